@@ -1,0 +1,7 @@
+#include "app/registerAll.h"
+
+int main(int, char**)
+{
+    registerAll();
+    return 0;
+}

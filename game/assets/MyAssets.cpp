@@ -1,0 +1,42 @@
+#include "game/assets/MyAssets.h"
+
+#include "framework/rt/Reflect.h"
+
+namespace scripts {
+
+int MyAssets::stageWidth = 400;
+int MyAssets::stageHeight = 220;
+int MyAssets::initSceneID = 18;
+int MyAssets::physicsMode = 0;
+bool MyAssets::debugDraw = false;
+bool MyAssets::startInFullScreen = false;
+double MyAssets::gameScale = 3.0;
+bool MyAssets::landscape = true;
+int MyAssets::scaleMode = 3;
+std::string MyAssets::gameImageBase = "3x";
+double MyAssets::maxScale = 1.0;
+bool MyAssets::showConsole = false;
+bool MyAssets::antialias = false;
+
+const fw::ClassInfo& MyAssets::staticClassInfo()
+{
+    static const fw::ClassInfo info = fw::ClassBuilder<MyAssets>("scripts.MyAssets", &fw::Object::staticClassInfo())
+                                          .ctor()
+                                          .staticField("stageWidth", &stageWidth)
+                                          .staticField("stageHeight", &stageHeight)
+                                          .staticField("initSceneID", &initSceneID)
+                                          .staticField("physicsMode", &physicsMode)
+                                          .staticField("debugDraw", &debugDraw)
+                                          .staticField("startInFullScreen", &startInFullScreen)
+                                          .staticField("gameScale", &gameScale)
+                                          .staticField("landscape", &landscape)
+                                          .staticField("scaleMode", &scaleMode)
+                                          .staticField("gameImageBase", &gameImageBase)
+                                          .staticField("maxScale", &maxScale)
+                                          .staticField("showConsole", &showConsole)
+                                          .staticField("antialias", &antialias)
+                                          .build();
+    return info;
+}
+
+} // namespace scripts

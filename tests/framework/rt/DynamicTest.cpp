@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "framework/rt/Reflect.h"
+
+using fw::Dynamic;
+
+TEST(Dynamic, KindsAndEquality)
+{
+    EXPECT_TRUE(Dynamic(3).sameAs(Dynamic(3.0)));
+    EXPECT_FALSE(Dynamic(3).sameAs(Dynamic("3")));
+    EXPECT_TRUE(Dynamic("abc").sameAs(Dynamic(std::string("abc"))));
+    EXPECT_TRUE(Dynamic().sameAs(Dynamic(nullptr)));
+    auto a = fw::newArray({1, 2});
+    auto b = fw::newArray({1, 2});
+    EXPECT_TRUE(Dynamic(a).sameAs(Dynamic(a)));
+    EXPECT_FALSE(Dynamic(a).sameAs(Dynamic(b)));
+    EXPECT_EQ(Dynamic(3).kind(), fw::Kind::Int);
+    EXPECT_EQ(Dynamic(3.5).kind(), fw::Kind::Float);
+}
+
+TEST(Dynamic, Conversions)
+{
+    struct Case {
+        Dynamic in;
+        int i;
+        double f;
+        bool b;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Dynamic(), 0, 0.0, false, "null"},
+        {Dynamic(true), 1, 1.0, true, "true"},
+        {Dynamic(7), 7, 7.0, true, "7"},
+        {Dynamic(2.75), 2, 2.75, true, "2.75"},
+        {Dynamic(-2.75), -2, -2.75, true, "-2.75"},
+        {Dynamic(3.0), 3, 3.0, true, "3"},
+        {Dynamic("12abc"), 12, 12.0, false, "12abc"},
+        {Dynamic("0x1F"), 31, 31.0, false, "0x1F"},
+        {Dynamic("true"), 0, 0.0, true, "true"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.in.toInt(), c.i);
+        EXPECT_DOUBLE_EQ(c.in.toFloat(), c.f);
+        EXPECT_EQ(c.in.toBool(), c.b);
+        EXPECT_EQ(c.in.toString(), c.text);
+    }
+    EXPECT_EQ(Dynamic(fw::newArray({1, "a", 2.5})).toString(), "[1,a,2.5]");
+}
+
+TEST(Dynamic, StrictCastsThrow)
+{
+    EXPECT_THROW(Dynamic().asInt(), fw::ScriptError);
+    EXPECT_THROW(Dynamic("1").asFloat(), fw::ScriptError);
+    EXPECT_THROW(Dynamic(1.5).asInt(), fw::ScriptError);
+    EXPECT_EQ(Dynamic(2.0).asInt(), 2);
+    EXPECT_DOUBLE_EQ(Dynamic(2).asFloat(), 2.0);
+    try {
+        Dynamic(1).asString();
+        FAIL();
+    } catch (const fw::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "Invalid Cast");
+    }
+}
+
+namespace {
+class Walker : public fw::Object {
+    FW_CLASS_INFO
+public:
+    Walker() = default;
+    explicit Walker(double s) : speed(s) {}
+    double speed = 1.5;
+    int steps = 0;
+    std::string name = "w";
+    int walk(int n) { return steps += n; }
+    double twice() const { return speed * 2; }
+    static int made;
+    static int make(int n) { return made += n; }
+};
+int Walker::made = 0;
+
+const fw::ClassInfo& Walker::staticClassInfo()
+{
+    static const fw::ClassInfo info = fw::ClassBuilder<Walker>("test.Walker", &fw::Object::staticClassInfo())
+                                          .ctor<double>()
+                                          .field("speed", &Walker::speed)
+                                          .field("steps", &Walker::steps)
+                                          .field("name", &Walker::name)
+                                          .method("walk", &Walker::walk)
+                                          .method("twice", &Walker::twice)
+                                          .staticField("made", &Walker::made)
+                                          .staticMethod("make", &Walker::make)
+                                          .build();
+    return info;
+}
+} // namespace
+
+TEST(Reflection, FieldsMethodsAndStaticsByName)
+{
+    auto& reg = fw::Registry::get();
+    reg.add(Walker::staticClassInfo());
+    const Dynamic args[] = {Dynamic(4)};
+    auto obj = reg.create("test.Walker", args);
+    ASSERT_TRUE(obj);
+    EXPECT_DOUBLE_EQ(fw::getField(obj, "speed").toFloat(), 4.0);
+    fw::setField(obj, "steps", Dynamic("3")); // lenient conversion
+    EXPECT_EQ(fw::getField(obj, "steps").asInt(), 3);
+    EXPECT_TRUE(fw::getField(obj, "nothing").isNull());
+    EXPECT_THROW(fw::setField(obj, "nothing", 1), fw::ScriptError);
+    try {
+        fw::setField(obj, "Walk Speed", 1);
+    } catch (const fw::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "Invalid field:Walk Speed");
+    }
+    const Dynamic two[] = {Dynamic(2)};
+    EXPECT_EQ(fw::callMethod(obj, "walk", two).asInt(), 5);
+    EXPECT_DOUBLE_EQ(fw::callMethod(obj, "twice", {}).asFloat(), 8.0);
+    // A method read by name is a bound function; two reads compare equal.
+    Dynamic m1 = fw::getField(obj, "walk"), m2 = fw::getField(obj, "walk");
+    EXPECT_TRUE(m1.sameAs(m2));
+    EXPECT_EQ(m1(1).asInt(), 6);
+    EXPECT_EQ(reg.callStatic("test.Walker", "make", two).asInt(), 2);
+    EXPECT_EQ(reg.getStatic("test.Walker", "made").asInt(), 2);
+    EXPECT_EQ(reg.create("test.Nope"), nullptr);
+}
