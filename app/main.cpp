@@ -1,7 +1,73 @@
-#include "app/registerAll.h"
+// Process entry: registers every class, then opens the window. Errors that
+// escape before the window exists end in the "Error" box and exit code -1;
+// errors inside the window's callbacks are the application's (exit code 1).
 
-int main(int, char**)
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/registerAll.h"
+#include "engine/DefaultAssetLibrary.h"
+#include "engine/Universal.h"
+#include "framework/display/Stage.h"
+#include "framework/rt/Object.h"
+#include "framework/system/Application.h"
+#include "framework/system/Assets.h"
+#include "framework/system/Files.h"
+#include "framework/system/MessageBox.h"
+
+namespace {
+
+std::vector<std::string> gArgs;
+
+// Test hook: YORVANE_FAIL_AT=register makes class registration throw, to
+// exercise the path that ends in the "Error" box.
+void failIfAsked(const char* where)
 {
-    registerAll();
-    return 0;
+    const char* at = std::getenv("YORVANE_FAIL_AT");
+    if (at && std::string(at) == where) throw std::runtime_error(std::string("Failure requested at ") + where);
+}
+
+void onWindowReady()
+{
+    fw::Stage* stage = fw::Application::stage();
+    stage->align = "TOP_LEFT";
+    stage->scaleMode = "NO_SCALE";
+    // A failure leaves the process in whatever folder it had.
+    fw::Files::setWorkingDirectory(fw::Files::executableFolder());
+    static bool assetsReady = false;
+    if (!assetsReady) {
+        assetsReady = true;
+        fw::Assets::registerLibrary("default", std::make_shared<brisane::DefaultAssetLibrary>(gArgs));
+    }
+    // The main class is started through its static "main" when it has one.
+    const fw::ClassInfo* mainClass = fw::Registry::get().find("Universal");
+    bool hasMain = false;
+    for (const auto& n : mainClass->staticNames()) hasMain = hasMain || n == "main";
+    if (hasMain) {
+        fw::Registry::get().callStatic("Universal", "main", {});
+    } else {
+        auto doc = std::dynamic_pointer_cast<fw::DisplayObject>(fw::Registry::get().create("DocumentClass"));
+        if (doc) fw::Application::current()->addChild(doc);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    gArgs.assign(argv + 1, argv + argc);
+    try {
+        registerAll();
+        failIfAsked("register");
+        fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
+        return fw::Application::run(config, onWindowReady);
+    } catch (const std::exception& e) {
+        fw::showErrorBox(e.what());
+        return -1;
+    } catch (...) {
+        fw::showErrorBox("Unknown error");
+        return -1;
+    }
 }

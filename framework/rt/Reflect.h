@@ -3,6 +3,7 @@
 // lenient conversions of Conv<T> between Dynamic and C++ types.
 
 #include <cmath>
+#include <type_traits>
 #include <tuple>
 
 #include "framework/rt/Dynamic.h"
@@ -45,6 +46,10 @@ template <> struct Conv<StringMapPtr> {
 template <> struct Conv<IntMapPtr> {
     static IntMapPtr from(const Dynamic& d) { return d.isNull() ? nullptr : d.asIntMap(); }
     static Dynamic to(const IntMapPtr& a) { return a ? Dynamic(a) : Dynamic(); }
+};
+template <> struct Conv<ObjectMapPtr> {
+    static ObjectMapPtr from(const Dynamic& d) { return d.isNull() ? nullptr : d.asObjectMap(); }
+    static Dynamic to(const ObjectMapPtr& a) { return a ? Dynamic(a) : Dynamic(); }
 };
 template <> struct Conv<FunctionPtr> {
     static FunctionPtr from(const Dynamic& d) { return d.isNull() ? nullptr : d.asFunction(); }
@@ -99,8 +104,51 @@ template <class R, class... A> Dynamic wrap(std::function<R(A...)> f)
 } // namespace detail
 
 // Wraps a typed C++ callable (lambda, function) as a Dynamic function whose
-// arguments are converted as Conv says; missing arguments are null.
-template <class F> Dynamic typedFn(F&& f) { return detail::wrap(std::function(std::forward<F>(f))); }
+// arguments are converted as Conv says; missing arguments are null. A
+// callable that takes the raw argument list (std::span<const Dynamic>) is
+// used as it is.
+template <class F> Dynamic typedFn(F&& f)
+{
+    if constexpr (std::is_invocable_v<F&, std::span<const Dynamic>>) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, std::span<const Dynamic>>>)
+            return Dynamic(makeFunction([f = std::forward<F>(f)](std::span<const Dynamic> a) mutable -> Dynamic {
+                f(a);
+                return {};
+            }));
+        else
+            return Dynamic(makeFunction(Function::Fn(std::forward<F>(f))));
+    } else {
+        return detail::wrap(std::function(std::forward<F>(f)));
+    }
+}
+
+// A function argument: a function value as it is, or a typed C++ callable
+// made into one by typedFn, so that operations taking functions accept
+// lambdas directly:  addListener([this](double elapsed, fw::ArrayPtr list) {...}).
+// `fromCallable` tells the receiver that the value was made here and nobody
+// else holds it.
+class Callable {
+public:
+    Callable() = default;
+    Callable(std::nullptr_t) {}
+    Callable(Dynamic d) : value(std::move(d)) {}
+    Callable(FunctionPtr f) : value(f ? Dynamic(std::move(f)) : Dynamic()) {}
+    template <class F, class D = std::decay_t<F>,
+              class = std::enable_if_t<!std::is_same_v<D, Callable> &&
+                                       (std::is_function_v<std::remove_pointer_t<D>> ||
+                                        !std::is_convertible_v<F, Dynamic>)>>
+    Callable(F&& f) : value(typedFn(std::forward<F>(f))), fromCallable(true)
+    {
+    }
+
+    Dynamic value;
+    bool fromCallable = false;
+};
+
+template <> struct Conv<Callable> {
+    static Callable from(const Dynamic& d) { return Callable(d); }
+    static Dynamic to(const Callable& c) { return c.value; }
+};
 
 template <class C> class ClassBuilder {
 public:
@@ -112,6 +160,13 @@ public:
         info_.setFactory([](std::span<const Dynamic> args) -> std::shared_ptr<Object> {
             return make<A...>(args, std::index_sequence_for<A...>{});
         });
+        return *this;
+    }
+
+    // A factory of its own, for constructors that take the arguments apart.
+    ClassBuilder& factory(ClassInfo::Factory f)
+    {
+        info_.setFactory(std::move(f));
         return *this;
     }
 

@@ -1,6 +1,9 @@
 #include "game/assets/MyAssets.h"
 
+#include <pugixml.hpp>
+
 #include "framework/rt/Reflect.h"
+#include "framework/system/Assets.h"
 
 namespace scripts {
 
@@ -18,10 +21,23 @@ double MyAssets::maxScale = 1.0;
 bool MyAssets::showConsole = false;
 bool MyAssets::antialias = false;
 
+void MyAssets::loadResources(const fw::StringMapPtr& /*assets*/) {}
+
+void MyAssets::loadScenes(const fw::IntMapPtr& scenes)
+{
+    std::optional<std::string> text = fw::Assets::getText("assets/data/scenes.xml");
+    pugi::xml_document doc;
+    if (!text || !doc.load_buffer(text->data(), text->size())) return;
+    for (pugi::xml_node scene : doc.document_element().children())
+        if (scene.type() == pugi::node_element) scenes->set(scene.attribute("id").as_int(), scene.attribute("name").value());
+}
+
 const fw::ClassInfo& MyAssets::staticClassInfo()
 {
     static const fw::ClassInfo info = fw::ClassBuilder<MyAssets>("scripts.MyAssets", &fw::Object::staticClassInfo())
                                           .ctor()
+                                          .method("loadResources", &MyAssets::loadResources)
+                                          .method("loadScenes", &MyAssets::loadScenes)
                                           .staticField("stageWidth", &stageWidth)
                                           .staticField("stageHeight", &stageHeight)
                                           .staticField("initSceneID", &initSceneID)

@@ -3,13 +3,19 @@
 
 #include <string>
 
+#include "engine/AssetLoader.h"
 #include "framework/rt/Object.h"
 
 namespace scripts {
 
-class MyAssets : public fw::Object {
+class MyAssets : public fw::Object, public brisane::AssetLoader {
     FW_CLASS_INFO
 public:
+    // No pictures are listed yet: resources load their own on demand.
+    void loadResources(const fw::StringMapPtr& assets) override;
+    // The sample's scenes, taken from its scene list.
+    void loadScenes(const fw::IntMapPtr& scenes) override;
+
     static int stageWidth;
     static int stageHeight;
     static int initSceneID;

@@ -1,0 +1,285 @@
+#pragma once
+// The engine singleton: the running game's scene, physics world, layers,
+// actors, regions, joints, timed tasks, sound channels, listener lists and
+// game attributes. Reached from everywhere as Engine::engine.
+//
+// The class is large; its operations are split over several source files by
+// concern (Engine.cpp: construction, statics, units, listeners, by-name
+// access; EngineLoop.cpp: the frame loop; later files add scene loading,
+// actors, layers, camera and the rest).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/rt/Dynamic.h"
+#include "framework/rt/IntMultiMap.h"
+#include "framework/rt/Listeners.h"
+
+struct b2Vec2;
+class b2Joint;
+
+namespace fw {
+class Event;
+class Sprite;
+class Shape;
+class Stage;
+class DisplayObjectContainer;
+} // namespace fw
+
+namespace brisane {
+
+class Universal;
+class EventMaster;
+class PhysicsWorld;
+class Transition;
+class Scene;
+class Actor;
+class SoundChannel;
+class TimedTask;
+class Region;
+class Terrain;
+class Group;
+class RegularLayer;
+class G;
+class BehaviorManager;
+class Tile;
+class NativeListener;
+class ActorInstance;
+class ActorType;
+
+class Engine : public fw::Object {
+    FW_CLASS_INFO
+public:
+    // ---- statics ---------------------------------------------------------
+    static std::shared_ptr<Engine> engine;
+    static std::shared_ptr<EventMaster> events;
+    static fw::Stage* stage;
+    static double SCALE;
+    static std::string IMG_BASE;
+    static constexpr int STEP_SIZE = 10;
+    static constexpr int MS_PER_SEC = 1000;
+    static constexpr int ITERATIONS = 3;
+    static double physicsScale;
+    static double timeScale;
+    static double elapsedTime;
+    static bool paused;
+    static bool started;
+    static bool NO_PHYSICS;
+    static bool DEBUG_DRAW;
+    static double cameraX, cameraY;
+    static double screenScaleX, screenScaleY;
+    static double originalScaleX, originalScaleY;
+    static int screenOffsetX, screenOffsetY;
+    static int screenWidth, screenHeight;
+    static int screenWidthHalf, screenHeightHalf;
+    static int sceneWidth, sceneHeight;
+    static int paddingLeft, paddingRight, paddingTop, paddingBottom;
+    static const std::string INTERNAL_SHIFT;
+    static const std::string INTERNAL_CTRL;
+    static bool landscape;
+    static bool isStandardIOS, isExtendedIOS, isIPhone6, isIPhone6Plus, isTabletIOS;
+    static bool checkedWideScreen;
+    static bool debug, debugDraw;
+    static std::string DOODAD;
+    static fw::Dynamic ngID, ngKey, movieClip;
+
+    // Puts every static back to its initial value and drops the engine (tests).
+    static void resetStatics();
+
+    // ---- construction ------------------------------------------------------
+    // Empty engine, constructor body not run (by-name creation without root).
+    Engine() = default;
+    // Runs the full construction: listeners on the stage, then begin().
+    static std::shared_ptr<Engine> create(const std::shared_ptr<Universal>& root);
+
+    // ---- fields -------------------------------------------------------------
+    double zoomMultiplier = 0;
+    bool isHUDZoomable = false;
+    std::shared_ptr<PhysicsWorld> world;
+    double gravityX = 0, gravityY = 0;
+    double physicalWidth = 0, physicalHeight = 0;
+    std::shared_ptr<Transition> leave;
+    std::shared_ptr<Transition> enter;
+    int sceneToEnter = 0;
+    int shakeTimer = 0;
+    double shakeIntensity = 0;
+    bool isShaking = false;
+    std::shared_ptr<Scene> scene;
+    std::shared_ptr<Actor> camera;
+    std::vector<std::shared_ptr<SoundChannel>> channels;
+    std::vector<std::shared_ptr<TimedTask>> tasks;
+    fw::IntMultiMap<std::shared_ptr<Region>> regions;
+    std::map<int, std::shared_ptr<Terrain>> terrainRegions;
+    std::map<int, b2Joint*> joints;
+    std::shared_ptr<fw::DisplayObjectContainer> defaultGroup;
+    std::shared_ptr<Universal> root;
+    std::shared_ptr<fw::Shape> colorLayer;
+    std::shared_ptr<fw::Sprite> master;
+    std::shared_ptr<fw::Sprite> hudLayer;
+    std::shared_ptr<fw::Sprite> transitionBitmapLayer, transitionLayer;
+    std::shared_ptr<fw::Sprite> debugLayer;
+    std::shared_ptr<G> g;
+    std::map<int, std::shared_ptr<Group>> groups;
+    std::unordered_map<std::string, std::shared_ptr<Group>> reverseGroups;
+    fw::IntMultiMap<std::shared_ptr<Actor>> allActors;
+    int nextID = 0;
+    std::map<int, std::shared_ptr<fw::DisplayObjectContainer>> actorsPerLayer;
+    fw::IntMultiMap<std::shared_ptr<Actor>> hudActors;
+    std::map<int, std::vector<std::shared_ptr<Actor>>> actorsOfType;
+    std::map<int, std::vector<std::shared_ptr<Actor>>> recycledActorsOfType;
+    fw::ArrayPtr actorsToCreateInNextScene;
+    fw::IntMultiMap<std::shared_ptr<RegularLayer>> layers;
+    std::unordered_map<std::string, std::shared_ptr<RegularLayer>> layersByName;
+    std::vector<std::shared_ptr<RegularLayer>> interactiveLayers;
+    std::vector<std::shared_ptr<RegularLayer>> backgroundLayers;
+    std::unordered_map<std::string, std::shared_ptr<Actor>> dynamicTiles;
+    std::vector<std::shared_ptr<Tile>> animatedTiles;
+    int topLayer = 0, bottomLayer = 0, middleLayer = 0;
+    std::map<int, std::shared_ptr<RegularLayer>> layersToDraw;
+    bool tileUpdated = false;
+    std::map<int, int> loadedAtlases, atlasesToLoad, atlasesToUnload;
+    fw::ArrayPtr actorsToCreate;
+    fw::StringMapPtr gameAttributes;
+    std::shared_ptr<BehaviorManager> behaviors;
+    double lastTime = 0;
+    double acc = 0;
+    double mx = 0, my = 0;
+    fw::IntMultiMap<bool> collisionPairs;
+    std::vector<std::shared_ptr<Actor>> disableCollisionList;
+    bool keyPollOccurred = false;
+    fw::StringMapPtr whenKeyPressedListeners;
+    bool hasKeyPressedListeners = false;
+    fw::ArrayPtr whenAnyKeyPressedListeners, whenAnyKeyReleasedListeners;
+    fw::ArrayPtr whenAnyGamepadPressedListeners, whenAnyGamepadReleasedListeners;
+    fw::ObjectMapPtr whenTypeGroupCreatedListeners, whenTypeGroupDiesListeners;
+    fw::IntMapPtr typeGroupPositionListeners;
+    fw::IntMapPtr collisionListeners;
+    fw::ObjectMapPtr soundListeners;
+    fw::ArrayPtr whenUpdatedListeners, whenDrawingListeners;
+    fw::ArrayPtr whenMousePressedListeners, whenMouseReleasedListeners;
+    fw::ArrayPtr whenMouseMovedListeners, whenMouseDraggedListeners;
+    fw::ArrayPtr whenPausedListeners, whenSwipedListeners;
+    fw::ArrayPtr whenMTStartListeners, whenMTDragListeners, whenMTEndListeners;
+    fw::ArrayPtr whenFocusChangedListeners;
+    std::vector<std::shared_ptr<NativeListener>> nativeListeners;
+    fw::Dynamic shader;
+    std::shared_ptr<fw::Sprite> shaderLayer;
+    fw::ArrayPtr shaders;
+    bool isFullScreen = false;
+
+    // ---- units ------------------------------------------------------------
+    static double toPhysicalUnits(double v) { return v / physicsScale; }
+    static double toPixelUnits(double v) { return v * physicsScale; }
+    static b2Vec2& vToPhysicalUnits(b2Vec2& v);
+    static b2Vec2& vToPixelUnits(b2Vec2& v);
+    double getPhysicalWidth() const { return physicalWidth; }
+    double getPhysicalHeight() const { return physicalHeight; }
+
+    // ---- listener lists -----------------------------------------------------
+    static void invokeListeners(const fw::ArrayPtr& list);
+    static void invokeListeners2(const fw::ArrayPtr& list, const fw::Dynamic& x1);
+    static void invokeListeners3(const fw::ArrayPtr& list, const fw::Dynamic& x1, const fw::Dynamic& x2);
+    static void invokeListeners4(const fw::ArrayPtr& list, const fw::Dynamic& x1, const fw::Dynamic& x2,
+                                 const fw::Dynamic& x3);
+    static void invokeListeners5(const fw::ArrayPtr& list, const fw::Dynamic& x1, const fw::Dynamic& x2,
+                                 const fw::Dynamic& x3, const fw::Dynamic& x4);
+    static void invokeListeners6(const fw::ArrayPtr& list, const fw::Dynamic& x1, const fw::Dynamic& x2,
+                                 const fw::Dynamic& x3, const fw::Dynamic& x4, const fw::Dynamic& x5);
+
+    // ---- start and frame loop ----------------------------------------------
+    virtual void begin(int initSceneID);
+    virtual void onUpdate(fw::Event* event);
+    virtual void postUpdate(double currTime);
+    // One fixed step of the scene (does nothing while no scene is loaded).
+    virtual void update(double elapsed);
+    virtual void draw();
+    virtual void enterScene();
+    virtual void onFocus(fw::Event* e);
+    virtual void onFocusLost(fw::Event* e);
+
+    // ---- actors: creation, removal, pools, lookup, groups, HUD -----------------
+    // Actor IDs are unique within a scene: placed actors keep their stored ID,
+    // actors made at run time get one more than the highest ID seen, and an
+    // actor taken back from a pool keeps its ID.
+
+    // Builds and registers the actor of a placed-actor record (its behaviours
+    // are started later, with Actor::initScripts).
+    virtual std::shared_ptr<Actor> createActor(const std::shared_ptr<ActorInstance>& instance);
+    // A new actor of the type with its top-left corner at (x, y) pixels on
+    // the layer, behaviours started and created-listeners called; null (and
+    // a trace) for a null type.
+    virtual std::shared_ptr<Actor> createActorOfType(const std::shared_ptr<ActorType>& type, double x, double y,
+                                                     int layerID);
+    // Takes the actor out of every table and destroys it.
+    virtual void removeActor(const std::shared_ptr<Actor>& actor);
+    // Puts the actor to rest in its type's pool (nothing for null or a resting actor).
+    virtual void recycleActor(const std::shared_ptr<Actor>& actor);
+    // An actor of the type at (x, y) pixels on the layer: the oldest resting
+    // one of the type's pool, or a new one.
+    virtual std::shared_ptr<Actor> getRecycledActorOfTypeOnLayer(const std::shared_ptr<ActorType>& type, double x,
+                                                                 double y, int layerID);
+    // As above on the top (Script::FRONT, 0), bottom (Script::BACK, 2) or middle layer.
+    virtual std::shared_ptr<Actor> getRecycledActorOfType(const std::shared_ptr<ActorType>& type, double x, double y,
+                                                          int position);
+    // The type's pool (in play and resting, in creation order), or nullopt
+    // when no actor of the type was made in this scene.
+    virtual std::optional<std::vector<std::shared_ptr<Actor>>> getRecycledActorsOfType(
+        const std::shared_ptr<ActorType>& type);
+    // Removes the resting actors of every pool.
+    virtual void optimizePool();
+    // The actor in play under the ID, or null.
+    virtual std::shared_ptr<Actor> getActor(int ID);
+    // The actors of the type in play or resting, in creation order.
+    virtual std::vector<std::shared_ptr<Actor>> getActorsOfType(const std::shared_ptr<ActorType>& type);
+    // The group under the ID; GameModel::INHERIT_ID with an actor gives the actor's group.
+    virtual std::shared_ptr<Group> getGroup(int ID, const std::shared_ptr<Actor>& actor = nullptr);
+    // The group of that name, else the actors group (GameModel::ACTOR_ID).
+    virtual std::shared_ptr<Group> getGroupByName(const std::string& name);
+    // Actors in the layer found as getLayer finds it; 0 for a background layer or none.
+    virtual int getNumberOfActorsWithinLayer(int referenceType, const fw::Dynamic& reference);
+    // Puts the actor on top of the layer's actors (the default container,
+    // with a trace, when there is no such layer) and records the layer.
+    virtual void moveActorToLayer(const std::shared_ptr<Actor>& actor, int layerID);
+    virtual void removeActorFromLayer(const std::shared_ptr<Actor>& actor, int layerID);
+    // The table of screen-anchored and always-simulated actors keeps one
+    // entry per addition.
+    virtual void addHUDActor(const std::shared_ptr<Actor>& actor);
+    virtual void removeHUDActor(const std::shared_ptr<Actor>& actor);
+    // Attaches the behaviours of `values` (behaviour ID text -> instance) to
+    // the manager for `parent`, starting their scripts when `initialize` is set.
+    static void initBehaviors(const std::shared_ptr<BehaviorManager>& manager, const fw::StringMapPtr& values,
+                              fw::Object* parent, Engine* engine, bool initialize);
+
+    // ---- scene loading and switching ---------------------------------------------
+
+    // ---- pause, focus, tasks, shake, game attributes ---------------------------
+    // Appends a timed task to `tasks` (EngineTasks.cpp).
+    virtual void addTask(const std::shared_ptr<TimedTask>& task);
+    // Removes the task's first occurrence from `tasks`.
+    virtual void removeTask(const std::shared_ptr<TimedTask>& task);
+
+    // ---- layers and camera --------------------------------------------------------
+
+    // ---- regions, terrain regions, joints -----------------------------------------
+
+    // ---- collisions -----------------------------------------------------------------
+
+    // ---- drawing, shaders, full screen -----------------------------------------------
+
+    // Hooks the frame loop runs after every step and once per frame; the
+    // input layer and tween kit install theirs when they exist.
+    static std::function<void()> inputUpdate;
+    static std::function<void()> tweenFrameUpdate;
+    // Counts steps run (tests and benchmarks).
+    int64_t stepCount = 0;
+
+private:
+    void construct(const std::shared_ptr<Universal>& root);
+};
+
+} // namespace brisane

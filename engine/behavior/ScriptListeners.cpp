@@ -1,0 +1,341 @@
+// Script: listener registration. Each operation appends the listener to the
+// list that the engine, an actor or a region calls, creating keyed lists on
+// first use; in an actor script it also records the pair with the script's
+// actor, which takes the listener out again when it dies.
+
+#include "engine/Engine.h"
+#include "engine/behavior/ActorScript.h"
+#include "engine/behavior/Behavior.h"
+#include "engine/behavior/Script.h"
+#include "engine/event/EventMaster.h"
+#include "engine/event/NativeListener.h"
+#include "engine/models/Actor.h"
+#include "framework/rt/Trace.h"
+
+namespace brisane {
+
+namespace {
+
+Engine& theEngine()
+{
+    if (!Script::engine) fw::throwNullObject();
+    return *Script::engine;
+}
+
+// An engine list, created empty when the engine has none yet.
+const fw::ArrayPtr& engineList(fw::ArrayPtr Engine::*list)
+{
+    fw::ArrayPtr& l = theEngine().*list;
+    if (!l) l = fw::newArray();
+    return l;
+}
+
+template <class M> const std::shared_ptr<M>& ensureMap(std::shared_ptr<M>& m)
+{
+    if (!m) m = std::make_shared<M>();
+    return m;
+}
+
+// The list stored under `key`, stored new and empty when there is none.
+template <class M, class K> fw::ArrayPtr listUnder(M& map, const K& key)
+{
+    fw::Dynamic entry = map.get(key);
+    if (entry.isArray()) return entry.asArray();
+    fw::ArrayPtr list = fw::newArray();
+    map.set(key, list);
+    return list;
+}
+
+// A region's listener list, reached by name so that any region class serves.
+fw::ArrayPtr regionList(Actor& region, const char* field)
+{
+    fw::Dynamic list = fw::Conv<Actor*>::to(&region).field(field);
+    if (!list.isArray()) throw fw::ScriptError("Invalid field:" + std::string(field));
+    return list.asArray();
+}
+
+} // namespace
+
+// ---- helpers --------------------------------------------------------------------------
+
+void Script::traceNullTarget(const char* what)
+{
+    const std::string cls = wrapper ? wrapper->classname : classInfo().name();
+    fw::trace(fw::Pos{"Script", __LINE__},
+              "Error in " + cls + ": Cannot add listener function to null " + what + ".");
+}
+
+fw::Dynamic Script::listenerOf(const fw::Callable& fn, bool hold)
+{
+    if (fn.value.isNull()) {
+        const std::string cls = wrapper ? wrapper->classname : classInfo().name();
+        fw::trace(fw::Pos{"Script", __LINE__}, "Error in " + cls + ": Cannot add a null listener function.");
+        return {};
+    }
+    return hold ? closure(fn) : fn.value;
+}
+
+void Script::recordWithOwnActor(const fw::ArrayPtr& list, const fw::Dynamic& fn)
+{
+    if (auto* self = dynamic_cast<ActorScript*>(this); self && self->actor) self->actor->registerListener(list, fn);
+}
+
+void Script::addTo(const fw::ArrayPtr& list, const fw::Dynamic& fn)
+{
+    if (!list) return; // the lists of a destroyed actor are gone
+    list->push_back(fn);
+    recordWithOwnActor(list, fn);
+}
+
+void Script::addToEngine(fw::ArrayPtr Engine::*list, const fw::Callable& fn)
+{
+    fw::Dynamic f = listenerOf(fn);
+    if (!f.isNull()) addTo(engineList(list), f);
+}
+
+void Script::addToActorOrEngine(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*actorList,
+                                fw::ArrayPtr Engine::*engineListOf, const fw::Callable& fn)
+{
+    // No actor: the script's own actor, or the engine in a scene script.
+    if (!actor) {
+        if (auto* self = dynamic_cast<ActorScript*>(this)) {
+            if (!self->actor) return traceNullTarget("actor");
+            actor = self->actor;
+        }
+    }
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull()) return;
+    addTo(actor ? (*actor).*actorList : engineList(engineListOf), f);
+}
+
+void Script::addNative(int metaType, int type, fw::Callable fn)
+{
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull()) return;
+    theEngine().nativeListeners.push_back(std::make_shared<NativeListener>(metaType, type, f));
+}
+
+void Script::addKeyed(const fw::ObjectMapPtr& map, const fw::ObjectPtr& key, fw::Callable fn)
+{
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull()) return;
+    addTo(listUnder(*map, static_cast<const void*>(key.get())), f);
+}
+
+// ---- native events ---------------------------------------------------------------------
+
+void Script::addMobileKeyboardListener(int type, fw::Callable fn)
+{
+    addNative(EventMaster::TYPE_KEYBOARD, type, std::move(fn));
+}
+
+void Script::addMobileAdListener(int type, fw::Callable fn) { addNative(EventMaster::TYPE_ADS, type, std::move(fn)); }
+
+void Script::addGameCenterListener(int type, fw::Callable fn)
+{
+    addNative(EventMaster::TYPE_GAMECENTER, type, std::move(fn));
+}
+
+// ---- actors and regions ------------------------------------------------------------------
+
+void Script::addWhenCreatedListener(fw::Ref<Actor> actor, fw::Callable fn)
+{
+    if (!actor) return traceNullTarget("actor");
+    fw::Dynamic f = listenerOf(fn);
+    if (!f.isNull()) addTo(actor->whenCreatedListeners, f);
+}
+
+void Script::addWhenKilledListener(fw::Ref<Actor> actor, fw::Callable fn)
+{
+    if (!actor) return traceNullTarget("actor");
+    fw::Dynamic f = listenerOf(fn);
+    if (!f.isNull()) addTo(actor->whenKilledListeners, f);
+}
+
+void Script::addWhenUpdatedListener(fw::Ref<Actor> actor, fw::Callable fn)
+{
+    addToActorOrEngine(actor, &Actor::whenUpdatedListeners, &Engine::whenUpdatedListeners, fn);
+}
+
+void Script::addWhenDrawingListener(fw::Ref<Actor> actor, fw::Callable fn)
+{
+    addToActorOrEngine(actor, &Actor::whenDrawingListeners, &Engine::whenDrawingListeners, fn);
+}
+
+void Script::addActorEntersRegionListener(fw::Ref<Actor> region, fw::Callable fn)
+{
+    if (!region) return traceNullTarget("region");
+    fw::Dynamic f = listenerOf(fn);
+    if (!f.isNull()) addTo(regionList(*region, "whenActorEntersListeners"), f);
+}
+
+void Script::addActorExitsRegionListener(fw::Ref<Actor> region, fw::Callable fn)
+{
+    if (!region) return traceNullTarget("region");
+    fw::Dynamic f = listenerOf(fn);
+    if (!f.isNull()) addTo(regionList(*region, "whenActorExitsListeners"), f);
+}
+
+void Script::addActorPositionListener(fw::Ref<Actor> actor, fw::Callable fn)
+{
+    if (!actor) return traceNullTarget("actor");
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull() || !actor->positionListeners) return;
+    actor->positionListeners->push_back(f);
+    actor->positionListenerCount += 1;
+    recordWithOwnActor(actor->positionListeners, f);
+}
+
+void Script::addActorTypeGroupPositionListener(int typeOrGroupID, fw::Callable fn)
+{
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull()) return;
+    addTo(listUnder(*ensureMap(theEngine().typeGroupPositionListeners), typeOrGroupID), f);
+}
+
+void Script::addMouseOverActorListener(fw::Ref<Actor> actor, fw::Callable fn)
+{
+    if (!actor) return traceNullTarget("actor");
+    fw::Dynamic f = listenerOf(fn);
+    if (!f.isNull()) addTo(actor->mouseOverListeners, f);
+}
+
+void Script::addCollisionListener(fw::Ref<Actor> actor, fw::Callable fn)
+{
+    if (!actor) return traceNullTarget("actor");
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull() || !actor->collisionListeners) return;
+    actor->collisionListeners->push_back(f);
+    actor->collisionListenerCount += 1;
+    recordWithOwnActor(actor->collisionListeners, f);
+}
+
+void Script::addSceneCollisionListener(int firstID, int secondID, fw::Callable fn)
+{
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull()) return;
+    fw::IntMap& outer = *ensureMap(theEngine().collisionListeners);
+    if (!outer.exists(firstID)) outer.set(firstID, fw::newIntMap());
+    if (!outer.exists(secondID)) outer.set(secondID, fw::newIntMap());
+    fw::ArrayPtr list = listUnder(*outer.get(firstID).asIntMap(), secondID);
+    list->push_back(f);
+    if (auto* self = dynamic_cast<ActorScript*>(this); self && self->actor) {
+        self->actor->collisionListenerCount += 1;
+        self->actor->registerListener(list, f);
+    }
+}
+
+void Script::addWhenTypeGroupCreatedListener(const fw::ObjectPtr& typeOrGroup, fw::Callable fn)
+{
+    addKeyed(ensureMap(theEngine().whenTypeGroupCreatedListeners), typeOrGroup, std::move(fn));
+}
+
+void Script::addWhenTypeGroupKilledListener(const fw::ObjectPtr& typeOrGroup, fw::Callable fn)
+{
+    addKeyed(ensureMap(theEngine().whenTypeGroupDiesListeners), typeOrGroup, std::move(fn));
+}
+
+// ---- input ----------------------------------------------------------------------------
+
+void Script::addSwipeListener(fw::Callable fn) { addToEngine(&Engine::whenSwipedListeners, fn); }
+
+void Script::addMultiTouchStartListener(fw::Callable) {}
+void Script::addMultiTouchMoveListener(fw::Callable) {}
+void Script::addMultiTouchEndListener(fw::Callable) {}
+
+void Script::addKeyStateListener(const std::string& control, fw::Callable fn)
+{
+    fw::Dynamic f = listenerOf(fn);
+    if (f.isNull()) return;
+    Engine& e = theEngine();
+    fw::ArrayPtr list = listUnder(*ensureMap(e.whenKeyPressedListeners), control);
+    e.hasKeyPressedListeners = true;
+    addTo(list, f);
+}
+
+void Script::addAnyKeyPressedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyKeyPressedListeners, fn); }
+
+void Script::addAnyKeyReleasedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyKeyReleasedListeners, fn); }
+
+void Script::addAnyGamepadPressedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyGamepadPressedListeners, fn); }
+
+void Script::addAnyGamepadReleasedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyGamepadReleasedListeners, fn); }
+
+void Script::addMousePressedListener(fw::Callable fn) { addToEngine(&Engine::whenMousePressedListeners, fn); }
+
+void Script::addMouseReleasedListener(fw::Callable fn) { addToEngine(&Engine::whenMouseReleasedListeners, fn); }
+
+void Script::addMouseMovedListener(fw::Callable fn) { addToEngine(&Engine::whenMouseMovedListeners, fn); }
+
+void Script::addMouseDraggedListener(fw::Callable fn) { addToEngine(&Engine::whenMouseDraggedListeners, fn); }
+
+// ---- properties, sound, focus, pause ---------------------------------------------------------
+
+void Script::addPropertyChangeListener(const std::string& propertyKey, const fw::Dynamic& propertyKey2,
+                                       fw::Callable fn)
+{
+    fw::Dynamic f = listenerOf(fn, false);
+    if (f.isNull()) return;
+    fw::StringMap& lists = *ensureMap(propertyChangeListeners);
+    fw::ArrayPtr first = listUnder(lists, propertyKey);
+    fw::ArrayPtr second;
+    if (!propertyKey2.isNull()) second = listUnder(lists, propertyKey2.toString());
+    first->push_back(f);
+    if (second) {
+        second->push_back(f);
+        ensureMap(equalityPairs)->set(f.identity(), fw::newArray({first, second}));
+    }
+    recordWithOwnActor(first, f);
+    if (second) recordWithOwnActor(second, f);
+    checkProperties = true;
+}
+
+void Script::addSoundListener(const fw::ObjectPtr& sound, fw::Callable fn)
+{
+    addKeyed(ensureMap(theEngine().soundListeners), sound, std::move(fn));
+}
+
+void Script::addFocusChangeListener(fw::Callable fn) { addToEngine(&Engine::whenFocusChangedListeners, fn); }
+
+void Script::addPauseListener(fw::Callable fn) { addToEngine(&Engine::whenPausedListeners, fn); }
+
+// ---- by-name table ------------------------------------------------------------------------
+
+void Script::declareListenerRegistration(Builder& b)
+{
+    b.method("addMobileKeyboardListener", &Script::addMobileKeyboardListener)
+        .method("addMobileAdListener", &Script::addMobileAdListener)
+        .method("addGameCenterListener", &Script::addGameCenterListener)
+        .method("addWhenCreatedListener", &Script::addWhenCreatedListener)
+        .method("addWhenKilledListener", &Script::addWhenKilledListener)
+        .method("addWhenUpdatedListener", &Script::addWhenUpdatedListener)
+        .method("addWhenDrawingListener", &Script::addWhenDrawingListener)
+        .method("addActorEntersRegionListener", &Script::addActorEntersRegionListener)
+        .method("addActorExitsRegionListener", &Script::addActorExitsRegionListener)
+        .method("addActorPositionListener", &Script::addActorPositionListener)
+        .method("addActorTypeGroupPositionListener", &Script::addActorTypeGroupPositionListener)
+        .method("addSwipeListener", &Script::addSwipeListener)
+        .method("addMultiTouchStartListener", &Script::addMultiTouchStartListener)
+        .method("addMultiTouchMoveListener", &Script::addMultiTouchMoveListener)
+        .method("addMultiTouchEndListener", &Script::addMultiTouchEndListener)
+        .method("addKeyStateListener", &Script::addKeyStateListener)
+        .method("addAnyKeyPressedListener", &Script::addAnyKeyPressedListener)
+        .method("addAnyKeyReleasedListener", &Script::addAnyKeyReleasedListener)
+        .method("addAnyGamepadPressedListener", &Script::addAnyGamepadPressedListener)
+        .method("addAnyGamepadReleasedListener", &Script::addAnyGamepadReleasedListener)
+        .method("addMousePressedListener", &Script::addMousePressedListener)
+        .method("addMouseReleasedListener", &Script::addMouseReleasedListener)
+        .method("addMouseMovedListener", &Script::addMouseMovedListener)
+        .method("addMouseDraggedListener", &Script::addMouseDraggedListener)
+        .method("addMouseOverActorListener", &Script::addMouseOverActorListener)
+        .method("addPropertyChangeListener", &Script::addPropertyChangeListener)
+        .method("addCollisionListener", &Script::addCollisionListener)
+        .method("addSceneCollisionListener", &Script::addSceneCollisionListener)
+        .method("addWhenTypeGroupCreatedListener", &Script::addWhenTypeGroupCreatedListener)
+        .method("addWhenTypeGroupKilledListener", &Script::addWhenTypeGroupKilledListener)
+        .method("addSoundListener", &Script::addSoundListener)
+        .method("addFocusChangeListener", &Script::addFocusChangeListener)
+        .method("addPauseListener", &Script::addPauseListener);
+}
+
+} // namespace brisane

@@ -1,0 +1,165 @@
+#include "engine/io/XmlAccess.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/io/DataFileError.h"
+#include "framework/rt/ScriptError.h"
+#include "framework/rt/Trace.h"
+
+namespace brisane {
+
+struct XmlAccess::Document {
+    pugi::xml_document doc;
+    std::string file;
+};
+
+XmlAccess XmlAccess::parse(const std::string& text, const std::string& file)
+{
+    auto d = std::make_shared<Document>();
+    d->file = file;
+    pugi::xml_parse_result r = d->doc.load_buffer(text.data(), text.size());
+    if (!r)
+        throw DataFileError(file, std::string("not well-formed XML at byte ") + std::to_string(r.offset) + ": " +
+                                      r.description());
+    pugi::xml_node root = d->doc.first_child();
+    while (root && root.type() != pugi::node_element) root = root.next_sibling();
+    if (!root) throw DataFileError(file, "holds no XML element");
+    return XmlAccess(std::move(d), root);
+}
+
+std::string XmlAccess::name() const { return node_.name(); }
+
+const std::string& XmlAccess::file() const
+{
+    static const std::string none;
+    return doc_ ? doc_->file : none;
+}
+
+bool XmlAccess::has(const char* attribute) const { return bool(node_.attribute(attribute)); }
+
+std::string XmlAccess::att(const char* attribute) const
+{
+    pugi::xml_attribute a = node_.attribute(attribute);
+    if (!a) throw fw::ScriptError(name() + " is missing attribute " + attribute);
+    return a.value();
+}
+
+double XmlAccess::attPhysicsFloat(const char* attribute, double fallback, bool nonNegative) const
+{
+    std::string text = att(attribute);
+    double v = toFloat(text);
+    if (std::isfinite(v) && (v >= 0 || !nonNegative)) return v;
+    fw::trace(fw::Pos{"XmlAccess", __LINE__}, file() + ": " + describe() + " " + attribute + "=\"" + text +
+                                                   "\" is not a finite number" + (nonNegative ? " of 0 or more" : "") +
+                                                   "; " + fw::formatFloat(fallback) + " is used");
+    return fallback;
+}
+
+std::string XmlAccess::describe() const
+{
+    std::string d = "<" + name();
+    if (has("id")) d += std::string(" id=\"") + node_.attribute("id").value() + "\"";
+    return d + ">";
+}
+
+bool XmlAccess::hasNode(const char* child) const { return bool(node_.child(child)); }
+
+XmlAccess XmlAccess::node(const char* child) const
+{
+    pugi::xml_node n = node_.child(child);
+    if (!n) throw fw::ScriptError(name() + " is missing element " + child);
+    return XmlAccess(doc_, n);
+}
+
+std::vector<XmlAccess> XmlAccess::elements() const
+{
+    std::vector<XmlAccess> out;
+    for (pugi::xml_node n = node_.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) out.push_back(XmlAccess(doc_, n));
+    return out;
+}
+
+bool XmlAccess::hasElements() const
+{
+    for (pugi::xml_node n = node_.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) return true;
+    return false;
+}
+
+int32_t XmlAccess::toInt(std::string_view text) { return fw::parseInt(text); }
+
+double XmlAccess::toFloat(std::string_view text)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    size_t i = 0;
+    auto isDigit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const size_t start = i;
+    size_t digits = 0;
+    while (isDigit(i)) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (isDigit(i)) ++i, ++digits;
+    }
+    if (digits == 0) return nan;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t e = i + 1;
+        bool neg = false;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) neg = text[e++] == '-';
+        if (isDigit(e)) {
+            while (isDigit(e)) ++e;
+            i = e;
+            negativeExponent = neg;
+        }
+    }
+    double value = 0;
+    auto r = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range)
+        value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+    else if (r.ec != std::errc())
+        return nan;
+    return negative ? -value : value;
+}
+
+int32_t XmlAccess::toDuration(std::string_view text)
+{
+    int64_t v = toInt(text);
+    int64_t floored = (v >= 0 ? v / 10 : -((-v + 9) / 10)) * 10;
+    return int32_t(std::max<int64_t>(floored, std::numeric_limits<int32_t>::min()));
+}
+
+void XmlAccess::setListEntry(fw::Array& list, int index, fw::Dynamic value, const XmlAccess& item)
+{
+    if (index < 0) return;
+    if (index > MAX_LIST_INDEX) {
+        fw::trace(fw::Pos{"XmlAccess", __LINE__}, item.file() + ": " + item.describe() + " order " +
+                                                       std::to_string(index) + " is past the largest list index " +
+                                                       std::to_string(MAX_LIST_INDEX) + "; item skipped");
+        return;
+    }
+    if (size_t(index) >= list.size()) list.resize(size_t(index) + 1);
+    list[size_t(index)] = std::move(value);
+}
+
+std::vector<std::string> XmlAccess::split(std::string_view text, char sep)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        size_t at = text.find(sep, from);
+        if (at == std::string_view::npos) {
+            out.emplace_back(text.substr(from));
+            return out;
+        }
+        out.emplace_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+}
+
+} // namespace brisane

@@ -1,0 +1,90 @@
+#pragma once
+// Read access to one element of a parsed data file (game description,
+// resource, scene and behaviour lists, scene descriptions).
+//
+// A required attribute or child element that is absent raises the run
+// time's text error "<tag> is missing attribute <name>" or "<tag> is missing
+// element <name>"; readers catch it where an item is optional. Numbers follow
+// the data files' reading rules (toInt, toFloat, toBool below).
+//
+// An accessor keeps its parsed document alive, so views can be kept and
+// passed around freely; an empty accessor stands for "no element".
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "framework/rt/Dynamic.h"
+
+namespace brisane {
+
+class XmlAccess {
+public:
+    // Lists written by index ("order") are not lengthened past this index.
+    static constexpr int MAX_LIST_INDEX = 65535;
+
+    XmlAccess() = default;
+
+    // Parses a whole text and gives access to its first element. A text that
+    // is not well-formed XML or holds no element raises a DataFileError
+    // naming `file`.
+    static XmlAccess parse(const std::string& text, const std::string& file);
+
+    explicit operator bool() const { return bool(node_); }
+    // The element's tag.
+    std::string name() const;
+    // The data file the element comes from ("" for an empty accessor).
+    const std::string& file() const;
+
+    bool has(const char* attribute) const;
+    // The attribute's text; raises "<tag> is missing attribute <name>".
+    std::string att(const char* attribute) const;
+    int32_t attInt(const char* attribute) const { return toInt(att(attribute)); }
+    double attFloat(const char* attribute) const { return toFloat(att(attribute)); }
+    bool attBool(const char* attribute) const { return toBool(att(attribute)); }
+    // A required float that goes to the physics library: a value that is not
+    // a finite number (of 0 or more when `nonNegative`) is traced, naming the
+    // file and element, and `fallback` is used instead.
+    double attPhysicsFloat(const char* attribute, double fallback, bool nonNegative = true) const;
+    // The element for messages: its tag and, when it has one, its "id".
+    std::string describe() const;
+
+    bool hasNode(const char* child) const;
+    // The first child element of that tag; raises "<tag> is missing element <name>".
+    XmlAccess node(const char* child) const;
+    // The child elements in document order.
+    std::vector<XmlAccess> elements() const;
+    bool hasElements() const;
+
+    // An integer read from the start of the text: leading blanks and a sign
+    // allowed, "0x"/"0X" selects hexadecimal, reading stops at the first other
+    // character; a text without digits gives 0.
+    static int32_t toInt(std::string_view text);
+    // The decimal number at the start of the text (leading blanks, sign,
+    // fraction and exponent allowed); a text without one gives NaN.
+    static double toFloat(std::string_view text);
+    // True exactly for the text "true".
+    static bool toBool(std::string_view text) { return text == "true"; }
+    // A frame duration in milliseconds: the integer rounded down to a whole
+    // multiple of the 10 ms step (95 gives 90, -5 gives -10).
+    static int32_t toDuration(std::string_view text);
+    // Sets entry `index` of a list written by index, lengthening it with
+    // empty entries; a negative index is dropped, one past MAX_LIST_INDEX is
+    // traced (naming the item's file) and dropped.
+    static void setListEntry(fw::Array& list, int index, fw::Dynamic value, const XmlAccess& item);
+    // Splits at every occurrence of `sep`; empty pieces are kept, so "" gives
+    // one empty piece and "a," gives "a" and "".
+    static std::vector<std::string> split(std::string_view text, char sep);
+
+private:
+    struct Document;
+    XmlAccess(std::shared_ptr<const Document> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {}
+    std::shared_ptr<const Document> doc_;
+    pugi::xml_node node_;
+};
+
+} // namespace brisane

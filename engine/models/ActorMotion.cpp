@@ -1,0 +1,601 @@
+// Actor: position, motion, angles, body creation and properties, shapes.
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/models/Actor.h"
+#include "engine/models/GameModel.h"
+
+namespace brisane {
+
+namespace {
+constexpr double kDegToRad = 0.01745329251994278;
+constexpr double kRadToDeg = 57.29577951308402;
+
+double nearest(double v) { return std::floor(v + 0.5); }
+
+b2Vec2 vec(double x, double y) { return b2Vec2(float(x), float(y)); }
+} // namespace
+
+// ---- body creation -------------------------------------------------------------
+
+b2World* Actor::physicsWorld() const
+{
+    // Bodies live in the engine's physics world; until the engine carries one
+    // (scenes without physics, tests) actors in mode 0 have no body.
+    return nullptr;
+}
+
+void Actor::initFromBody(const std::shared_ptr<B2BodyDef>& def)
+{
+    if (!def) return;
+    def->allowSleep = false;
+    def->userData.pointer = reinterpret_cast<uintptr_t>(this);
+    bodyDef = def;
+    if (b2World* world = physicsWorld()) body = world->CreateBody(def.get());
+}
+
+void Actor::initBody(int32_t group, bool isSensor, bool isStationary, bool isKinematic, bool canRotate,
+                     const ShapeArg& shape)
+{
+    auto def = std::make_shared<B2BodyDef>();
+    def->groupID = group;
+    def->position = vec(Engine::toPhysicalUnits(x), Engine::toPhysicalUnits(y));
+    def->angle = 0;
+    def->fixedRotation = !canRotate;
+    def->allowSleep = false;
+    def->type = isStationary ? b2_staticBody : isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    def->userData.pointer = reinterpret_cast<uintptr_t>(this);
+    bodyDef = def;
+
+    b2World* world = physicsWorld();
+    if (!world) return;
+    body = world->CreateBody(def.get());
+
+    auto addFixture = [&](const b2Shape& s, bool sensor) {
+        b2FixtureDef fd;
+        fd.shape = &s;
+        fd.friction = 1;
+        fd.density = 0.1f;
+        fd.restitution = 0;
+        fd.isSensor = sensor;
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        body->CreateFixture(&fd);
+    };
+    if (auto* list = std::get_if<std::vector<PhysicsShape>>(&shape)) {
+        for (const auto& s : *list)
+            if (s) addFixture(*s, false);
+    } else if (auto* one = std::get_if<PhysicsShape>(&shape)) {
+        if (*one) addFixture(**one, isSensor);
+    }
+}
+
+// ---- position ------------------------------------------------------------------
+
+double Actor::getX(bool round)
+{
+    double v;
+    if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) {
+        v = Engine::toPixelUnits(body->GetPosition().x) - cacheWidth * 0.5;
+        if (physicsMode != 0) v = realX - std::floor(cacheWidth * 0.5) - currOffset.x;
+    } else if (!Engine::NO_PHYSICS && physicsMode == 0 && body) {
+        v = Engine::toPixelUnits(body->GetPosition().x) - std::floor(cacheWidth * 0.5) - currOffset.x;
+    } else {
+        v = realX - std::floor(cacheWidth * 0.5) - currOffset.x;
+    }
+    return round ? nearest(v) : v;
+}
+
+double Actor::getY(bool round)
+{
+    double v;
+    if (!Engine::NO_PHYSICS && (isRegion || isTerrainRegion) && body) {
+        v = Engine::toPixelUnits(body->GetPosition().y) - cacheHeight * 0.5;
+        if (physicsMode != 0) v = realY - std::floor(cacheHeight * 0.5) - currOffset.y;
+    } else if (!Engine::NO_PHYSICS && physicsMode == 0 && body) {
+        v = Engine::toPixelUnits(body->GetPosition().y) - std::floor(cacheHeight * 0.5) - currOffset.y;
+    } else {
+        v = realY - std::floor(cacheHeight * 0.5) - currOffset.y;
+    }
+    return round ? nearest(v) : v;
+}
+
+double Actor::getXCenter()
+{
+    if (physicsMode == 0 && body) return nearest(Engine::toPixelUnits(body->GetWorldCenter().x) - currOffset.x);
+    return realX - currOffset.x;
+}
+
+double Actor::getYCenter()
+{
+    if (physicsMode == 0 && body) return nearest(Engine::toPixelUnits(body->GetWorldCenter().y) - currOffset.y);
+    return realY - currOffset.y;
+}
+
+double Actor::getScreenX() { return isHUD ? getX(true) : getX(true) + Engine::cameraX / Engine::SCALE; }
+
+double Actor::getScreenY() { return isHUD ? getY(true) : getY(true) + Engine::cameraY / Engine::SCALE; }
+
+double Actor::getWidth() { return cacheWidth; }
+double Actor::getHeight() { return cacheHeight; }
+double Actor::getPhysicsWidth() { return cacheWidth / Engine::physicsScale; }
+double Actor::getPhysicsHeight() { return cacheHeight / Engine::physicsScale; }
+
+void Actor::resetReal(double px, double py)
+{
+    realX = px;
+    realY = py;
+    colX = realX - std::floor(cacheWidth * 0.5) - currOffset.x;
+    colY = realY - std::floor(cacheHeight * 0.5) - currOffset.y;
+}
+
+void Actor::setX(double px, bool resetSpeed, bool noCollision)
+{
+    const double tx = std::floor(cacheWidth * 0.5) + px + currOffset.x;
+    if (physicsMode == 1) {
+        const fw::Dynamic groups = continuousCollision && !noCollision ? groupsToCollideWith : fw::Dynamic();
+        moveActorBy(tx - realX, 0, groups, false);
+    } else if (physicsMode == 2) {
+        resetReal(tx, realY);
+    } else if (body) {
+        const double bx = (isRegion || isTerrainRegion) ? px : tx;
+        dummy = vec(Engine::toPhysicalUnits(bx), body->GetPosition().y);
+        body->SetTransform(dummy, body->GetAngle());
+        if (resetSpeed) body->SetLinearVelocity(zero);
+    }
+    updateMatrix = true;
+    if (snapOnSet) {
+        drawX = realX;
+        drawY = realY;
+    }
+}
+
+void Actor::setY(double py, bool resetSpeed, bool noCollision)
+{
+    const double ty = std::floor(cacheHeight * 0.5) + py + currOffset.y;
+    if (physicsMode == 1) {
+        const fw::Dynamic groups = continuousCollision && !noCollision ? groupsToCollideWith : fw::Dynamic();
+        moveActorBy(0, ty - realY, groups, false);
+    } else if (physicsMode == 2) {
+        resetReal(realX, ty);
+    } else if (body) {
+        const double by = (isRegion || isTerrainRegion) ? py : ty;
+        dummy = vec(body->GetPosition().x, Engine::toPhysicalUnits(by));
+        body->SetTransform(dummy, body->GetAngle());
+        if (resetSpeed) body->SetLinearVelocity(zero);
+    }
+    updateMatrix = true;
+    if (snapOnSet) {
+        drawX = realX;
+        drawY = realY;
+    }
+}
+
+void Actor::setLocation(double px, double py)
+{
+    realX = px;
+    realY = py;
+    setX(px, false, true);
+    setY(py, false, true);
+}
+
+void Actor::follow(Actor* other)
+{
+    if (!other) return;
+    if (physicsMode == 0) {
+        if (body && other->body) body->SetTransform(other->body->GetWorldCenter(), body->GetAngle());
+        return;
+    }
+    moveActorBy(other->getXCenter() - realX, other->getYCenter() - realY, fw::Dynamic(), false);
+}
+
+void Actor::followWithOffset(Actor* other, int32_t offsetX, int32_t offsetY)
+{
+    if (!other) return;
+    if (physicsMode == 0) {
+        if (!body || !other->body) return;
+        b2Vec2 p = other->body->GetWorldCenter();
+        p.x += float(Engine::toPhysicalUnits(offsetX));
+        p.y += float(Engine::toPhysicalUnits(offsetY));
+        body->SetTransform(p, body->GetAngle());
+        return;
+    }
+    moveActorBy(other->getXCenter() + offsetX - realX, other->getYCenter() + offsetY - realY, fw::Dynamic(), false);
+}
+
+void Actor::setOriginPoint(int32_t ox, int32_t oy)
+{
+    b2Vec2 pos = (physicsMode == 0 && body) ? body->GetPosition()
+                                            : vec(Engine::toPhysicalUnits(realX), Engine::toPhysicalUnits(realY));
+    const fw::Point old = currOffset;
+    const double angle = getAngle();
+    const bool rotated = int32_t(angle * kRadToDeg) != 0;
+    const int32_t offX = int32_t(ox - cacheWidth * 0.5);
+    const int32_t offY = int32_t(oy - cacheHeight * 0.5);
+    if ((int32_t(currOffset.x) != offX || int32_t(currOffset.y) != offY) && rotated) {
+        const double a1 = std::atan2(-currOffset.y, -currOffset.x) + angle;
+        const double r1 = std::hypot(currOffset.x, currOffset.y);
+        const double a2 = std::atan2(-double(offY), -double(offX)) + angle;
+        const double r2 = std::hypot(double(offX), double(offY));
+        const double p1x = nearest(std::cos(a1) * r1 + currOrigin.x), p1y = nearest(std::sin(a1) * r1 + currOrigin.y);
+        const double p2x = nearest(std::cos(a2) * r2 + ox), p2y = nearest(std::sin(a2) * r2 + oy);
+        pos.x += float(Engine::toPhysicalUnits(p1x - p2x));
+        pos.y += float(Engine::toPhysicalUnits(p1y - p2y));
+    }
+    currOrigin = {double(ox), double(oy)};
+    currOffset = {double(offX), double(offY)};
+    originX = offX;
+    originY = offY;
+    pos.x += float(Engine::toPhysicalUnits(currOffset.x - old.x));
+    pos.y += float(Engine::toPhysicalUnits(currOffset.y - old.y));
+    if (physicsMode == 0) {
+        if (body) body->SetTransform(pos, body->GetAngle());
+    } else {
+        realX = Engine::toPixelUnits(pos.x);
+        realY = Engine::toPixelUnits(pos.y);
+    }
+    resetOrigin = true;
+}
+
+// ---- velocity, forces, angles ------------------------------------------------------
+
+double Actor::getXVelocity() { return physicsMode == 0 ? (body ? body->GetLinearVelocity().x : 0) : xSpeed; }
+double Actor::getYVelocity() { return physicsMode == 0 ? (body ? body->GetLinearVelocity().y : 0) : ySpeed; }
+
+void Actor::setXVelocity(double vx)
+{
+    if (physicsMode != 0) {
+        xSpeed = vx;
+    } else if (body) {
+        b2Vec2 v = body->GetLinearVelocity();
+        v.x = float(vx);
+        body->SetLinearVelocity(v);
+        body->SetAwake(true);
+    }
+}
+
+void Actor::setYVelocity(double vy)
+{
+    if (physicsMode != 0) {
+        ySpeed = vy;
+    } else if (body) {
+        b2Vec2 v = body->GetLinearVelocity();
+        v.y = float(vy);
+        body->SetLinearVelocity(v);
+        body->SetAwake(true);
+    }
+}
+
+void Actor::setVelocity(double direction, double speed)
+{
+    const double d = direction * kDegToRad;
+    setXVelocity(std::cos(d) * speed);
+    setYVelocity(std::sin(d) * speed);
+}
+
+void Actor::accelerateX(double dx) { setXVelocity(getXVelocity() + dx); }
+void Actor::accelerateY(double dy) { setYVelocity(getYVelocity() + dy); }
+
+void Actor::accelerate(double direction, double speed)
+{
+    const double d = direction * kDegToRad;
+    setXVelocity(getXVelocity() + std::cos(d) * speed);
+    setYVelocity(getYVelocity() + std::sin(d) * speed);
+}
+
+void Actor::push(double dirX, double dirY, double magnitude)
+{
+    if (physicsMode != 0) {
+        dummy = vec(dirX, dirY);
+        dummy.Normalize();
+        accelerateX(dummy.x * magnitude * 0.01);
+        accelerateY(dummy.y * magnitude * 0.01);
+        return;
+    }
+    if ((dirX == 0 && dirY == 0) || !body) return;
+    dummy = vec(dirX, dirY);
+    dummy.Normalize();
+    dummy *= float(magnitude);
+    body->ApplyForce(dummy, body->GetWorldCenter(), true);
+}
+
+void Actor::pushInDirection(double direction, double magnitude)
+{
+    const double d = direction * kDegToRad;
+    push(std::cos(d), std::sin(d), magnitude);
+}
+
+void Actor::applyImpulse(double dirX, double dirY, double strength)
+{
+    if (physicsMode != 0) {
+        dummy = vec(dirX, dirY);
+        dummy.Normalize();
+        accelerateX(dummy.x * strength);
+        accelerateY(dummy.y * strength);
+        return;
+    }
+    if ((dirX == 0 && dirY == 0) || !body) return;
+    dummy = vec(dirX, dirY);
+    dummy.Normalize();
+    dummy *= float(strength);
+    body->ApplyLinearImpulse(dummy, body->GetWorldCenter(), true);
+}
+
+void Actor::applyImpulseInDirection(double angle, double strength)
+{
+    const double d = angle * kDegToRad;
+    applyImpulse(std::cos(d), std::sin(d), strength);
+}
+
+void Actor::applyTorque(double torque)
+{
+    if (physicsMode != 0) {
+        if (!fixedRotation) rSpeed -= torque;
+    } else if (body) {
+        body->ApplyTorque(float(torque), false);
+        body->SetAwake(true);
+    }
+}
+
+double Actor::getAngle()
+{
+    if (physicsMode == 0) return body ? body->GetAngle() : 0;
+    return realAngle * kDegToRad;
+}
+
+double Actor::getAngleInDegrees()
+{
+    if (physicsMode == 0) return body ? body->GetAngle() * kRadToDeg : 0;
+    return realAngle;
+}
+
+void Actor::setAngle(double angle, bool inRadians)
+{
+    if (physicsMode == 0) {
+        if (body) body->SetTransform(body->GetPosition(), float(inRadians ? angle : angle * kDegToRad));
+    } else {
+        realAngle = inRadians ? angle * kRadToDeg : angle;
+    }
+    updateMatrix = true;
+}
+
+void Actor::rotate(double angle, bool inRadians)
+{
+    if (physicsMode == 0) {
+        if (body)
+            body->SetTransform(body->GetPosition(), body->GetAngle() + float(inRadians ? angle : angle * kDegToRad));
+    } else {
+        realAngle += inRadians ? angle * kRadToDeg : angle;
+    }
+}
+
+double Actor::getAngularVelocity()
+{
+    if (physicsMode == 0) return body ? body->GetAngularVelocity() : 0;
+    return rSpeed * kDegToRad;
+}
+
+void Actor::setAngularVelocity(double omega)
+{
+    if (physicsMode != 0) {
+        rSpeed = omega * kRadToDeg;
+    } else if (body) {
+        body->SetAngularVelocity(float(omega));
+        body->SetAwake(true);
+    }
+}
+
+void Actor::changeAngularVelocity(double omega)
+{
+    if (physicsMode != 0) {
+        rSpeed += omega * kRadToDeg;
+    } else if (body) {
+        body->SetAngularVelocity(body->GetAngularVelocity() + float(omega));
+        body->SetAwake(true);
+    }
+}
+
+void Actor::enableRotation()
+{
+    if (physicsMode == 0) {
+        if (body) body->SetFixedRotation(false);
+    } else {
+        fixedRotation = false;
+    }
+}
+
+void Actor::disableRotation()
+{
+    if (physicsMode == 0) {
+        if (body) body->SetFixedRotation(true);
+    } else {
+        fixedRotation = true;
+    }
+}
+
+void Actor::enableSmoothMotion() { smoothMove = true; }
+
+// ---- physical properties -------------------------------------------------------------
+
+b2Body* Actor::getBody() { return body; }
+
+void Actor::setIgnoreGravity(bool flag)
+{
+    ignoreGravity = flag;
+    if (physicsMode == 0 && body) body->SetGravityScale(flag ? 0.0f : 1.0f);
+}
+
+bool Actor::ignoresGravity()
+{
+    if (physicsMode == 0 && body) return body->GetGravityScale() == 0;
+    return ignoreGravity;
+}
+
+double Actor::getFriction()
+{
+    if (physicsMode != 0 || !body || !body->GetFixtureList()) return 0;
+    return body->GetFixtureList()->GetFriction();
+}
+
+double Actor::getBounciness()
+{
+    if (physicsMode != 0 || !body || !body->GetFixtureList()) return 0;
+    return body->GetFixtureList()->GetRestitution();
+}
+
+double Actor::getMass() { return physicsMode == 0 && md ? md->mass : 0; }
+double Actor::getAngularMass() { return physicsMode == 0 && md ? md->I : 0; }
+double Actor::getLinearDamping() { return physicsMode == 0 && body ? body->GetLinearDamping() : 0; }
+double Actor::getAngularDamping() { return physicsMode == 0 && body ? body->GetAngularDamping() : 0; }
+
+void Actor::setFriction(double value)
+{
+    if (physicsMode != 0 || !body) return;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetFriction(float(value));
+}
+
+void Actor::setBounciness(double value)
+{
+    if (physicsMode != 0 || !body) return;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetRestitution(float(value));
+}
+
+void Actor::setMass(double value)
+{
+    if (physicsMode != 0 || !md) return;
+    md->mass = float(value);
+    if (body) body->SetMassData(&*md);
+}
+
+void Actor::setAngularMass(double value)
+{
+    if (physicsMode != 0 || !md) return;
+    md->I = float(value);
+    if (body) body->SetMassData(&*md);
+}
+
+void Actor::setLinearDamping(double value)
+{
+    if (physicsMode == 0 && body) body->SetLinearDamping(float(value));
+}
+
+void Actor::setAngularDamping(double value)
+{
+    if (physicsMode == 0 && body) body->SetAngularDamping(float(value));
+}
+
+// ---- shapes added by scripts ------------------------------------------------------------
+
+namespace {
+void addScriptFixture(Actor& actor, b2Body* body, const b2Shape& shape)
+{
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = 1;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&actor);
+    body->CreateFixture(&fd);
+}
+} // namespace
+
+void Actor::addRectangularShape(double px, double py, double width, double height)
+{
+    if (physicsMode != 0 || !body) return;
+    const double hw = int32_t(std::floor(cacheWidth * 0.5)), hh = int32_t(std::floor(cacheHeight * 0.5));
+    const double ax = Engine::toPhysicalUnits(px - hw - currOffset.x);
+    const double ay = Engine::toPhysicalUnits(py - hh - currOffset.y);
+    const double w = Engine::toPhysicalUnits(width), h = Engine::toPhysicalUnits(height);
+    const b2Vec2 v[4] = {vec(ax, ay), vec(ax + w, ay), vec(ax + w, ay + h), vec(ax, ay + h)};
+    b2PolygonShape poly;
+    poly.Set(v, 4);
+    addScriptFixture(*this, body, poly);
+}
+
+void Actor::addCircularShape(double px, double py, double radius)
+{
+    if (physicsMode != 0 || !body) return;
+    b2CircleShape circle;
+    circle.m_radius = float(Engine::toPhysicalUnits(radius));
+    circle.m_p = vec(Engine::toPhysicalUnits(px), Engine::toPhysicalUnits(py));
+    addScriptFixture(*this, body, circle);
+}
+
+void Actor::addVertex(std::vector<b2Vec2>& vertices, double px, double py)
+{
+    const double hw = int32_t(std::floor(cacheWidth * 0.5)), hh = int32_t(std::floor(cacheHeight * 0.5));
+    vertices.push_back(vec(Engine::toPhysicalUnits(px - hw - currOffset.x),
+                           Engine::toPhysicalUnits(py - hh - currOffset.y)));
+}
+
+void Actor::addPolygonalShape(const std::vector<b2Vec2>& vertices)
+{
+    if (physicsMode != 0 || !body) return;
+    // Box2D accepts 3 to b2_maxPolygonVertices points; other lists make no shape.
+    if (vertices.size() < 3 || vertices.size() > size_t(b2_maxPolygonVertices)) return;
+    b2PolygonShape poly;
+    poly.Set(vertices.data(), int32(vertices.size()));
+    addScriptFixture(*this, body, poly);
+}
+
+b2Fixture* Actor::getLastCreatedFixture()
+{
+    if (physicsMode != 0 || !body) return nullptr;
+    return body->GetFixtureList();
+}
+
+// ---- body scaling ----------------------------------------------------------------------
+
+void Actor::scaleShape(b2Shape& shape, const b2Vec2& centre, double factor)
+{
+    if (shape.GetType() == b2Shape::e_circle) {
+        auto& c = static_cast<b2CircleShape&>(shape);
+        c.m_radius *= float(factor);
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+        auto& p = static_cast<b2PolygonShape&>(shape);
+        b2Vec2 v[b2_maxPolygonVertices];
+        for (int32 i = 0; i < p.m_count; ++i) v[i] = centre + float(factor) * (p.m_vertices[i] - centre);
+        p.Set(v, p.m_count);
+    }
+}
+
+void Actor::scaleBody(double sx, double sy)
+{
+    if (!body) return;
+    const fw::Point from = bodyScale.value_or(fw::Point{1, 1});
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Vec2 lc = body->GetLocalCenter();
+        b2Shape* s = f->GetShape();
+        if (s->GetType() == b2Shape::e_circle) {
+            auto& c = static_cast<b2CircleShape&>(*s);
+            const double fx = sx / from.x, fy = sy / from.y;
+            const b2Vec2 d = c.m_p - lc;
+            c.m_p = lc + vec(d.x * fx, d.y * fy);
+            c.m_radius *= float(std::fabs(fx));
+        } else if (s->GetType() == b2Shape::e_polygon) {
+            auto& p = static_cast<b2PolygonShape&>(*s);
+            const bool flipX = (from.x > 0 && sx < 0) || (from.x < 0 && sx > 0);
+            const bool flipY = (from.y > 0 && sy < 0) || (from.y < 0 && sy > 0);
+            b2Vec2 v[b2_maxPolygonVertices];
+            const int32 n = p.m_count;
+            for (int32 i = 0; i < n; ++i) {
+                const b2Vec2 d = p.m_vertices[i] - lc;
+                double wx = d.x / std::fabs(from.x) * std::fabs(sx);
+                double wy = d.y / std::fabs(from.y) * std::fabs(sy);
+                if (flipX) wx = -wx;
+                if (flipY) wy = -wy;
+                v[i] = lc + vec(wx, wy);
+            }
+            if (flipX != flipY) std::reverse(v, v + n);
+            p.Set(v, n);
+        }
+    }
+    bodyScale = fw::Point{sx, sy};
+}
+
+} // namespace brisane

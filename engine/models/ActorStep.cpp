@@ -1,0 +1,469 @@
+// Actor: the per-step update, the drawing matrix, screen state, pausing,
+// simulation and screen anchoring, identity and layer order.
+
+#include <box2d/b2_body.h>
+
+#include <cmath>
+
+#include "engine/Config.h"
+#include "engine/Data.h"
+#include "engine/Engine.h"
+#include "engine/graphics/SheetAnimation.h"
+#include "engine/input/Input.h"
+#include "engine/models/Actor.h"
+#include "engine/models/ActorType.h"
+#include "engine/models/AngleHolder.h"
+#include "engine/models/Group.h"
+#include "framework/display/DisplayObjectContainer.h"
+#include "framework/rt/Reflect.h"
+#include "framework/tween/Actuate.h"
+
+namespace brisane {
+
+namespace {
+constexpr double kDegToRad = 0.01745329251994278;
+constexpr double kRadToDeg = 57.29577951308402;
+
+// True when the engine's table has a non-null entry under either key.
+bool hasEntry(const fw::IntMapPtr& table, int32_t typeKey, int32_t groupKey)
+{
+    if (!table) return false;
+    return !table->get(typeKey).isNull() || !table->get(groupKey).isNull();
+}
+
+// Calls an engine operation by name with the actor, when the engine has it.
+void engineCall(Engine* engine, const char* op, std::span<const fw::Dynamic> args)
+{
+    if (!engine) return;
+    auto e = engine->weak_from_this().lock();
+    if (e && e->classInfo().findMethod(op)) fw::callMethod(e, op, args);
+}
+} // namespace
+
+// ---- the step ----------------------------------------------------------------------
+
+void Actor::update(double elapsed) { innerUpdate(elapsed, true); }
+
+void Actor::innerUpdate(double elapsed, bool hudCheck)
+{
+    if (paused || isCamera || dying || dead || destroyed) return;
+    if (hudCheck && (isHUD || alwaysSimulate)) return;
+
+    if (mouseOverListeners && !mouseOverListeners->empty()) {
+        const bool over = isMouseOver();
+        if (over) {
+            if (mouseState < 1) {
+                mouseState = 1;
+            } else {
+                mouseState = 2;
+                if (Input::mousePressed) mouseState = 3;
+                else if (Input::mouseDown) mouseState = 4;
+                if (Input::mouseReleased) mouseState = 5;
+            }
+        } else if (mouseState > 0) {
+            mouseState = -1;
+        } else if (mouseState == -1) {
+            mouseState = 0;
+        }
+        Engine::invokeListeners2(mouseOverListeners, mouseState);
+    }
+
+    const int32_t groupKey = groupID + GROUP_OFFSET;
+    const bool collisionListenersExist =
+        collisionListenerCount > 0 || (engine && hasEntry(engine->collisionListeners, typeID, groupKey));
+    const bool positionListenersExist =
+        positionListenerCount > 0 || (engine && hasEntry(engine->typeGroupPositionListeners, typeID, groupKey));
+
+    if (physicsMode == 0 && collisionListenersExist) handleCollisions();
+    internalUpdate(elapsed, true);
+    if (physicsMode == 1 && collisionListenersExist) handleCollisionsSimple();
+    if (physicsMode < 2 && whenUpdatedListeners) Engine::invokeListeners2(whenUpdatedListeners, elapsed);
+    if (positionListenersExist) checkScreenState();
+}
+
+void Actor::internalUpdate(double elapsed, bool animate)
+{
+    if (paused) return;
+    if (physicsMode == 0) {
+        if (body) {
+            const b2Vec2 p = body->GetPosition();
+            realX = p.x * Engine::physicsScale;
+            realY = p.y * Engine::physicsScale;
+            resetReal(realX, realY);
+            realAngle = body->GetAngle() * kRadToDeg;
+        }
+    } else {
+        if (physicsMode == 1 && !ignoreGravity && !isHUD && engine) {
+            xSpeed += engine->gravityX * elapsed * 0.001;
+            ySpeed += engine->gravityY * elapsed * 0.001;
+        }
+        if (xSpeed != 0 || ySpeed != 0) {
+            resetReal(realX, realY);
+            moveActorBy(xSpeed * elapsed * 0.01, ySpeed * elapsed * 0.01, groupsToCollideWith, false);
+        }
+        if (rSpeed != 0) realAngle += elapsed * rSpeed * 0.001;
+        if (fixedRotation) {
+            realAngle = 0;
+            rSpeed = 0;
+        }
+    }
+    if (lastX != realX || lastY != realY || lastAngle != realAngle || lastScale.x != realScaleX ||
+        lastScale.y != realScaleY)
+        updateMatrix = true;
+    lastX = realX;
+    lastY = realY;
+    lastAngle = realAngle;
+    lastScale = {realScaleX, realScaleY};
+    if (animate && currAnimation) currAnimation->update(elapsed);
+    updateTweenProperties();
+}
+
+void Actor::updateDrawingMatrix()
+{
+    if (paused) return;
+    if (smoothMove) {
+        if (!firstMove) {
+            drawX = realX;
+            drawY = realY;
+            firstMove = true;
+        }
+        auto smooth = [this](double real, double& drawn, double& distance) {
+            const double d = real - drawn;
+            distance = d;
+            const double m = moveMultiplier, lo = minMove, hi = maxMove;
+            if (d > lo) {
+                if (m * d > lo) drawn = d > hi ? real : drawn + m * d;
+                else drawn += lo;
+            } else if (d < -lo) {
+                if (m * d < -lo) drawn = d < -hi ? real : drawn + m * d;
+                else drawn -= lo;
+            } else {
+                drawn = real;
+            }
+        };
+        smooth(realX, drawX, moveXDistance);
+        smooth(realY, drawY, moveYDistance);
+    } else if (physicsMode == 0 && body) {
+        drawX = body->GetPosition().x * Engine::physicsScale;
+        drawY = body->GetPosition().y * Engine::physicsScale;
+    } else {
+        drawX = realX;
+        drawY = realY;
+    }
+
+    const double s = Engine::SCALE;
+    transformPoint.x = currOrigin.x - cacheWidth * s * 0.5;
+    transformPoint.y = currOrigin.y - cacheHeight * s * 0.5;
+    transformMatrix = fw::Matrix{};
+    transformMatrix.translate(-transformPoint.x * s, -transformPoint.y * s);
+    transformMatrix.scale(realScaleX, realScaleY);
+    if (realAngle != 0) transformMatrix.rotate(realAngle * kDegToRad);
+    double dx = drawX, dy = drawY;
+    if (Config::getBool("pixelsnap")) {
+        dx = std::floor(dx + 0.5);
+        dy = std::floor(dy + 0.5);
+    }
+    transformMatrix.translate(dx * s, dy * s);
+    applyTransform();
+}
+
+void Actor::applyTransform()
+{
+    // The display object keeps position, scale and rotation; the drawing
+    // matrix is scale, then rotation, then translation, which it reproduces.
+    if (!transformObj) transformObj = this;
+    transformObj->scaleX = realScaleX;
+    transformObj->scaleY = realScaleY;
+    transformObj->rotation = realAngle;
+    transformObj->x = transformMatrix.tx;
+    transformObj->y = transformMatrix.ty;
+}
+
+// ---- screen and scene ------------------------------------------------------------------
+
+bool Actor::isOnScreen()
+{
+    if (physicsMode == 0 && body && !body->IsEnabled()) return false;
+    const double cx = -Engine::cameraX / Engine::SCALE, cy = -Engine::cameraY / Engine::SCALE;
+    const double px = getX(true), py = getY(true);
+    return px >= cx - Engine::paddingLeft && py >= cy - Engine::paddingTop &&
+           px < Engine::screenWidth + cx + Engine::paddingRight && py < Engine::screenHeight + cy + Engine::paddingBottom;
+}
+
+bool Actor::isInScene()
+{
+    if (physicsMode == 0 && body && !body->IsEnabled()) return false;
+    const double px = getX(true), py = getY(true);
+    return px >= 0 && py >= 0 && px < Engine::sceneWidth && py < Engine::sceneHeight;
+}
+
+void Actor::checkScreenState()
+{
+    const bool onScreen = isOnScreen();
+    const bool inScene = onScreen || isInScene();
+    const bool enteredScreen = onScreen && !lastScreenState;
+    const bool exitedScreen = lastScreenState && !onScreen;
+    const bool enteredScene = inScene && !lastSceneState;
+    const bool exitedScene = lastSceneState && !inScene;
+    if (positionListeners)
+        Engine::invokeListeners5(positionListeners, enteredScreen, exitedScreen, enteredScene, exitedScene);
+    if (engine && engine->typeGroupPositionListeners) {
+        const fw::Dynamic me(self());
+        for (int32_t key : {groupID + GROUP_OFFSET, typeID}) {
+            fw::Dynamic list = engine->typeGroupPositionListeners->get(key);
+            if (list.isArray())
+                Engine::invokeListeners6(list.asArray(), me, enteredScreen, exitedScreen, enteredScene, exitedScene);
+        }
+    }
+    lastScreenState = onScreen;
+    lastSceneState = inScene;
+}
+
+// ---- life ----------------------------------------------------------------------------
+
+bool Actor::isAlive() { return !dead && !dying && !recycled; }
+bool Actor::isDying() { return dying; }
+void Actor::killSelfAfterLeavingScreen() { killLeaveScreen = true; }
+
+bool Actor::isPausable()
+{
+    auto t = getType();
+    return t && t->pausable;
+}
+
+bool Actor::isPaused() { return paused; }
+
+void Actor::pause()
+{
+    if (!isPausable()) return;
+    fw::Actuate::pause(static_cast<const fw::Object*>(this));
+    fw::Actuate::pause(static_cast<const fw::Object*>(tweenAngle.get()));
+    fw::Actuate::pause(static_cast<const void*>(&tweenLoc));
+    paused = true;
+}
+
+void Actor::unpause()
+{
+    if (!isPausable()) return;
+    fw::Actuate::resume(static_cast<const fw::Object*>(this));
+    fw::Actuate::resume(static_cast<const fw::Object*>(tweenAngle.get()));
+    fw::Actuate::resume(static_cast<const void*>(&tweenLoc));
+    paused = false;
+}
+
+// ---- simulation and screen anchoring ------------------------------------------------
+
+void Actor::makeAlwaysSimulate(bool alterBody)
+{
+    if (alwaysSimulate) return;
+    (void)alterBody; // the body's always-active flag belongs to the engine's world
+    alwaysSimulate = true;
+    if (engine) engine->addHUDActor(self());
+}
+
+void Actor::makeSometimesSimulate(bool alterBody)
+{
+    if (!alwaysSimulate) return;
+    (void)alterBody;
+    alwaysSimulate = false;
+    if (engine) engine->removeHUDActor(self());
+}
+
+bool Actor::alwaysSimulates() { return alwaysSimulate; }
+bool Actor::isAnchoredToScreen() { return isHUD; }
+
+void Actor::anchorToScreen()
+{
+    isHUD = true;
+    if (engine) {
+        auto me = self();
+        engine->removeActorFromLayer(me, layerID);
+        engine->addHUDActor(me);
+        if (engine->hudLayer) engine->hudLayer->addChild(me);
+    }
+    updateMatrix = true;
+}
+
+void Actor::unanchorFromScreen()
+{
+    isHUD = false;
+    if (engine) {
+        auto me = self();
+        engine->removeHUDActor(me);
+        if (engine->hudLayer && parent() == engine->hudLayer.get()) engine->hudLayer->removeChild(me);
+        engine->moveActorToLayer(me, layerID);
+    }
+    updateMatrix = true;
+}
+
+// ---- identity, group, type, layer ---------------------------------------------------
+
+int32_t Actor::getID() { return ID; }
+
+int32_t Actor::getGroupID()
+{
+    if (physicsMode == 0 && bodyDef && body) return bodyDef->groupID;
+    return groupID;
+}
+
+int32_t Actor::getLayerID() { return layerID; }
+bool Actor::getIsRegion() { return isRegion; }
+bool Actor::getIsTerrainRegion() { return isTerrainRegion; }
+
+std::shared_ptr<ActorType> Actor::getType()
+{
+    if (typeID == -1) return nullptr;
+    // Without game data there are no resources to find.
+    if (!Data::instance) return nullptr;
+    return std::dynamic_pointer_cast<ActorType>(Data::instance->getResource(typeID));
+}
+
+std::shared_ptr<Group> Actor::getGroup()
+{
+    if (!engine) return nullptr;
+    return engine->getGroup(getGroupID());
+}
+
+namespace {
+// The engine's layer under the actor's layer ID, read through the engine's
+// layer lookup (reference type 0: by ID), as a script value; null without one.
+fw::Dynamic layerOf(Engine* engine, int32_t layerID)
+{
+    if (!engine) return {};
+    auto e = engine->weak_from_this().lock();
+    if (!e || !e->classInfo().findMethod("getLayer")) return {};
+    const fw::Dynamic args[] = {fw::Dynamic(0), fw::Dynamic(layerID)};
+    return fw::callMethod(e, "getLayer", args);
+}
+} // namespace
+
+std::string Actor::getLayerName()
+{
+    fw::Dynamic layer = layerOf(engine, layerID);
+    return layer.isNull() ? std::string() : layer.field("layerName").toString();
+}
+
+int32_t Actor::getLayerOrder()
+{
+    fw::Dynamic layer = layerOf(engine, layerID);
+    return layer.isNull() ? 0 : layer.field("order").toInt();
+}
+
+// ---- layer order --------------------------------------------------------------------
+
+void Actor::moveToLayer(int32_t referenceKind, const std::string& reference)
+{
+    if (isHUD) return;
+    const fw::Dynamic args[] = {fw::Dynamic(self()), fw::Dynamic(referenceKind), fw::Dynamic(reference)};
+    engineCall(engine, "moveToLayer", args);
+}
+
+void Actor::bringToFront()
+{
+    if (isHUD) return;
+    const fw::Dynamic args[] = {fw::Dynamic(self())};
+    engineCall(engine, "bringToFront", args);
+}
+
+void Actor::bringForward()
+{
+    if (isHUD) return;
+    const fw::Dynamic args[] = {fw::Dynamic(self())};
+    engineCall(engine, "bringForward", args);
+}
+
+void Actor::sendToBack()
+{
+    if (isHUD) return;
+    const fw::Dynamic args[] = {fw::Dynamic(self())};
+    engineCall(engine, "sendToBack", args);
+}
+
+void Actor::sendBackward()
+{
+    if (isHUD) return;
+    const fw::Dynamic args[] = {fw::Dynamic(self())};
+    engineCall(engine, "sendBackward", args);
+}
+
+void Actor::moveToTop()
+{
+    if (auto* p = parent()) p->setChildIndex(self(), p->numChildren() - 1);
+}
+
+void Actor::moveToBottom()
+{
+    if (auto* p = parent()) p->setChildIndex(self(), 0);
+}
+
+void Actor::moveUp()
+{
+    auto* p = parent();
+    if (!p) return;
+    const int i = p->getChildIndex(this);
+    if (i < p->numChildren() - 1) p->setChildIndex(self(), i + 1);
+}
+
+void Actor::moveDown()
+{
+    auto* p = parent();
+    if (!p) return;
+    const int i = p->getChildIndex(this);
+    if (i > 0) p->setChildIndex(self(), i - 1);
+}
+
+int32_t Actor::getZIndex()
+{
+    auto* p = parent();
+    return p ? p->getChildIndex(this) : -1;
+}
+
+void Actor::setZIndex(int32_t index)
+{
+    auto* p = parent();
+    if (!p) return;
+    if (index > p->numChildren() - 1) index = p->numChildren() - 1;
+    if (index < 0) index = 0;
+    p->setChildIndex(self(), index);
+}
+
+// ---- mouse ------------------------------------------------------------------------------
+
+bool Actor::isMouseOver()
+{
+    const double s = Engine::SCALE;
+    double px, py;
+    if (isHUD) {
+        const double hx = engine && engine->hudLayer ? engine->hudLayer->x : 0;
+        const double hy = engine && engine->hudLayer ? engine->hudLayer->y : 0;
+        px = (Input::mouseX - hx) / s;
+        py = (Input::mouseY - hy) / s;
+    } else {
+        px = (Input::mouseX - Engine::cameraX) / s;
+        py = (Input::mouseY - Engine::cameraY) / s;
+    }
+    const double ex = std::floor(cacheWidth * 0.5) * (scaleX - 1);
+    const double ey = std::floor(cacheHeight * 0.5) * (scaleY - 1);
+    if (physicsMode > 0 && (currOrigin.x != cacheWidth * 0.5 || currOrigin.y != cacheHeight * 0.5))
+        resetReal(realX, realY);
+    const double left = colX - ex, top = colY - ey;
+    const double width = cacheWidth + 2 * ex, height = cacheHeight + 2 * ey;
+    double qx = px, qy = py;
+    if (rotation != 0) {
+        const double cx = currOrigin.x * scaleX + left, cy = currOrigin.y * scaleY + top;
+        const double a = rotation * kDegToRad, dx = px - cx, dy = py - cy;
+        qx = cx + std::cos(a) * dx + std::sin(a) * dy;
+        qy = cy + std::cos(a) * dy - std::sin(a) * dx;
+    }
+    if (!isHUD || (engine && engine->isHUDZoomable))
+        return left <= qx && top <= qy && qx < left + width && qy < top + height;
+    const double z = engine ? engine->zoomMultiplier : 1;
+    return left / z <= qx && top / z <= qy && qx < (left + width) / z && qy < (top + height) / z;
+}
+
+bool Actor::isMouseHover() { return isMouseOver() && Input::mouseUp; }
+bool Actor::isMouseDown() { return isMouseOver() && Input::mouseDown; }
+bool Actor::isMousePressed() { return isMouseOver() && Input::mousePressed; }
+bool Actor::isMouseReleased() { return isMouseOver() && Input::mouseReleased; }
+
+} // namespace brisane

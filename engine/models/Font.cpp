@@ -1,0 +1,17 @@
+#include "engine/models/Font.h"
+
+#include "framework/rt/Reflect.h"
+
+namespace brisane {
+
+const fw::ClassInfo& Font::staticClassInfo()
+{
+    static const fw::ClassInfo info = fw::ClassBuilder<Font>("com.brisane.models.Font", &Resource::staticClassInfo())
+                                          .field("fontScale", &Font::fontScale)
+                                          .field("letterSpacing", &Font::letterSpacing)
+                                          .field("isDefault", &Font::isDefault)
+                                          .build();
+    return info;
+}
+
+} // namespace brisane

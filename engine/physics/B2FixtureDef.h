@@ -1,0 +1,25 @@
+#pragma once
+// The engine's fixture definition: Box2D's, plus the fixture's collision
+// group (-1000 takes the body's group). The definition owns its shape, so it
+// can be kept and copied freely; Box2D copies the shape when it creates the
+// fixture.
+
+#include <memory>
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
+
+namespace brisane {
+
+struct B2FixtureDef : b2FixtureDef {
+    int groupID = -1000;
+    std::shared_ptr<b2Shape> ownedShape;
+
+    void setShape(std::shared_ptr<b2Shape> s)
+    {
+        ownedShape = std::move(s);
+        shape = ownedShape.get();
+    }
+};
+
+} // namespace brisane

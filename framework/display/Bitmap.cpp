@@ -1,0 +1,32 @@
+#include "framework/display/Bitmap.h"
+
+#include "framework/render/DrawList.h"
+#include "framework/render/RenderState.h"
+#include "framework/rt/Reflect.h"
+
+namespace fw {
+
+const ClassInfo& Bitmap::staticClassInfo()
+{
+    static const ClassInfo info = ClassBuilder<Bitmap>("openfl.display.Bitmap", &DisplayObject::staticClassInfo())
+                                      .ctor<std::shared_ptr<BitmapData>, bool>()
+                                      .field("bitmapData", &Bitmap::bitmapData)
+                                      .field("smoothing", &Bitmap::smoothing)
+                                      .build();
+    return info;
+}
+
+Rect Bitmap::contentBounds() const
+{
+    if (!bitmapData) return {};
+    return {0, 0, double(bitmapData->width()), double(bitmapData->height())};
+}
+
+void Bitmap::renderSelf(DrawList& list, const RenderState& state) const
+{
+    if (!bitmapData || bitmapData->width() <= 0 || bitmapData->height() <= 0) return;
+    list.setTexture(bitmapData, smoothing, false);
+    list.addQuad(state.matrix, contentBounds(), 0, 0, 1, 1, DrawList::packColor(0xFFFFFF, state.alpha));
+}
+
+} // namespace fw

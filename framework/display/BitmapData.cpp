@@ -1,0 +1,204 @@
+#include "framework/display/BitmapData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "framework/rt/Reflect.h"
+
+namespace fw {
+
+namespace {
+thread_local std::string tLastError;
+
+constexpr int kMaxSide = 16384; // the largest texture side the renderer relies on
+
+std::shared_ptr<BitmapData> fromSurface(SDL_Surface* loaded, const std::string& what)
+{
+    if (!loaded) {
+        tLastError = "Could not read the picture " + what + ": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) {
+        tLastError = "Could not convert the picture " + what + ": " + SDL_GetError();
+        return nullptr;
+    }
+    if (s->w > kMaxSide || s->h > kMaxSide) {
+        tLastError = "The picture " + what + " is too large: " + std::to_string(s->w) + " x " + std::to_string(s->h);
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    auto bmp = std::make_shared<BitmapData>(s->w, s->h, true, 0);
+    std::vector<uint32_t>& px = bmp->mutablePixels();
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(px.data() + size_t(y) * size_t(s->w), static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                    size_t(s->w) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return bmp;
+}
+
+// A coordinate from a double, rounded and kept in a safe range.
+int toPixel(double v)
+{
+    if (!(v > -1e9)) return v != v ? 0 : -1000000000;
+    if (v > 1e9) return 1000000000;
+    return int(std::lround(v));
+}
+
+// Straight-alpha "over": src drawn on dst.
+uint32_t blendOver(uint32_t src, uint32_t dst)
+{
+    const uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    const uint32_t da = dst >> 24;
+    const uint32_t inv = 255 - sa;
+    const uint32_t oa255 = sa * 255 + da * inv; // output alpha times 255
+    if (oa255 == 0) return 0;
+    auto channel = [&](int shift) {
+        uint32_t sc = (src >> shift) & 0xFF, dc = (dst >> shift) & 0xFF;
+        return (sc * sa * 255 + dc * da * inv + oa255 / 2) / oa255;
+    };
+    const uint32_t oa = (oa255 + 127) / 255;
+    return (oa << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+} // namespace
+
+const ClassInfo& BitmapData::staticClassInfo()
+{
+    static const ClassInfo info = [] {
+        ClassInfo i = ClassBuilder<BitmapData>("openfl.display.BitmapData", &Object::staticClassInfo())
+                          .property("width", &BitmapData::width)
+                          .property("height", &BitmapData::height)
+                          .property("transparent", &BitmapData::transparent)
+                          .method("getPixel32", &BitmapData::getPixel32)
+                          .method("setPixel32", &BitmapData::setPixel32)
+                          .build();
+        i.setFactory([](std::span<const Dynamic> a) -> std::shared_ptr<Object> {
+            bool transparent = a.size() > 2 ? a[2].toBool() : true;
+            uint32_t fill = a.size() > 3 ? uint32_t(a[3].toInt()) : 0xFFFFFFFFu;
+            return std::make_shared<BitmapData>(detail::argAt(a, 0).toInt(), detail::argAt(a, 1).toInt(), transparent, fill);
+        });
+        return i;
+    }();
+    return info;
+}
+
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent)
+{
+    // Security check: a size from data must not exhaust memory.
+    if (width_ > kMaxSide || height_ > kMaxSide)
+        throw ScriptError("Invalid BitmapData size: " + std::to_string(width) + " x " + std::to_string(height));
+    if (!transparent_) fill |= 0xFF000000u;
+    pixels_.assign(size_t(width_) * size_t(height_), fill);
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path)
+{
+    return fromSurface(IMG_Load(path.c_str()), "\"" + path + "\"");
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.empty()) {
+        tLastError = "Could not read the picture: no data";
+        return nullptr;
+    }
+    if (bytes.size() > size_t(INT32_MAX)) {
+        tLastError = "Could not read the picture: too much data";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, "in memory");
+}
+
+const std::string& BitmapData::lastError() { return tLastError; }
+
+uint32_t BitmapData::getPixel32(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[size_t(y) * size_t(width_) + size_t(x)];
+}
+
+void BitmapData::setPixel32(int x, int y, uint32_t argb)
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[size_t(y) * size_t(width_) + size_t(x)] = transparent_ ? argb : (argb | 0xFF000000u);
+    touch();
+}
+
+std::vector<uint32_t>& BitmapData::mutablePixels()
+{
+    touch();
+    return pixels_;
+}
+
+void BitmapData::fillRect(const Rect& rect, uint32_t argb)
+{
+    if (!transparent_) argb |= 0xFF000000u;
+    const int x0 = std::max(0, toPixel(rect.x)), y0 = std::max(0, toPixel(rect.y));
+    const int x1 = std::min(width_, toPixel(rect.right())), y1 = std::min(height_, toPixel(rect.bottom()));
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
+        std::fill(row + x0, row + x1, argb);
+    }
+    touch();
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha)
+{
+    int sx = toPixel(sourceRect.x), sy = toPixel(sourceRect.y);
+    int w = toPixel(sourceRect.width), h = toPixel(sourceRect.height);
+    int dx = toPixel(destPoint.x), dy = toPixel(destPoint.y);
+    // Clip to the source, then to this picture, moving both corners together.
+    auto clip = [&](int& s, int& d, int& len, int sLimit, int dLimit) {
+        if (s < 0) { d -= s; len += s; s = 0; }
+        if (d < 0) { s -= d; len += d; d = 0; }
+        len = std::min({len, sLimit - s, dLimit - d});
+    };
+    clip(sx, dx, w, source.width_, width_);
+    clip(sy, dy, h, source.height_, height_);
+    if (w <= 0 || h <= 0) return;
+
+    std::vector<uint32_t> copy;
+    const std::vector<uint32_t>* from = &source.pixels_;
+    if (&source == this) { // overlapping areas: read from a copy
+        copy = pixels_;
+        from = &copy;
+    }
+    const uint32_t forceAlpha = transparent_ ? 0 : 0xFF000000u;
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* s = from->data() + size_t(sy + row) * size_t(source.width_) + size_t(sx);
+        uint32_t* d = pixels_.data() + size_t(dy + row) * size_t(width_) + size_t(dx);
+        for (int i = 0; i < w; ++i) d[i] = (mergeAlpha ? blendOver(s[i], d[i]) : s[i]) | forceAlpha;
+    }
+    touch();
+}
+
+bool BitmapData::savePNG(const std::string& path) const
+{
+    if (width_ == 0 || height_ == 0) {
+        tLastError = "Could not write \"" + path + "\": the picture is empty";
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels_.data()), width_, height_, 32,
+                                                        width_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        tLastError = "Could not write \"" + path + "\": " + SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) tLastError = "Could not write \"" + path + "\": " + IMG_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace fw

@@ -1,0 +1,59 @@
+#pragma once
+// A picture in memory: straight-alpha ARGB pixels on the CPU, uploaded to a
+// texture lazily by the renderer when it is drawn.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/display/Point.h"
+#include "framework/display/Rect.h"
+#include "framework/rt/Object.h"
+
+namespace fw {
+
+class BitmapData : public Object {
+    FW_CLASS_INFO
+public:
+    // width x height pixels filled with `fill` (ARGB); `transparent` false forces alpha 0xFF.
+    BitmapData(int width, int height, bool transparent = true, uint32_t fill = 0xFFFFFFFF);
+
+    // Decodes a PNG (or any format SDL_image reads). Null when the file is
+    // missing or not a picture; the reason is kept in lastError().
+    static std::shared_ptr<BitmapData> fromFile(const std::string& path);
+    static std::shared_ptr<BitmapData> fromBytes(const std::vector<uint8_t>& bytes);
+    static const std::string& lastError();
+
+    int width() const { return width_; }               // pixels across
+    int height() const { return height_; }             // pixels down
+    bool transparent() const { return transparent_; } // false: every pixel is opaque
+
+    uint32_t getPixel32(int x, int y) const; // 0 outside
+    void setPixel32(int x, int y, uint32_t argb);
+    const std::vector<uint32_t>& pixels() const { return pixels_; } // rows top first, ARGB
+    std::vector<uint32_t>& mutablePixels(); // marks the texture stale
+
+    // Fills the part of `rect` inside the picture with `argb`.
+    void fillRect(const Rect& rect, uint32_t argb);
+    // Copies `sourceRect` of `source` to `destPoint`, clipped to both pictures. With
+    // `mergeAlpha` the source is blended over the pixels below by its alpha; without
+    // it the pixels are replaced. `source` may be this picture.
+    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha = false);
+    // Drawing display objects into a picture comes with the off-screen renderer.
+
+    // Writes a PNG; false with lastError() on failure.
+    bool savePNG(const std::string& path) const;
+
+    // Renderer bookkeeping: a version that changes whenever pixels change.
+    uint64_t version() const { return version_; }
+    void touch() { ++version_; }
+
+private:
+    int width_, height_;
+    bool transparent_;
+    std::vector<uint32_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+} // namespace fw

@@ -1,0 +1,42 @@
+#pragma once
+// Draws a draw list with OpenGL 3.3 core: one vertex and one index upload
+// per frame, one glDrawElements per command. Pictures are premultiplied on
+// upload; vertex colours are straight and premultiplied in the shader.
+// Every call needs the GL context current.
+
+#include <memory>
+#include <string>
+
+#include "framework/render/GLTextureCache.h"
+#include "framework/render/RenderBackend.h"
+
+namespace fw {
+
+class BitmapData;
+
+class GLRenderer : public RenderBackend {
+public:
+    GLRenderer() = default;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+    ~GLRenderer() override;
+
+    // Builds the shader, buffers and samplers; false with `error` set when GL 3.3 is not there.
+    bool init(std::string& error);
+    void render(const DrawList& list, const FrameTarget& target) override;
+    int drawCalls() const override { return drawCalls_; }
+
+    // The framebuffer's pixels (opaque ARGB, top row first).
+    std::shared_ptr<BitmapData> readPixels(int width, int height) const;
+    size_t textureCount() const { return textures_.size(); } // textures held in the cache
+
+private:
+    unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    unsigned samplers_[4] = {}; // nearest/linear x clamp/repeat
+    int scaleLoc_ = -1, texLoc_ = -1;
+    int drawCalls_ = 0;
+    GLTextureCache textures_;
+    void release();
+};
+
+} // namespace fw

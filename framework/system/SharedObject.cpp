@@ -1,0 +1,212 @@
+#include "framework/system/SharedObject.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "framework/rt/Reflect.h"
+#include "framework/rt/Serializer.h"
+#include "framework/rt/Trace.h"
+
+namespace fw {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Longest accepted name: leaves room for the ".sol.corrupt" suffix in a
+// 255-byte file name.
+constexpr size_t kMaxName = 200;
+
+std::string& folderOverride()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string sysError() { return std::strerror(errno); }
+
+// Writes `text` to `file` and forces it to disk.
+void writeDurably(const fs::path& file, const std::string& text)
+{
+#ifdef _WIN32
+    FILE* f = _wfopen(file.c_str(), L"wb");
+#else
+    FILE* f = std::fopen(file.c_str(), "wb");
+#endif
+    if (!f) throw ScriptError("Could not create \"" + file.string() + "\": " + sysError());
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
+#ifdef _WIN32
+    ok = ok && _commit(_fileno(f)) == 0;
+#else
+    ok = ok && fsync(fileno(f)) == 0;
+#endif
+    std::string why = ok ? std::string() : sysError();
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        why = sysError();
+    }
+    if (!ok) throw ScriptError("Could not write \"" + file.string() + "\": " + why);
+}
+
+// Makes a rename inside `dir` durable (POSIX; Windows commits it itself).
+void syncFolder([[maybe_unused]] const fs::path& dir)
+{
+#ifndef _WIN32
+    int fd = ::open(dir.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
+}
+} // namespace
+
+bool SharedObject::isValidName(const std::string& name)
+{
+    if (name.empty() || name.size() > kMaxName || name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-'))
+            return false;
+    return true;
+}
+
+void SharedObject::setStorageFolder(const std::string& folder) { folderOverride() = folder; }
+
+std::string SharedObject::storageFolder()
+{
+    if (!folderOverride().empty()) return folderOverride();
+    if (const char* env = std::getenv("YORVANE_SAVE_DIR"); env && *env) return env;
+    static const std::string pref = [] {
+        std::string out;
+        if (char* p = SDL_GetPrefPath("Brisane", "Yorvane")) {
+            out = p;
+            SDL_free(p);
+        } else {
+            trace(Pos{"SharedObject", __LINE__}, std::string("No folder for save files: ") + SDL_GetError());
+        }
+        return out;
+    }();
+    return pref;
+}
+
+SharedObject::SharedObject(std::string name, State state) : data(newAnon()), name_(std::move(name)), state_(state) {}
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
+{
+    if (!isValidName(name)) {
+        trace(Pos{"SharedObject", __LINE__}, "Refused save name \"" + name +
+                                                 "\": a save name may hold only letters, digits, \"_\", \".\" and \"-\"");
+        return std::make_shared<SharedObject>(name, State::Refused);
+    }
+    auto so = std::make_shared<SharedObject>(name, State::NoFile);
+    std::string folder = storageFolder();
+    if (!folder.empty()) {
+        so->path_ = (fs::path(folder) / (name + ".sol")).string();
+        so->open();
+    }
+    return so;
+}
+
+void SharedObject::open()
+{
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) return; // no save yet
+
+    std::string text, why;
+    if (!fs::is_regular_file(path_, ec)) {
+        why = "not a file";
+    } else if (std::ifstream in{path_, std::ios::binary}) {
+        std::ostringstream all;
+        all << in.rdbuf();
+        if (in.bad()) why = "read error";
+        text = std::move(all).str();
+    } else {
+        why = "cannot be opened";
+    }
+    if (why.empty()) {
+        if (text.empty()) return; // an empty file holds nothing
+        try {
+            Dynamic v = Unserializer::run(text);
+            if (v.kind() != Kind::Anon) throw ScriptError("the save holds a " + std::string(kindName(v.kind())) + ", not an object");
+            data = v.asAnon();
+            state_ = State::Loaded;
+            return;
+        } catch (const ScriptError& e) {
+            why = e.what();
+        }
+    }
+
+    state_ = State::Unreadable;
+    trace(Pos{"SharedObject", __LINE__}, "Could not unserialize SharedObject: " + name_);
+    // Keep the unreadable save for repair: move it aside, never overwrite it.
+    std::string aside = path_ + ".corrupt";
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        keepOut_ = true;
+        trace(Pos{"SharedObject", __LINE__}, "Save file \"" + path_ + "\" is unreadable (" + why +
+                                                 ") and could not be moved aside (" + ec.message() +
+                                                 "): it will not be overwritten");
+    } else {
+        trace(Pos{"SharedObject", __LINE__},
+              "Save file \"" + path_ + "\" is unreadable (" + why + "); moved to \"" + aside + "\"");
+    }
+}
+
+void SharedObject::flush()
+{
+    if (state_ == State::Refused) throw ScriptError("Refused save name \"" + name_ + "\"");
+    if (path_.empty()) throw ScriptError("No folder for save files");
+    if (keepOut_)
+        throw ScriptError("The unreadable save file \"" + path_ + "\" could not be moved aside and is kept as it is");
+    if (!data) data = newAnon();
+    std::string text = Serializer::run(Dynamic(data));
+
+    const fs::path file(path_);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) throw ScriptError("Could not create the save folder \"" + file.parent_path().string() + "\": " + ec.message());
+
+    fs::path tmp = path_ + ".tmp";
+    try {
+        writeDurably(tmp, text);
+    } catch (...) {
+        fs::remove(tmp, ec);
+        throw;
+    }
+    if (fs::exists(file, ec)) {
+        fs::copy_file(file, path_ + ".bak", fs::copy_options::overwrite_existing, ec);
+        if (ec) trace(Pos{"SharedObject", __LINE__}, "Could not keep a backup of \"" + path_ + "\": " + ec.message());
+    }
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
+        throw ScriptError("Could not replace \"" + path_ + "\": " + ec.message());
+    }
+    syncFolder(file.parent_path());
+}
+
+const ClassInfo& SharedObject::staticClassInfo()
+{
+    static const ClassInfo info = ClassBuilder<SharedObject>("SharedObject", &Object::staticClassInfo())
+                                      .property("data", &SharedObject::dataValue)
+                                      .method("flush", &SharedObject::flush)
+                                      .staticMethod("getLocal", &SharedObject::getLocal)
+                                      .build();
+    return info;
+}
+
+} // namespace fw

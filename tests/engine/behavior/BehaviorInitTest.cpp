@@ -1,0 +1,248 @@
+// Behaviours creating their scripts by class name from the behaviour list,
+// filling the attributes and starting them.
+
+#include <cmath>
+
+#include "BehaviorFixture.h"
+#include "engine/behavior/SceneScript.h"
+#include "engine/models/Font.h"
+#include "engine/models/Group.h"
+#include "engine/models/Scene.h"
+#include "engine/models/Sound.h"
+
+using namespace brisane;
+using brisane::test::BehaviorTest;
+using scripts::Design_1_1_Sample;
+
+namespace {
+
+std::shared_ptr<Design_1_1_Sample> sampleOf(const Behavior& b)
+{
+    return std::dynamic_pointer_cast<Design_1_1_Sample>(b.script);
+}
+
+// A scene script whose init fails with a script error until told otherwise.
+class FailingInit : public SceneScript {
+    FW_CLASS_INFO
+public:
+    static inline bool fail = true;
+    int runs = 0;
+    void init() override
+    {
+        ++runs;
+        addWhenUpdatedListener(nullptr, [](double, fw::ArrayPtr) {});
+        if (fail) throw fw::ScriptError("broken init");
+    }
+};
+
+const fw::ClassInfo& FailingInit::staticClassInfo()
+{
+    static const fw::ClassInfo info = declare<FailingInit>("test.FailingInit").build();
+    return info;
+}
+
+} // namespace
+
+class BehaviorInitTest : public BehaviorTest {
+protected:
+    std::shared_ptr<Actor> owner;
+
+    void SetUp() override
+    {
+        BehaviorTest::SetUp();
+        fw::Registry::get().add(FailingInit::staticClassInfo());
+        assets->files[Data::RESOURCE_FILE] = R"(<resources><sound id="3" name="S" stream="false" loop="false"
+            pan="0" volume="1" type="ogg"/><font id="5" name="F"/></resources>)";
+        assets->files[Data::SCENE_FILE] = R"(<scenes><scene id="1" name="Map"/></scenes>)";
+        GameModel::get()->loadScenes();
+        owner = makeActor(1);
+    }
+    std::shared_ptr<Behavior> sample(std::initializer_list<std::pair<std::string, fw::Dynamic>> values)
+    {
+        return attach(owner->behaviors, 1, owner.get(), values);
+    }
+};
+
+TEST_F(BehaviorInitTest, CreatesTheScriptByNameAndFillsEveryAttributeType)
+{
+    auto target = makeActor(7);
+    engine->groups[4] = std::make_shared<Group>(4, "Enemies");
+    auto path = fw::newArray({1, 2});
+    auto options = fw::newStringMap();
+    options->set("k", "v");
+    auto b = sample({{"0", "7"}, {"1", "12abc"}, {"2", " 2.5e1x"}, {"3", "True"}, {"4", "255,0,0,255"},
+                     {"5", "action1"}, {"6", "Hello"}, {"7", "3"}, {"8", "3"}, {"9", "5"}, {"10", "1"},
+                     {"11", "7"}, {"12", "4"}, {"13", "2"}, {"14", path}, {"15", options}});
+    ASSERT_NE(b->cls, nullptr);
+    owner->behaviors->initScripts();
+
+    auto s = sampleOf(*b);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->wrapper, b.get());
+    EXPECT_EQ(s->actor, owner.get()); // the "actor" attribute never replaces the owner
+    EXPECT_EQ(s->_Lives, 12);
+    EXPECT_EQ(s->_Speed, 25);
+    EXPECT_FALSE(s->_Armed); // only "true" is true
+    EXPECT_EQ(uint32_t(s->_Tint), 0xFFFF0000u);
+    EXPECT_EQ(s->_JumpKey, "action1");
+    EXPECT_EQ(s->_Title, "Hello");
+    ASSERT_NE(s->_HitSound, nullptr);
+    EXPECT_EQ(s->_HitSound->ID, 3);
+    EXPECT_EQ(s->_Spawn, nullptr); // resource 3 is a sound, not an actor type
+    ASSERT_NE(s->_Font, nullptr);
+    EXPECT_EQ(s->_Font->ID, 5);
+    ASSERT_NE(s->_NextScene, nullptr);
+    EXPECT_EQ(s->_NextScene->name, "Map");
+    EXPECT_EQ(s->_Target, target);
+    EXPECT_EQ(s->_Enemies, engine->groups[4]);
+    EXPECT_TRUE(s->_Hinge.isNull()); // joints are never assigned
+    EXPECT_EQ(*s->_Path, *path);
+    EXPECT_NE(s->_Path, path); // a copy
+    EXPECT_EQ(s->_Options->get("k").asString(), "v");
+    EXPECT_NE(s->_Options, options);
+    EXPECT_TRUE(s->scriptInit);
+    EXPECT_EQ(owner->whenUpdatedListeners->size(), 1u); // init registered its listener
+    EXPECT_TRUE(traces.lines().empty());
+
+    // Its listeners run in a step of its actor; disabled, they keep quiet.
+    const fw::Dynamic elapsed[] = {10.0};
+    fw::invokeListeners(owner->whenUpdatedListeners, elapsed, {"Actor", 1});
+    owner->disableBehavior("Sample");
+    fw::invokeListeners(owner->whenUpdatedListeners, elapsed, {"Actor", 1});
+    EXPECT_EQ(s->updates, 1);
+}
+
+TEST_F(BehaviorInitTest, UnknownFieldsHiddenAttributesAndLenientNumbers)
+{
+    auto b = sample({{"16", "99"}, {"17", "5"}, {"1", "0x1F"}, {"2", "x"}, {"4", "255,0,0"}});
+    owner->behaviors->initScripts();
+    auto s = sampleOf(*b);
+    EXPECT_TRUE(traces.contains("Could not init attribute: No Such Field - Invalid field:No Such Field"));
+    EXPECT_EQ(s->_Lives, 31); // the others are still copied
+    EXPECT_TRUE(std::isnan(s->_Speed));
+    EXPECT_EQ(s->_Tint, 0x00FF0000);
+    EXPECT_EQ(traces.lines().size(), 1u); // a hidden attribute is never written
+}
+
+TEST_F(BehaviorInitTest, ThisActorIsTheOwner)
+{
+    makeActor(0);
+    auto b = sample({{"11", "thisactor"}});
+    owner->behaviors->initScripts();
+    EXPECT_EQ(sampleOf(*b)->_Target, owner);
+}
+
+TEST_F(BehaviorInitTest, EachScriptGetsItsOwnListsAndDefaultsStayWithoutValues)
+{
+    auto a = sample({{"14", ""}, {"15", ""}});
+    auto b = sample({{"14", ""}, {"15", fw::Dynamic()}});
+    owner->behaviors->initScripts();
+    auto sa = sampleOf(*a), sb = sampleOf(*b);
+    EXPECT_TRUE(sa->_Path->empty());
+    EXPECT_NE(sa->_Path, sb->_Path);
+    EXPECT_NE(sa->_Options, sb->_Options);
+    EXPECT_EQ(sa->_Lives, 3); // no value given: the constructor's default
+    EXPECT_EQ(sa->_JumpKey, "up");
+}
+
+TEST_F(BehaviorInitTest, SkippedInitWaitsForEnableBehavior)
+{
+    auto b = sample({{"1", "5"}});
+    b->enabled = false;
+    owner->behaviors->initScripts();
+    auto s = sampleOf(*b);
+    EXPECT_EQ(s->_Lives, 5); // attributes are filled
+    EXPECT_FALSE(s->scriptInit);
+    EXPECT_TRUE(owner->whenUpdatedListeners->empty());
+
+    owner->enableBehavior("Sample");
+    owner->enableBehavior("Sample");
+    EXPECT_TRUE(s->scriptInit);
+    EXPECT_TRUE(b->enabled);
+    EXPECT_EQ(owner->whenUpdatedListeners->size(), 1u); // init ran once
+}
+
+TEST_F(BehaviorInitTest, UnknownClassGivesAnEmptySceneScript)
+{
+    auto b = attach(owner->behaviors, 2, owner.get());
+    EXPECT_EQ(b->cls, nullptr);
+    owner->behaviors->initScripts();
+    EXPECT_TRUE(traces.contains("Could not init Behavior: Ghost with scripts.Nope"));
+    ASSERT_NE(b->script, nullptr);
+    EXPECT_EQ(&b->script->classInfo(), &SceneScript::staticClassInfo());
+    EXPECT_EQ(b->script->wrapper, nullptr);
+    EXPECT_FALSE(b->script->scriptInit);
+
+    // It still works as a record: messages find nothing and are ignored.
+    EXPECT_TRUE(owner->shout("_customEvent_Hit", fw::newArray()).isNull());
+    owner->disableBehavior("Ghost");
+    EXPECT_FALSE(owner->isBehaviorEnabled("Ghost"));
+}
+
+TEST_F(BehaviorInitTest, FailingInitIsTracedAndTriedAgainOnEnable)
+{
+    auto b = attach(engine->behaviors, 3, nullptr);
+    FailingInit::fail = true;
+    engine->behaviors->initScripts();
+    auto s = std::dynamic_pointer_cast<FailingInit>(b->script);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(traces.contains("Error in when created for behavior: Fragile"));
+    EXPECT_TRUE(traces.contains("broken init"));
+    EXPECT_FALSE(s->scriptInit);
+    EXPECT_EQ(engine->whenUpdatedListeners->size(), 1u); // registered before the failure: kept
+
+    FailingInit::fail = false;
+    engine->behaviors->enableBehavior("Fragile");
+    EXPECT_EQ(s->runs, 2);
+    EXPECT_TRUE(s->scriptInit);
+    engine->behaviors->enableBehavior("Fragile");
+    EXPECT_EQ(s->runs, 2);
+}
+
+TEST_F(BehaviorInitTest, SceneScriptsListenToTheEngine)
+{
+    auto b = attach(engine->behaviors, 4, nullptr);
+    engine->behaviors->initScripts();
+    auto s = std::dynamic_pointer_cast<scripts::SceneEvents_1>(b->script);
+    ASSERT_NE(s, nullptr);
+
+    // A step of the engine calls its when-updated listeners.
+    auto step = [&] { Engine::invokeListeners2(engine->whenUpdatedListeners, 10.0); };
+    step();
+    EXPECT_EQ(s->_Score, 11);
+    engine->behaviors->disableBehavior("Level");
+    step();
+    EXPECT_EQ(s->_Score, 11); // the guard keeps a disabled behaviour quiet
+    engine->behaviors->enableBehavior("Level");
+    step();
+    EXPECT_EQ(s->_Score, 12);
+    EXPECT_EQ(engine->behaviors->call2("Level", "_customBlock_Score", fw::newArray()).asInt(), 12);
+}
+
+TEST_F(BehaviorInitTest, ADestroyedActorsScriptsAreReleased)
+{
+    std::weak_ptr<Script> kept;
+    std::weak_ptr<Actor> gone;
+    auto other = makeActor(2);
+    {
+        auto b = sample({{"11", "2"}});
+        owner->behaviors->initScripts();
+        auto s = sampleOf(*b);
+        // Listeners on the engine, another actor and the script itself.
+        s->addMousePressedListener([s = s.get()] { ++s->hits; });
+        s->addWhenKilledListener(other, [](fw::ArrayPtr) {});
+        s->addPropertyChangeListener("_Lives", "_Speed", [](fw::Dynamic, fw::ArrayPtr) {});
+        kept = s;
+        gone = owner;
+        EXPECT_EQ(engine->whenMousePressedListeners->size(), 1u);
+
+        engine->allActors.remove(1);
+        actors.erase(actors.begin());
+        owner->destroy();
+        owner.reset();
+    }
+    EXPECT_TRUE(kept.expired());
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(engine->whenMousePressedListeners->empty());
+    EXPECT_TRUE(other->whenKilledListeners->empty());
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/io/DataFileError.h"
+#include "engine/io/XmlAccess.h"
+#include "framework/rt/ScriptError.h"
+#include "framework/rt/Trace.h"
+
+using brisane::DataFileError;
+using brisane::XmlAccess;
+
+TEST(XmlAccess, MissingItemsRaiseTheTextErrors)
+{
+    XmlAccess e = XmlAccess::parse(R"(<actor id="3"><snippets/></actor>)", "r.xml");
+    EXPECT_EQ(e.name(), "actor");
+    EXPECT_EQ(e.att("id"), "3");
+    EXPECT_TRUE(e.hasNode("snippets"));
+    try {
+        e.att("gid");
+        FAIL();
+    } catch (const fw::ScriptError& err) {
+        EXPECT_STREQ(err.what(), "actor is missing attribute gid");
+    }
+    try {
+        e.node("shapes");
+        FAIL();
+    } catch (const fw::ScriptError& err) {
+        EXPECT_STREQ(err.what(), "actor is missing element shapes");
+    }
+}
+
+TEST(XmlAccess, BadDocumentsNameTheFile)
+{
+    for (const char* text : {"<game name=\"x\"", "", "<!-- only a comment -->", "<a></b>"}) {
+        try {
+            XmlAccess::parse(text, "assets/data/game.xml");
+            FAIL() << text;
+        } catch (const DataFileError& err) {
+            EXPECT_EQ(std::string(err.what()).rfind("assets/data/game.xml: ", 0), 0u) << err.what();
+        }
+    }
+}
+
+TEST(XmlAccess, ElementsSkipTextAndComments)
+{
+    XmlAccess e = XmlAccess::parse("<r> text <!-- c --><a/>more<b/></r>", "f");
+    auto children = e.elements();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[1].name(), "b");
+    EXPECT_TRUE(e.hasElements());
+    EXPECT_FALSE(children[0].hasElements());
+}
+
+TEST(XmlAccess, IntegersReadTheLeadingNumber)
+{
+    const std::pair<const char*, int32_t> cases[] = {
+        {"12", 12}, {"12abc", 12}, {"  -7", -7}, {"+5", 5}, {"0x1F", 31}, {"0X10", 16}, {"abc", 0},
+        {"", 0},    {"3.9", 3},    {"-", 0},     {"2147483647", 2147483647}};
+    for (auto [text, value] : cases) EXPECT_EQ(XmlAccess::toInt(text), value) << text;
+}
+
+TEST(XmlAccess, FloatsReadTheLeadingDecimalNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> cases[] = {{"1.5", 1.5},  {"1.5px", 1.5}, {" -2e3", -2000}, {".5", 0.5},
+                                                    {"5.", 5},     {"+3", 3},      {"1e", 1},        {"0x10", 0},
+                                                    {"1e999", inf}, {"1e-999", 0}};
+    for (auto [text, value] : cases) EXPECT_EQ(XmlAccess::toFloat(text), value) << text;
+    for (const char* text : {"", "abc", "inf", "nan", "-", ".", "e5"}) EXPECT_TRUE(std::isnan(XmlAccess::toFloat(text))) << text;
+}
+
+TEST(XmlAccess, DurationsRoundDownToTheStep)
+{
+    const std::pair<const char*, int32_t> cases[] = {{"95", 90},  {"5", 0},     {"100", 100}, {"15", 10},
+                                                     {"-5", -10}, {"abc", 0},   {"", 0},
+                                                     {"-2147483648", std::numeric_limits<int32_t>::min()}};
+    for (auto [text, value] : cases) EXPECT_EQ(XmlAccess::toDuration(text), value) << text;
+}
+
+TEST(XmlAccess, SplitKeepsEmptyPieces)
+{
+    EXPECT_EQ(XmlAccess::split("3,8,", ','), (std::vector<std::string>{"3", "8", ""}));
+    EXPECT_EQ(XmlAccess::split("", ','), (std::vector<std::string>{""}));
+    EXPECT_EQ(XmlAccess::split("a", ','), (std::vector<std::string>{"a"}));
+}
+
+TEST(XmlAccess, PhysicsFloatsAreCheckedAndTraced)
+{
+    XmlAccess e = XmlAccess::parse(R"(<actor id="2" a="0.5" b="NaN" c="-1" d="1e400" e="-3"/>)", "r.xml");
+    fw::TraceCapture trace;
+    EXPECT_EQ(e.attPhysicsFloat("a", 0), 0.5);
+    EXPECT_EQ(e.attPhysicsFloat("b", 0), 0);
+    EXPECT_EQ(e.attPhysicsFloat("c", 0), 0);
+    EXPECT_EQ(e.attPhysicsFloat("d", 1), 1);
+    EXPECT_EQ(e.attPhysicsFloat("e", 0, false), -3);
+    ASSERT_EQ(trace.lines().size(), 3u);
+    EXPECT_NE(trace.lines()[0].find("r.xml: <actor id=\"2\"> b=\"NaN\""), std::string::npos) << trace.lines()[0];
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/display/BitmapData.h"
+
+using fw::BitmapData;
+
+TEST(BitmapData, PixelsFillAndOpaquePictures)
+{
+    BitmapData t(4, 3, true, 0x00000000);
+    t.setPixel32(1, 2, 0x80FF0000);
+    EXPECT_EQ(t.getPixel32(1, 2), 0x80FF0000u);
+    EXPECT_EQ(t.getPixel32(4, 0), 0u); // outside
+    t.setPixel32(-1, 0, 0xFFFFFFFF);    // ignored
+    const uint64_t v = t.version();
+    t.fillRect({2, 1, 100, 100}, 0xFF00FF00); // clipped to the picture
+    EXPECT_GT(t.version(), v);
+    EXPECT_EQ(t.getPixel32(3, 2), 0xFF00FF00u);
+    EXPECT_EQ(t.getPixel32(1, 1), 0u);
+
+    BitmapData o(2, 2, false, 0x00123456); // opaque: alpha forced
+    EXPECT_EQ(o.getPixel32(0, 0), 0xFF123456u);
+    o.setPixel32(1, 1, 0x00ABCDEF);
+    EXPECT_EQ(o.getPixel32(1, 1), 0xFFABCDEFu);
+
+    EXPECT_EQ(BitmapData(-3, 5).width(), 0);
+    EXPECT_THROW(BitmapData(100000, 100000), fw::ScriptError); // security check
+}
+
+TEST(BitmapData, CopyPixelsClipsAndBlends)
+{
+    BitmapData src(4, 4, true, 0xFFFF0000);
+    src.setPixel32(0, 0, 0x800000FF); // half-transparent blue
+    BitmapData dst(4, 4, true, 0xFF00FF00);
+
+    // Source rectangle partly outside both pictures: only the overlap moves.
+    dst.copyPixels(src, {-1, -1, 3, 3}, {2, 2});
+    EXPECT_EQ(dst.getPixel32(3, 3), 0x800000FFu); // src (0, 0) replaces
+    EXPECT_EQ(dst.getPixel32(2, 2), 0xFF00FF00u); // src (-1, -1) does not exist
+    EXPECT_EQ(dst.getPixel32(1, 1), 0xFF00FF00u);
+
+    dst.copyPixels(src, {0, 0, 1, 1}, {0, 0}, true); // blended over green
+    EXPECT_EQ(dst.getPixel32(0, 0), 0xFF007F80u);
+
+    BitmapData empty(2, 2, true, 0);
+    empty.copyPixels(src, {0, 0, 1, 1}, {0, 0}, true); // over nothing: the source itself
+    EXPECT_EQ(empty.getPixel32(0, 0), 0x800000FFu);
+
+    // Overlapping copy within one picture reads the old pixels.
+    BitmapData row(4, 1, true, 0);
+    for (int i = 0; i < 4; ++i) row.setPixel32(i, 0, 0xFF000000u | uint32_t(i));
+    row.copyPixels(row, {0, 0, 3, 1}, {1, 0});
+    EXPECT_EQ(row.getPixel32(1, 0), 0xFF000000u);
+    EXPECT_EQ(row.getPixel32(3, 0), 0xFF000002u);
+}
+
+TEST(BitmapData, PngRoundTripAndBadInput)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_test.png").string();
+    BitmapData b(3, 2, true, 0x00000000);
+    b.setPixel32(0, 0, 0xFFFF0000);
+    b.setPixel32(2, 1, 0x7F00FF00);
+    ASSERT_TRUE(b.savePNG(path)) << BitmapData::lastError();
+    auto back = BitmapData::fromFile(path);
+    ASSERT_TRUE(back) << BitmapData::lastError();
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->height(), 2);
+    EXPECT_EQ(back->pixels(), b.pixels());
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(BitmapData::fromFile("/no/such/picture.png"), nullptr);
+    EXPECT_NE(BitmapData::lastError().find("/no/such/picture.png"), std::string::npos);
+    EXPECT_EQ(BitmapData::fromBytes({1, 2, 3, 4, 5}), nullptr);
+    EXPECT_FALSE(BitmapData::lastError().empty());
+    EXPECT_EQ(BitmapData::fromBytes({}), nullptr);
+    EXPECT_FALSE(BitmapData(2, 2).savePNG("/no/such/folder/x.png"));
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "framework/display/Bitmap.h"
+#include "framework/display/Shape.h"
+#include "framework/display/Sprite.h"
+#include "framework/display/Stage.h"
+#include "framework/render/DrawListBuilder.h"
+#include "framework/render/RecordingBackend.h"
+
+using fw::BlendMode;
+using fw::ClipRect;
+
+namespace {
+struct Walk : ::testing::Test {
+    std::shared_ptr<fw::Stage> stage = std::make_shared<fw::Stage>(400, 300);
+    fw::Sprite& root = *stage->current();
+    std::shared_ptr<fw::BitmapData> pic = std::make_shared<fw::BitmapData>(10, 10);
+    std::shared_ptr<fw::BitmapData> other = std::make_shared<fw::BitmapData>(4, 4);
+    fw::DrawList list;
+    fw::RecordingBackend rec;
+
+    std::shared_ptr<fw::Bitmap> bitmap(fw::DisplayObjectContainer& parent, std::shared_ptr<fw::BitmapData> data,
+                                       double x = 0, double y = 0)
+    {
+        auto b = std::make_shared<fw::Bitmap>(std::move(data));
+        b->x = x;
+        b->y = y;
+        parent.addChild(b);
+        return b;
+    }
+    const std::vector<fw::RecordedCommand>& frame()
+    {
+        list.clear();
+        fw::DrawListBuilder::build(*stage, list);
+        rec.render(list, {400, 300, 400, 300, 0});
+        return rec.commands();
+    }
+};
+} // namespace
+
+TEST_F(Walk, SameStateBatchesIntoOneCommand)
+{
+    bitmap(root, pic, 0, 0);
+    bitmap(root, pic, 20, 0);
+    auto& cmds = frame();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].texture, pic.get());
+    EXPECT_EQ(cmds[0].indexCount, 12u);
+    EXPECT_EQ(rec.vertexCount(), 8u);
+    EXPECT_EQ(rec.drawCalls(), 1);
+}
+
+TEST_F(Walk, StateChangesStartCommands)
+{
+    bitmap(root, pic);
+    bitmap(root, other);                       // texture change
+    bitmap(root, other)->smoothing = true;     // filtering change
+    bitmap(root, other)->blendMode = BlendMode::ADD; // blend change
+    auto sprite = std::make_shared<fw::Sprite>();
+    sprite->blendMode = BlendMode::SCREEN;
+    root.addChild(sprite);
+    bitmap(*sprite, other);                    // inherits SCREEN
+    bitmap(*sprite, other)->blendMode = BlendMode::MULTIPLY;
+    bitmap(root, other);                       // back to NORMAL
+    auto& cmds = frame();
+    ASSERT_EQ(cmds.size(), 7u);
+    EXPECT_EQ(cmds[0].texture, pic.get());
+    EXPECT_EQ(cmds[1].texture, other.get());
+    EXPECT_TRUE(cmds[2].smooth);
+    EXPECT_EQ(cmds[3].blend, BlendMode::ADD);
+    EXPECT_EQ(cmds[4].blend, BlendMode::SCREEN);
+    EXPECT_EQ(cmds[5].blend, BlendMode::MULTIPLY);
+    EXPECT_EQ(cmds[6].blend, BlendMode::NORMAL);
+}
+
+TEST_F(Walk, ScrollRectClipsAndOffsets)
+{
+    auto view = std::make_shared<fw::Sprite>();
+    view->x = 100;
+    view->y = 50;
+    view->scaleX = 2;
+    view->scaleY = 2;
+    view->scrollRect = fw::Rect{5, 5, 40, 30};
+    root.addChild(view);
+    bitmap(*view, pic, 5, 5); // at the scroll origin: drawn at the view's position
+    auto nested = std::make_shared<fw::Sprite>();
+    nested->scrollRect = fw::Rect{0, 0, 100, 10}; // reaches past the view: cut to it
+    view->addChild(nested);
+    bitmap(*nested, pic);
+    bitmap(root, pic); // outside: no clip
+
+    auto& cmds = frame();
+    ASSERT_EQ(cmds.size(), 3u);
+    ASSERT_TRUE(cmds[0].clip);
+    EXPECT_EQ(*cmds[0].clip, (ClipRect{100, 50, 80, 60}));
+    ASSERT_TRUE(cmds[1].clip);
+    EXPECT_EQ(*cmds[1].clip, (ClipRect{100, 50, 80, 10})); // nested (0,0)-(100,10) -> (90,40)-(290,60), cut
+    EXPECT_FALSE(cmds[2].clip);
+    const fw::Vertex& first = list.vertices()[0];
+    EXPECT_FLOAT_EQ(first.x, 100);
+    EXPECT_FLOAT_EQ(first.y, 50);
+
+    view->scrollRect = fw::Rect{0, 0, 0, 0}; // nothing visible: the subtree is skipped
+    EXPECT_EQ(frame().size(), 1u);
+}
+
+TEST_F(Walk, TransformsAlphaAndVisibility)
+{
+    auto parent = std::make_shared<fw::Sprite>();
+    parent->x = 50;
+    parent->rotation = 90;
+    parent->alpha = 0.5;
+    root.addChild(parent);
+    auto b = bitmap(*parent, pic, 0, 0);
+    b->alpha = 0.5;
+    b->scaleX = 2;
+    auto hidden = bitmap(root, other);
+    hidden->visible = false;
+    auto clear = bitmap(root, other);
+    clear->alpha = 0;
+
+    auto& cmds = frame();
+    ASSERT_EQ(cmds.size(), 1u);
+    ASSERT_EQ(list.vertices().size(), 4u);
+    const auto& v = list.vertices();
+    EXPECT_EQ(v[0].color, 0x40FFFFFFu);   // 0.5 x 0.5
+    EXPECT_FLOAT_EQ(v[0].x, 50);          // (0, 0)
+    EXPECT_FLOAT_EQ(v[1].x, 50);          // (20, 0) rotated to (0, 20)
+    EXPECT_FLOAT_EQ(v[1].y, 20);
+    EXPECT_FLOAT_EQ(v[2].x, 40);          // (20, 10) rotated to (-10, 20)
+    EXPECT_FLOAT_EQ(v[2].u, 1);
+}
+
+TEST_F(Walk, GraphicsDrawUnderChildrenAndFade)
+{
+    auto s = std::make_shared<fw::Sprite>();
+    s->alpha = 0.5;
+    s->graphics.beginFill(0xFF0000, 0.5);
+    s->graphics.drawRect(0, 0, 10, 10);
+    root.addChild(s);
+    bitmap(*s, pic);
+    auto& cmds = frame();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].texture, nullptr); // the fill first
+    EXPECT_EQ(cmds[1].texture, pic.get());
+    EXPECT_EQ(list.vertices()[0].color, 0x40FF0000u);
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "framework/display/Bitmap.h"
+#include "framework/display/KeyboardEvent.h"
+#include "framework/display/MouseEvent.h"
+#include "framework/display/Shape.h"
+#include "framework/display/Sprite.h"
+#include "framework/display/Stage.h"
+#include "framework/system/Application.h"
+#include "framework/system/Clock.h"
+#include "tests/framework/system/ScopedEnv.h"
+
+using fw::Application;
+using fw::Event;
+using fw::WindowConfig;
+
+namespace {
+WindowConfig headless(int frames)
+{
+    WindowConfig c;
+    c.headless = true;
+    c.maxFrames = frames;
+    c.fixedStepMs = 10;
+    return c;
+}
+} // namespace
+
+TEST(Application, DummyVideoRunsHeadlessForTheRequestedFrames)
+{
+    ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    WindowConfig c;
+    c.maxFrames = 5;
+    c.fixedStepMs = 10;
+    bool wasHeadless = false;
+    std::vector<int> times;
+    const int code = Application::run(c, [&] {
+        wasHeadless = Application::isHeadless();
+        fw::Stage* stage = Application::stage();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(Application::current(), stage->current().get());
+        EXPECT_EQ(stage->stageWidth(), 1200);
+        EXPECT_EQ(stage->stageHeight(), 660);
+        EXPECT_EQ(fw::getTimer(), 0);
+        stage->on(Event::ENTER_FRAME, [&](Event&) { times.push_back(fw::getTimer()); });
+        Application::current()->addChild(std::make_shared<fw::Bitmap>(std::make_shared<fw::BitmapData>(4, 4)));
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(wasHeadless);
+    EXPECT_EQ(times, (std::vector<int>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(Application::frameCount(), 5);
+    EXPECT_EQ(Application::drawCalls(), 1);
+    EXPECT_EQ(Application::stage(), nullptr);
+    EXPECT_FALSE(Application::isRunning());
+}
+
+TEST(Application, EnvironmentHooksOverrideTheConfiguration)
+{
+    ScopedEnv frames("YORVANE_FRAMES", "3");
+    ScopedEnv step("YORVANE_FIXED_STEP_MS", "16");
+    ScopedEnv shot("YORVANE_SCREENSHOT", "/tmp/never-written.png");
+    std::vector<int> times;
+    ::testing::internal::CaptureStderr();
+    const int code = Application::run(headless(100), [&] {
+        Application::stage()->on(Event::ENTER_FRAME, [&](Event&) { times.push_back(fw::getTimer()); });
+    });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(times, (std::vector<int>{16, 32, 48}));
+    EXPECT_NE(err.find("Screenshot \"/tmp/never-written.png\" skipped"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.png"));
+}
+
+TEST(Application, WindowEventsReachTheStage)
+{
+    std::vector<std::string> log;
+    const int code = Application::run(headless(50), [&] {
+        fw::Stage& stage = *Application::stage();
+        stage.on(fw::KeyboardEvent::KEY_DOWN, [&](Event& e) {
+            auto& k = static_cast<fw::KeyboardEvent&>(e);
+            log.push_back("keyDown " + std::to_string(k.keyCode) + (k.shiftKey ? " shift" : ""));
+        });
+        stage.on(fw::MouseEvent::MOUSE_DOWN, [&](Event& e) {
+            auto& m = static_cast<fw::MouseEvent&>(e);
+            log.push_back("mouseDown " + std::to_string(int(m.stageX)) + "," + std::to_string(int(m.stageY)));
+        });
+        stage.on(Event::DEACTIVATE, [&](Event&) { log.push_back("deactivate"); });
+        stage.on(Event::ENTER_FRAME, [&](Event&) { log.push_back("frame"); });
+
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.keysym.sym = SDLK_LEFT;
+        ev.key.keysym.mod = KMOD_LSHIFT;
+        SDL_PushEvent(&ev);
+        ev = {};
+        ev.type = SDL_MOUSEBUTTONDOWN;
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.x = 12;
+        ev.button.y = 34;
+        SDL_PushEvent(&ev);
+        ev = {};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&ev);
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[0], "keyDown 37 shift");
+    EXPECT_EQ(log[1], "mouseDown 12,34");
+    EXPECT_EQ(log[2], "deactivate");
+    EXPECT_EQ(log[3], "frame");
+}
+
+TEST(Application, QuitAndWindowCloseEndTheRun)
+{
+    int frames = 0;
+    EXPECT_EQ(Application::run(headless(50), [&] {
+        Application::stage()->on(Event::ENTER_FRAME, [&](Event&) {
+            if (++frames == 2) Application::quit(7);
+        });
+    }), 7);
+    EXPECT_EQ(frames, 2);
+
+    frames = 0;
+    EXPECT_EQ(Application::run(headless(50), [&] {
+        Application::stage()->on(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+        SDL_Event ev{};
+        ev.type = SDL_QUIT;
+        SDL_PushEvent(&ev);
+    }), 0);
+    EXPECT_EQ(frames, 0); // closed before the first frame
+}
+
+TEST(ApplicationDeathTest, UncaughtErrorsEndTheProcessWithCode1)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Application::run(headless(5), [] { throw std::runtime_error("Data - Could not load game."); }),
+                ::testing::ExitedWithCode(1), "Data - Could not load game\\.(.|\n)*Call stack");
+    EXPECT_EXIT(Application::run(headless(5),
+                                 [] {
+                                     Application::stage()->on(Event::ENTER_FRAME,
+                                                              [](Event&) { throw fw::ScriptError("in a frame"); });
+                                 }),
+                ::testing::ExitedWithCode(1), "in a frame");
+}
+
+// Needs a GL 3.3 context (run under xvfb-run); skipped without one.
+TEST(DisplayGL, FrameReachesTheScreenshot)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "fw_display_gl_test.png").string();
+    std::filesystem::remove(path);
+    WindowConfig c;
+    c.maxFrames = 2;
+    c.fixedStepMs = 10;
+    c.screenshot = path;
+    bool wasHeadless = true;
+    ::testing::internal::CaptureStderr();
+    const int code = Application::run(c, [&] {
+        wasHeadless = Application::isHeadless();
+        fw::Sprite& root = *Application::current();
+        auto red = std::make_shared<fw::Shape>();
+        red->graphics.beginFill(0xFF0000);
+        red->graphics.drawRect(100, 100, 200, 100);
+        root.addChild(red);
+
+        auto pic = std::make_shared<fw::BitmapData>(2, 2, true, 0xFF0000FF);
+        pic->setPixel32(1, 1, 0xFF00FF00);
+        auto bmp = std::make_shared<fw::Bitmap>(pic);
+        bmp->x = 400;
+        bmp->y = 100;
+        bmp->scaleX = bmp->scaleY = 50;
+        root.addChild(bmp);
+
+        auto view = std::make_shared<fw::Sprite>();
+        view->x = 600;
+        view->y = 300;
+        view->scrollRect = fw::Rect{0, 0, 50, 50};
+        view->graphics.beginFill(0xFFFFFF, 0.5);
+        view->graphics.drawRect(0, 0, 300, 300);
+        root.addChild(view);
+    });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    if (wasHeadless) GTEST_SKIP() << "no GL context: " << err;
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Application::drawCalls(), 3);
+    auto shot = fw::BitmapData::fromFile(path);
+    ASSERT_TRUE(shot) << err << fw::BitmapData::lastError();
+    EXPECT_EQ(shot->width(), 1200);
+    EXPECT_EQ(shot->height(), 660);
+    EXPECT_EQ(shot->getPixel32(150, 150), 0xFFFF0000u); // fill
+    EXPECT_EQ(shot->getPixel32(50, 50), 0xFF000000u);   // background
+    EXPECT_EQ(shot->getPixel32(420, 120), 0xFF0000FFu); // picture, top-left texel
+    EXPECT_EQ(shot->getPixel32(480, 180), 0xFF00FF00u); // bottom-right texel
+    const uint32_t half = shot->getPixel32(620, 320);   // half-white, inside the clip
+    EXPECT_NEAR(int(half & 0xFF), 128, 2);
+    EXPECT_EQ(shot->getPixel32(700, 400), 0xFF000000u); // clipped away
+    std::filesystem::remove(path);
+}
