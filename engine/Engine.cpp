@@ -37,7 +37,7 @@ void Engine::construct(const std::shared_ptr<Universal>& rootSprite)
     screenOffsetY = int(rootSprite->y);
     NO_PHYSICS = Config::getInt("physicsMode") == 1;
     if (stage) {
-        stage->on(fw::Event::ENTER_FRAME, [this](fw::Event& ev) { onUpdate(&ev); });
+        frameListener_ = stage->on(fw::Event::ENTER_FRAME, [this](fw::Event& ev) { onUpdate(&ev); });
         stage->on(fw::Event::DEACTIVATE, [this](fw::Event& ev) { onFocusLost(&ev); });
         stage->on(fw::Event::ACTIVATE, [this](fw::Event& ev) { onFocus(&ev); });
     }
@@ -94,27 +94,6 @@ void Engine::invokeListeners6(const fw::ArrayPtr& list, const fw::Dynamic& x1, c
 {
     const fw::Dynamic a[] = {x1, x2, x3, x4, x5};
     fw::invokeListeners(list, a, fw::Pos{"Engine", 4175});
-}
-
-// ---- start ------------------------------------------------------------------
-
-void Engine::begin(int /*initSceneID*/)
-{
-    // Scene loading arrives with the scene model; until then the engine
-    // starts on an empty stage and runs its loop.
-    started = true;
-    acc = 0;
-    lastTime = fw::getTimer();
-}
-
-void Engine::onFocus(fw::Event*)
-{
-    if (whenFocusChangedListeners) invokeListeners2(whenFocusChangedListeners, false);
-}
-
-void Engine::onFocusLost(fw::Event*)
-{
-    if (whenFocusChangedListeners) invokeListeners2(whenFocusChangedListeners, true);
 }
 
 // ---- by-name access -----------------------------------------------------------

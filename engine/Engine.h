@@ -49,6 +49,7 @@ class G;
 class BehaviorManager;
 class Tile;
 class NativeListener;
+class Background;
 class ActorInstance;
 class ActorType;
 
@@ -256,14 +257,97 @@ public:
                               fw::Object* parent, Engine* engine, bool initialize);
 
     // ---- scene loading and switching ---------------------------------------------
+    // Builds the scene with the ID (-1 or an unknown ID: the default scene).
+    virtual void loadScene(int sceneID);
+    virtual void initPhysics();
+    virtual void loadActors();
+    virtual void loadDeferredActors();
+    virtual void initActorScripts();
+    virtual void loadCamera();
+    virtual void loadRegions();
+    virtual void loadTerrainRegions();
+    virtual void loadJoints();
+    virtual void loadTerrain();
+    virtual void initLayers();
+    // Queues an actor for the next scene (created after that scene's own actors).
+    virtual void createActorInNextScene(const std::shared_ptr<ActorType>& type, double x, double y, int layerConst);
+    // Leaves the scene under `leave`, then enters `sceneID` under `enter`;
+    // ignored while a transition runs.
+    virtual void switchScene(int sceneID, std::shared_ptr<Transition> leave = nullptr,
+                             std::shared_ptr<Transition> enter = nullptr);
+    // Releases everything the current scene owns.
+    virtual void cleanup();
+    virtual bool isTransitioning();
+    virtual bool isTransitioningOut();
+    // Makes the start-up fade-in of the given seconds (set by the transitions).
+    static std::function<std::shared_ptr<Transition>(double seconds)> makeFadeIn;
+
+private:
+    void renewListenerLists();
+    void loadSceneData(Scene& s);
+    void unloadSceneData();
+    void createChannels();
+    void clearDebugDrawing();
+    void destroyPhysicsContents();
+    void clearTileBitmaps();
+    // Stages of the step served by the physics world, regions, animations,
+    // tiles and layers.
+    void updateScreenBounds();
+    void stepPhysics();
+    void updateRegions(double elapsed);
+    void updateSyncedAnimations(double elapsed);
+    void updateAnimatedTiles(double elapsed);
+    void scrollLayers(double elapsed);
+    fw::Dynamic frameListener_;
+
+public:
 
     // ---- pause, focus, tasks, shake, game attributes ---------------------------
     // Appends a timed task to `tasks` (EngineTasks.cpp).
     virtual void addTask(const std::shared_ptr<TimedTask>& task);
     // Removes the task's first occurrence from `tasks`.
     virtual void removeTask(const std::shared_ptr<TimedTask>& task);
+    // Pauses every pausable actor and calls the pause listeners with true;
+    // ignored while a scene transition runs.
+    virtual void pause();
+    // Resumes every actor and calls the pause listeners with false.
+    virtual void unpause();
+    virtual bool isPaused() { return paused; }
+    // Calls the focus listeners with `lost`.
+    virtual void focusChanged(bool lost);
+    // Shakes the screen by up to `intensity` of its size for `duration` seconds.
+    virtual void shakeScreen(double intensity, double duration);
+    virtual void stopShakingScreen();
+    // A channel's sound played to its end: the channel's listeners, then the sound's.
+    virtual void soundFinished(int channelNum);
+    virtual fw::Dynamic getGameAttribute(const std::string& name);
+    virtual void setGameAttribute(const std::string& name, const fw::Dynamic& value);
+    // Attribute values of, and messages to, the scene's behaviours.
+    virtual fw::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName);
+    virtual void setValue(const std::string& behaviorName, const std::string& attributeName, const fw::Dynamic& value);
+    virtual fw::Dynamic say(const std::string& behaviorName, const std::string& msg, const fw::ArrayPtr& args);
+    virtual fw::Dynamic shout(const std::string& msg, const fw::ArrayPtr& args);
+    // Off-screen tolerance in pixels, in the order top, left, bottom, right.
+    virtual void setOffscreenTolerance(int top, int left, int bottom, int right);
+    // Keys of `soundListeners`: a channel number or a sound resource.
+    static const void* soundKey(int channelNum) { return reinterpret_cast<const void*>(intptr_t(channelNum) + 1); }
+    static const void* soundKey(const fw::Object* sound) { return sound; }
+    // Random source of the screen shake, uniform in [0, 1) (tests replace it).
+    static std::function<double()> random;
 
     // ---- layers and camera --------------------------------------------------------
+    // IDs of the layers at the top, bottom and middle interactive positions.
+    virtual int getTopLayer();
+    virtual int getBottomLayer();
+    virtual int getMiddleLayer();
+    // Centres the view on (x, y) scene pixels, kept inside the scene.
+    virtual void moveCamera(double x, double y);
+    // Centres the view on the actor's centre (the flags are accepted, unused).
+    virtual void cameraFollow(const std::shared_ptr<Actor>& actor, bool lockX = true, bool lockY = true);
+    // Scales the whole view around the root sprite; 0 or less is refused.
+    virtual void setZoom(double zoom);
+    // Draws the background into `colorLayer`, filling the screen.
+    virtual void setColorBackground(const std::shared_ptr<Background>& bg);
 
     // ---- regions, terrain regions, joints -----------------------------------------
 

@@ -1,7 +1,9 @@
 // The fixed-step frame loop: real time in, whole 10 ms steps out.
 
 #include "engine/Engine.h"
+#include "engine/graphics/SheetAnimation.h"
 #include "engine/graphics/transitions/Transition.h"
+#include "engine/models/Actor.h"
 #include "framework/system/Clock.h"
 
 namespace brisane {
@@ -36,24 +38,26 @@ void Engine::postUpdate(double currTime)
         if (inputUpdate) inputUpdate();
     }
     lastTime = currTime;
+
+    // Once per frame: animation bitmaps, removal of the dead, drawing matrices.
+    if (!allActors.empty()) {
+        allActors.forEach([this](int, std::shared_ptr<Actor>& a) {
+            if (!a || (a->physicsMode == 0 && !a->body)) return;
+            if (a->currAnimation && a->currAnimation->needsBitmapUpdate()) a->currAnimation->updateBitmap();
+            if (a->dead || a->dying) {
+                removeActor(a);
+            } else if (a->updateMatrix || a->resetOrigin) {
+                a->updateDrawingMatrix();
+                a->updateMatrix = false;
+                a->resetOrigin = false;
+            } else if (a->smoothMove && (a->drawX != a->realX || a->drawY != a->realY)) {
+                a->updateDrawingMatrix();
+            }
+        });
+    }
     draw();
 }
 
-void Engine::update(double /*elapsed*/)
-{
-    ++stepCount;
-    if (!scene) return;
-}
-
 void Engine::draw() {}
-
-void Engine::enterScene()
-{
-    if (enter && !enter->isComplete()) {
-        enter->start();
-        if (leave) leave->cleanup();
-    }
-    leave = nullptr;
-}
 
 } // namespace brisane

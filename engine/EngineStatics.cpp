@@ -62,3 +62,7 @@ void Engine::resetStatics()
 }
 
 } // namespace brisane
+
+namespace brisane {
+std::function<std::shared_ptr<Transition>(double)> Engine::makeFadeIn;
+} // namespace brisane

@@ -161,7 +161,7 @@ void Script::tweenNumber(const std::string& name, double target, double duration
     fw::Actuate::tween(shared_from_this(), duration, {{name, target}}, true).ease(easing);
 }
 
-bool Script::isBehaviorEnabled() const { return wrapper && wrapper->enabled; }
+bool Script::wrapperEnabled() const { return wrapper && wrapper->enabled; }
 
 fw::Dynamic Script::closure(fw::Callable fn)
 {

@@ -166,8 +166,8 @@ public:
     void runInit(const std::string& behaviorName);
 
     // ---- for game classes ---------------------------------------------------------
-    // True while the script's behaviour is enabled (false without one).
-    bool isBehaviorEnabled() const;
+    // True while the script's behaviour (its wrapper) is enabled; false without one.
+    bool wrapperEnabled() const;
     // Wraps a typed listener so that it does nothing (and returns a default
     // value) while the behaviour is disabled. Hand the result to a
     // registration, which keeps the script alive with it.
@@ -210,12 +210,14 @@ private:
     template <class R, class... A> std::function<R(A...)> guardImpl(std::function<R(A...)> f)
     {
         return [this, f = std::move(f)](A... a) -> R {
-            if (!isBehaviorEnabled()) return R();
+            if (!wrapperEnabled()) return R();
             return f(std::forward<A>(a)...);
         };
     }
 
     // Registration helpers (ScriptListeners.cpp).
+    // The class name of the script's behaviour (of the script without one), for traces.
+    std::string behaviorClassName() const;
     // The function to register, or null (traced) for a null one. `hold`:
     // whether a function made from a callable keeps the script alive (not
     // for the script's own lists, which it owns).
@@ -224,6 +226,8 @@ private:
     void recordWithOwnActor(const fw::ArrayPtr& list, const fw::Dynamic& fn);
     void addTo(const fw::ArrayPtr& list, const fw::Dynamic& fn);
     void addToEngine(fw::ArrayPtr Engine::*list, const fw::Callable& fn);
+    // Traces a null actor; true when the listener was added.
+    bool addToActor(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*list, const fw::Callable& fn);
     void addToActorOrEngine(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*actorList, fw::ArrayPtr Engine::*engineList,
                             const fw::Callable& fn);
     void addNative(int metaType, int type, fw::Callable fn);

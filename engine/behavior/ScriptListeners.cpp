@@ -58,18 +58,19 @@ fw::ArrayPtr regionList(Actor& region, const char* field)
 
 // ---- helpers --------------------------------------------------------------------------
 
+std::string Script::behaviorClassName() const { return wrapper ? wrapper->classname : classInfo().name(); }
+
 void Script::traceNullTarget(const char* what)
 {
-    const std::string cls = wrapper ? wrapper->classname : classInfo().name();
     fw::trace(fw::Pos{"Script", __LINE__},
-              "Error in " + cls + ": Cannot add listener function to null " + what + ".");
+              "Error in " + behaviorClassName() + ": Cannot add listener function to null " + what + ".");
 }
 
 fw::Dynamic Script::listenerOf(const fw::Callable& fn, bool hold)
 {
     if (fn.value.isNull()) {
-        const std::string cls = wrapper ? wrapper->classname : classInfo().name();
-        fw::trace(fw::Pos{"Script", __LINE__}, "Error in " + cls + ": Cannot add a null listener function.");
+        fw::trace(fw::Pos{"Script", __LINE__},
+                  "Error in " + behaviorClassName() + ": Cannot add a null listener function.");
         return {};
     }
     return hold ? closure(fn) : fn.value;
@@ -91,6 +92,19 @@ void Script::addToEngine(fw::ArrayPtr Engine::*list, const fw::Callable& fn)
 {
     fw::Dynamic f = listenerOf(fn);
     if (!f.isNull()) addTo(engineList(list), f);
+}
+
+bool Script::addToActor(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*list, const fw::Callable& fn)
+{
+    if (!actor) {
+        traceNullTarget("actor");
+        return false;
+    }
+    fw::Dynamic f = listenerOf(fn);
+    const fw::ArrayPtr& l = (*actor).*list;
+    if (f.isNull() || !l) return false; // the lists of a destroyed actor are gone
+    addTo(l, f);
+    return true;
 }
 
 void Script::addToActorOrEngine(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*actorList,
@@ -140,16 +154,12 @@ void Script::addGameCenterListener(int type, fw::Callable fn)
 
 void Script::addWhenCreatedListener(fw::Ref<Actor> actor, fw::Callable fn)
 {
-    if (!actor) return traceNullTarget("actor");
-    fw::Dynamic f = listenerOf(fn);
-    if (!f.isNull()) addTo(actor->whenCreatedListeners, f);
+    addToActor(actor, &Actor::whenCreatedListeners, fn);
 }
 
 void Script::addWhenKilledListener(fw::Ref<Actor> actor, fw::Callable fn)
 {
-    if (!actor) return traceNullTarget("actor");
-    fw::Dynamic f = listenerOf(fn);
-    if (!f.isNull()) addTo(actor->whenKilledListeners, f);
+    addToActor(actor, &Actor::whenKilledListeners, fn);
 }
 
 void Script::addWhenUpdatedListener(fw::Ref<Actor> actor, fw::Callable fn)
@@ -178,12 +188,7 @@ void Script::addActorExitsRegionListener(fw::Ref<Actor> region, fw::Callable fn)
 
 void Script::addActorPositionListener(fw::Ref<Actor> actor, fw::Callable fn)
 {
-    if (!actor) return traceNullTarget("actor");
-    fw::Dynamic f = listenerOf(fn);
-    if (f.isNull() || !actor->positionListeners) return;
-    actor->positionListeners->push_back(f);
-    actor->positionListenerCount += 1;
-    recordWithOwnActor(actor->positionListeners, f);
+    if (addToActor(actor, &Actor::positionListeners, fn)) actor->positionListenerCount += 1;
 }
 
 void Script::addActorTypeGroupPositionListener(int typeOrGroupID, fw::Callable fn)
@@ -195,19 +200,12 @@ void Script::addActorTypeGroupPositionListener(int typeOrGroupID, fw::Callable f
 
 void Script::addMouseOverActorListener(fw::Ref<Actor> actor, fw::Callable fn)
 {
-    if (!actor) return traceNullTarget("actor");
-    fw::Dynamic f = listenerOf(fn);
-    if (!f.isNull()) addTo(actor->mouseOverListeners, f);
+    addToActor(actor, &Actor::mouseOverListeners, fn);
 }
 
 void Script::addCollisionListener(fw::Ref<Actor> actor, fw::Callable fn)
 {
-    if (!actor) return traceNullTarget("actor");
-    fw::Dynamic f = listenerOf(fn);
-    if (f.isNull() || !actor->collisionListeners) return;
-    actor->collisionListeners->push_back(f);
-    actor->collisionListenerCount += 1;
-    recordWithOwnActor(actor->collisionListeners, f);
+    if (addToActor(actor, &Actor::collisionListeners, fn)) actor->collisionListenerCount += 1;
 }
 
 void Script::addSceneCollisionListener(int firstID, int secondID, fw::Callable fn)

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/display/Bitmap.h"
+#include "framework/render/DrawList.h"
+#include "framework/render/DrawListBuilder.h"
+#include "framework/render/GLRenderer.h"
 #include "framework/rt/Reflect.h"
 
 namespace fw {
@@ -181,6 +185,31 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
         for (int i = 0; i < w; ++i) d[i] = (mergeAlpha ? blendOver(s[i], d[i]) : s[i]) | forceAlpha;
     }
     touch();
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, BlendMode blend, const std::optional<Rect>& clipRect)
+{
+    GLRenderer* renderer = GLRenderer::current();
+    if (!renderer) throw ScriptError("BitmapData.draw needs a graphics context: running without a window");
+    std::optional<ClipRect> clip;
+    if (clipRect) {
+        const int x0 = toPixel(clipRect->x), y0 = toPixel(clipRect->y);
+        const int x1 = toPixel(clipRect->right()), y1 = toPixel(clipRect->bottom());
+        clip = ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    DrawList list;
+    DrawListBuilder::buildContent(source, list, matrix, blend, clip);
+    if (list.drawCallCount() == 0) return;
+    std::string error;
+    if (!renderer->renderInto(list, *this, error)) throw ScriptError("BitmapData.draw failed: " + error);
+}
+
+void BitmapData::draw(const std::shared_ptr<BitmapData>& source, const Matrix& matrix, BlendMode blend,
+                      const std::optional<Rect>& clipRect, bool smoothing)
+{
+    if (!source) throw ScriptError("BitmapData.draw: no picture to draw");
+    const auto shown = std::make_shared<Bitmap>(source, smoothing);
+    draw(*shown, matrix, blend, clipRect);
 }
 
 bool BitmapData::savePNG(const std::string& path) const

@@ -4,14 +4,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/display/BlendMode.h"
+#include "framework/display/Matrix.h"
 #include "framework/display/Point.h"
 #include "framework/display/Rect.h"
 #include "framework/rt/Object.h"
 
 namespace fw {
+
+class DisplayObject;
 
 class BitmapData : public Object {
     FW_CLASS_INFO
@@ -40,7 +45,18 @@ public:
     // `mergeAlpha` the source is blended over the pixels below by its alpha; without
     // it the pixels are replaced. `source` may be this picture.
     void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha = false);
-    // Drawing display objects into a picture comes with the off-screen renderer.
+    // Draws `source` into this picture through `matrix`: its own content and its children,
+    // the source itself taken without its position, scale, rotation, opacity, blend mode,
+    // visibility and scroll rectangle. Everything is drawn in `blend` (children with a mode
+    // of their own keep it) and clipped to `clipRect` (picture pixels) when given. This
+    // draws with the GL renderer in an off-screen framebuffer and reads the pixels back;
+    // without a window (no GL renderer) it throws ScriptError.
+    void draw(const DisplayObject& source, const Matrix& matrix = {}, BlendMode blend = BlendMode::NORMAL,
+              const std::optional<Rect>& clipRect = std::nullopt);
+    // Draws a picture (this one included) the same way; `smoothing` filters it when it is
+    // scaled or rotated.
+    void draw(const std::shared_ptr<BitmapData>& source, const Matrix& matrix = {}, BlendMode blend = BlendMode::NORMAL,
+              const std::optional<Rect>& clipRect = std::nullopt, bool smoothing = false);
 
     // Writes a PNG; false with lastError() on failure.
     bool savePNG(const std::string& path) const;

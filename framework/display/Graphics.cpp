@@ -90,6 +90,25 @@ std::vector<Point> ellipsePoints(double cx, double cy, double rx, double ry)
     }
     return pts;
 }
+
+// The outline of a rounded rectangle, clockwise from the top edge's right end.
+std::vector<Point> roundRectPoints(double x, double y, double w, double h, double ew, double eh)
+{
+    if (w < 0) { x += w; w = -w; }
+    if (h < 0) { y += h; h = -h; }
+    const double rx = std::min(std::fabs(ew) / 2, w / 2), ry = std::min(std::fabs(eh) / 2, h / 2);
+    if (!(rx > 0) || !(ry > 0)) return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const int n = std::clamp(int(std::ceil(std::sqrt(std::max(rx, ry)) * 2)), 3, 32);
+    const Point centres[4] = {{x + w - rx, y + ry}, {x + w - rx, y + h - ry}, {x + rx, y + h - ry}, {x + rx, y + ry}};
+    std::vector<Point> pts;
+    pts.reserve(size_t(4 * (n + 1)));
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= n; ++i) {
+            const double t = kPi / 2 * (c - 1) + kPi / 2 * i / n;
+            pts.push_back({centres[c].x + rx * std::cos(t), centres[c].y + ry * std::sin(t)});
+        }
+    return pts;
+}
 } // namespace
 
 // Replays the commands into triangle batches.
@@ -159,6 +178,21 @@ private:
         shape(pts);
     }
     void apply(const Graphics::DrawEllipse& e) { shape(ellipsePoints(e.cx, e.cy, e.rx, e.ry)); }
+    void apply(const Graphics::DrawRoundRect& r) { shape(roundRectPoints(r.x, r.y, r.w, r.h, r.rx, r.ry)); }
+    void apply(const Graphics::Quads& q)
+    {
+        flushFill(); // what was filled before the quads lies beneath them
+        if (q.vertices.size() < 4) return;
+        Graphics::Batch& b = batchFor(q.texture, q.smooth, false, q.blend);
+        const auto base = uint32_t(b.vertices.size());
+        const size_t quads = q.vertices.size() / 4;
+        b.vertices.insert(b.vertices.end(), q.vertices.begin(), q.vertices.begin() + std::ptrdiff_t(quads * 4));
+        b.indices.reserve(b.indices.size() + quads * 6);
+        for (uint32_t k = 0; k < quads; ++k) {
+            const uint32_t v = base + 4 * k;
+            b.indices.insert(b.indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+        }
+    }
 
     void shape(const std::vector<Point>& pts)
     {
@@ -174,10 +208,12 @@ private:
         outlines_.clear();
     }
 
-    Graphics::Batch& batchFor(const std::shared_ptr<BitmapData>& tex, bool smooth, bool repeat)
+    Graphics::Batch& batchFor(const std::shared_ptr<BitmapData>& tex, bool smooth, bool repeat,
+                              BlendMode blend = BlendMode::NORMAL)
     {
-        if (out_.empty() || out_.back().texture != tex || out_.back().smooth != smooth || out_.back().repeat != repeat)
-            out_.push_back(Graphics::Batch{tex, smooth, repeat, {}, {}});
+        if (out_.empty() || out_.back().texture != tex || out_.back().smooth != smooth ||
+            out_.back().repeat != repeat || out_.back().blend != blend)
+            out_.push_back(Graphics::Batch{tex, smooth, repeat, {}, {}, blend});
         return out_.back();
     }
 
@@ -248,6 +284,15 @@ void Graphics::drawEllipse(double x, double y, double width, double height)
 {
     add(DrawEllipse{x + width / 2, y + height / 2, width / 2, height / 2});
 }
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight)
+{
+    add(DrawRoundRect{x, y, width, height, ellipseWidth, std::isnan(ellipseHeight) ? ellipseWidth : ellipseHeight});
+}
+void Graphics::drawQuads(std::shared_ptr<BitmapData> texture, bool smooth, BlendMode blend, std::vector<Vertex> quads)
+{
+    if (quads.size() < 4) return;
+    add(Quads{std::move(texture), smooth, blend, std::move(quads)});
+}
 
 void Graphics::tessellate() const
 {
@@ -284,8 +329,10 @@ void Graphics::render(DrawList& list, const RenderState& state) const
     tessellate();
     const Matrix& m = state.matrix;
     const double alpha = std::clamp(state.alpha, 0.0, 1.0);
+    const BlendMode inherited = list.blend();
     for (const Batch& b : batches_) {
         list.setTexture(b.texture, b.smooth, b.repeat);
+        list.setBlend(b.blend != BlendMode::NORMAL ? b.blend : inherited);
         DrawList::Span s = list.append(uint32_t(b.vertices.size()), uint32_t(b.indices.size()));
         for (size_t i = 0; i < b.vertices.size(); ++i) {
             Vertex v = b.vertices[i];
@@ -297,6 +344,7 @@ void Graphics::render(DrawList& list, const RenderState& state) const
         }
         for (size_t i = 0; i < b.indices.size(); ++i) s.indices[i] = b.indices[i] + s.base;
     }
+    list.setBlend(inherited);
 }
 
 } // namespace fw

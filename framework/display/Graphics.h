@@ -5,7 +5,8 @@
 // Shapes (rectangles, circles, ellipses) take the current fill and line
 // style; moveTo/lineTo build outlines that are stroked at once and filled
 // when the fill ends (endFill, the next begin*Fill, or the end of the
-// commands). Colours are 0xRRGGBB, alphas in [0, 1].
+// commands). Textured quads (the tile sheet's tiles) are drawn in order with
+// the rest. Colours are 0xRRGGBB, alphas in [0, 1].
 
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/display/BlendMode.h"
 #include "framework/display/Matrix.h"
 #include "framework/display/Rect.h"
 #include "framework/render/DrawList.h"
@@ -38,6 +40,14 @@ public:
     void drawRect(double x, double y, double width, double height);
     void drawCircle(double x, double y, double radius);      // centre and radius
     void drawEllipse(double x, double y, double width, double height); // bounding box, as the framework's
+    // A rectangle with corners rounded by an ellipse of ellipseWidth x ellipseHeight
+    // (NaN height: the same as the width).
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                       double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
+    // Textured quads: four vertices per quad (top-left, top-right, bottom-right,
+    // bottom-left) in local coordinates, with texture coordinates and colour; drawn
+    // with `blend` (NORMAL: the owner's mode). Lines and fills do not apply.
+    void drawQuads(std::shared_ptr<BitmapData> texture, bool smooth, BlendMode blend, std::vector<Vertex> quads);
 
     bool empty() const { return commands_.empty(); }         // no command recorded
     Rect bounds() const;                                     // bounds of the drawn geometry (lines included)
@@ -50,6 +60,7 @@ public:
         bool smooth = false, repeat = false;
         std::vector<Vertex> vertices;        // local positions; colour with the fill's alpha
         std::vector<uint32_t> indices;       // into `vertices`
+        BlendMode blend = BlendMode::NORMAL; // NORMAL: the owner's mode
     };
     const std::vector<Batch>& batches() const;
 
@@ -62,7 +73,10 @@ private:
     struct LineTo { double x, y; };
     struct DrawRect { double x, y, w, h; };
     struct DrawEllipse { double cx, cy, rx, ry; };
-    using Command = std::variant<Fill, BitmapFill, EndFill, LineStyle, MoveTo, LineTo, DrawRect, DrawEllipse>;
+    struct DrawRoundRect { double x, y, w, h, rx, ry; };
+    struct Quads { std::shared_ptr<BitmapData> texture; bool smooth; BlendMode blend; std::vector<Vertex> vertices; };
+    using Command = std::variant<Fill, BitmapFill, EndFill, LineStyle, MoveTo, LineTo, DrawRect, DrawEllipse,
+                                 DrawRoundRect, Quads>;
 
     std::vector<Command> commands_;
     mutable std::vector<Batch> batches_;

@@ -54,6 +54,7 @@ public:
     void setBlend(BlendMode mode);
     void setClip(const std::optional<ClipRect>& clip);
     void setShader(uint32_t shader);
+    BlendMode blend() const { return state_.blend; } // the blend mode for the geometry appended next
 
     // Room for `vertexCount` vertices and `indexCount` indices under the current state. Indices
     // are absolute: add `base` (the index of the first new vertex). Pointers stay valid until

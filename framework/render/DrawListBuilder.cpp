@@ -63,4 +63,19 @@ void DrawListBuilder::build(const DisplayObject& root, DrawList& list)
     walk(root, st, list);
 }
 
+void DrawListBuilder::buildContent(const DisplayObject& root, DrawList& list, const Matrix& transform, BlendMode blend,
+                                   const std::optional<ClipRect>& clip)
+{
+    if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    WalkState st;
+    st.parent = transform;
+    st.blend = blend;
+    st.clip = clip;
+    list.setBlend(blend);
+    list.setClip(clip);
+    root.renderSelf(list, RenderState{transform, 1});
+    if (const DisplayObjectContainer* c = root.asContainer())
+        for (const auto& child : c->children()) walk(*child, st, list);
+}
+
 } // namespace fw

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "framework/display/BitmapData.h"
 #include "framework/render/DrawList.h"
 
@@ -49,6 +51,8 @@ unsigned compile(GLenum kind, const char* src, std::string& error)
     return s;
 }
 
+GLRenderer* gCurrent = nullptr;
+
 // Premultiplied-alpha blend factors per mode; unsupported modes draw as NORMAL.
 void applyBlend(BlendMode m)
 {
@@ -56,6 +60,7 @@ void applyBlend(BlendMode m)
     case BlendMode::ADD: glBlendFunc(GL_ONE, GL_ONE); break;
     case BlendMode::MULTIPLY: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
     case BlendMode::SCREEN: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
+    case BlendMode::ERASE: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
     default: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     }
 }
@@ -63,8 +68,11 @@ void applyBlend(BlendMode m)
 
 GLRenderer::~GLRenderer() { release(); }
 
+GLRenderer* GLRenderer::current() { return gCurrent; }
+
 void GLRenderer::release()
 {
+    if (gCurrent == this) gCurrent = nullptr;
     textures_.clear();
     if (program_) glDeleteProgram(program_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -135,6 +143,7 @@ bool GLRenderer::init(std::string& error)
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, wrap);
     }
+    gCurrent = this;
     return true;
 }
 
@@ -147,6 +156,11 @@ void GLRenderer::render(const DrawList& list, const FrameTarget& target)
                  float(target.clearColor & 0xFF) / 255.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
     textures_.sweep();
+    drawCommands(list, target);
+}
+
+void GLRenderer::drawCommands(const DrawList& list, const FrameTarget& target)
+{
     if (list.indices().empty() || target.stageWidth <= 0 || target.stageHeight <= 0) return;
 
     glUseProgram(program_);
@@ -184,6 +198,73 @@ void GLRenderer::render(const DrawList& list, const FrameTarget& target)
     glDisable(GL_SCISSOR_TEST);
     glBindSampler(0, 0);
     glBindVertexArray(0);
+}
+
+bool GLRenderer::renderInto(const DrawList& list, BitmapData& target, std::string& error)
+{
+    const int w = target.width(), h = target.height();
+    if (w <= 0 || h <= 0) return true;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (w > maxSize || h > maxSize) {
+        error = "the picture (" + std::to_string(w) + " x " + std::to_string(h) + ") is larger than the graphics driver allows (" +
+                std::to_string(maxSize) + ")";
+        return false;
+    }
+    // The framebuffer starts with the picture, premultiplied, bottom row first.
+    const auto& px = target.pixels();
+    std::vector<uint32_t> rows(px.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = px[size_t(y) * size_t(w) + size_t(x)], a = p >> 24;
+            auto ch = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
+            rows[size_t(h - 1 - y) * size_t(w) + size_t(x)] = a == 255 ? p : (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+        }
+
+    GLint oldFramebuffer = 0, oldViewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &oldFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, oldViewport);
+    GLuint tex = 0, fbo = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glViewport(0, 0, w, h);
+        const int frameDrawCalls = drawCalls_; // pictures do not count as the frame's draw calls
+        drawCommands(list, FrameTarget{w, h, w, h, 0});
+        drawCalls_ = frameDrawCalls;
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    } else {
+        error = "the off-screen framebuffer could not be made";
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(oldFramebuffer));
+    glViewport(oldViewport[0], oldViewport[1], oldViewport[2], oldViewport[3]);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &tex);
+    if (!complete) return false;
+
+    // Back to straight alpha, top row first.
+    auto& out = target.mutablePixels();
+    const uint32_t forceAlpha = target.transparent() ? 0 : 0xFF000000u;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = rows[size_t(h - 1 - y) * size_t(w) + size_t(x)], a = p >> 24;
+            uint32_t q = p;
+            if (a == 0) {
+                q = 0;
+            } else if (a < 255) {
+                auto ch = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+                q = (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+            }
+            out[size_t(y) * size_t(w) + size_t(x)] = q | forceAlpha;
+        }
+    return true;
 }
 
 std::shared_ptr<BitmapData> GLRenderer::readPixels(int width, int height) const

@@ -2,7 +2,8 @@
 // Draws a draw list with OpenGL 3.3 core: one vertex and one index upload
 // per frame, one glDrawElements per command. Pictures are premultiplied on
 // upload; vertex colours are straight and premultiplied in the shader.
-// Every call needs the GL context current.
+// Every call needs the GL context current. The renderer that initialised
+// last (and still exists) is the current one: drawing into pictures uses it.
 
 #include <memory>
 #include <string>
@@ -26,6 +27,14 @@ public:
     void render(const DrawList& list, const FrameTarget& target) override;
     int drawCalls() const override { return drawCalls_; }
 
+    // Draws `list` (in the picture's pixel coordinates) over the pixels of `target`
+    // in an off-screen framebuffer and reads the result back into `target`. The
+    // window's framebuffer and viewport are left as they were. False with `error`
+    // set when the framebuffer cannot be made.
+    bool renderInto(const DrawList& list, BitmapData& target, std::string& error);
+    // The current renderer, or null when no GL renderer exists (running headless).
+    static GLRenderer* current();
+
     // The framebuffer's pixels (opaque ARGB, top row first).
     std::shared_ptr<BitmapData> readPixels(int width, int height) const;
     size_t textureCount() const { return textures_.size(); } // textures held in the cache
@@ -37,6 +46,7 @@ private:
     int drawCalls_ = 0;
     GLTextureCache textures_;
     void release();
+    void drawCommands(const DrawList& list, const FrameTarget& target);
 };
 
 } // namespace fw

@@ -15,7 +15,9 @@ struct LoopFixture : ::testing::Test {
     {
         fw::Clock::setSource([this] { return now; });
         Engine::inputUpdate = [this] { ++inputUpdates; };
-        engine->begin(0);
+        // The state begin() leaves for the loop, without loading a game.
+        engine->acc = 0;
+        engine->lastTime = now;
     }
     void TearDown() override
     {

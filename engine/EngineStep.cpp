@@ -1,0 +1,130 @@
+// One fixed step of the current scene, its stages in their fixed order.
+
+#include <box2d/b2_body.h>
+
+#include "engine/Engine.h"
+#include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
+#include "engine/graphics/transitions/Transition.h"
+#include "engine/input/Input.h"
+#include "engine/models/Actor.h"
+#include "framework/display/Sprite.h"
+#include "framework/tween/Actuate.h"
+
+namespace brisane {
+
+void Engine::update(double elapsed)
+{
+    ++stepCount;
+    if (!scene) return;
+
+    fw::Actuate::update();
+    if (!NO_PHYSICS) updateScreenBounds();
+
+    // Mouse, in scene pixels.
+    const double x = int(Input::mouseX / SCALE);
+    const double y = int(Input::mouseY / SCALE);
+    if (Input::mousePressed) {
+        Script::mpx = x;
+        Script::mpy = y;
+        invokeListeners(whenMousePressedListeners);
+    }
+    if (Input::mouseReleased) {
+        Script::mrx = x;
+        Script::mry = y;
+        invokeListeners(whenMouseReleasedListeners);
+    }
+    if (x != mx || y != my) {
+        mx = x;
+        my = y;
+        invokeListeners(whenMouseMovedListeners);
+        if (Input::mouseDown && !Input::mousePressed) invokeListeners(whenMouseDraggedListeners);
+    }
+
+    // Timed tasks: tasks added during the walk run in this step; removal
+    // keeps the following task from being skipped.
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto task = tasks[i];
+        if (task && !task->done) task->update(STEP_SIZE);
+        if (!task || task->done) {
+            auto at = std::find(tasks.begin(), tasks.end(), task);
+            if (at != tasks.end()) {
+                tasks.erase(at);
+                --i;
+            }
+        }
+    }
+
+    if (hasKeyPressedListeners && whenKeyPressedListeners) {
+        for (const auto& name : whenKeyPressedListeners->keys()) {
+            bool pressed = Input::pressed(name), released = Input::released(name);
+            if (pressed || released) {
+                fw::Dynamic list = whenKeyPressedListeners->get(name);
+                if (list.isArray()) invokeListeners3(list.asArray(), pressed, released);
+            }
+        }
+        keyPollOccurred = true;
+    }
+
+    invokeListeners2(whenUpdatedListeners, elapsed);
+
+    if (!NO_PHYSICS) stepPhysics();
+    updateRegions(elapsed);
+
+    disableCollisionList.clear();
+    collisionPairs.clear();
+    updateSyncedAnimations(elapsed);
+
+    if (!allActors.empty()) {
+        const double left = -cameraX / SCALE, top = -cameraY / SCALE;
+        allActors.forEach([&](int, std::shared_ptr<Actor>& a) {
+            if (!a || a->dead || a->recycled) return;
+            bool testable = a->physicsMode > 0 || (a->body && a->body->IsEnabled());
+            bool onScreen = testable && a->colX + a->cacheWidth >= left - paddingLeft &&
+                            a->colY + a->cacheHeight >= top - paddingTop &&
+                            a->colX < left + screenWidth + paddingRight &&
+                            a->colY < top + screenHeight + paddingBottom;
+            a->isOnScreenCache = onScreen;
+            if (a->physicsMode == 0) {
+                if (a->body) {
+                    if (a->killLeaveScreen && !onScreen) recycleActor(a);
+                    else if (a->body->IsEnabled() || a->alwaysSimulate || a->isHUD) a->innerUpdate(elapsed, false);
+                }
+            } else {
+                if (a->killLeaveScreen && !onScreen) recycleActor(a);
+                else if (onScreen || a->alwaysSimulate || a->isHUD) a->innerUpdate(elapsed, false);
+            }
+            if (a->dead) disableCollisionList.push_back(a);
+        });
+    }
+    keyPollOccurred = false;
+    for (auto& a : disableCollisionList)
+        if (a) a->handlesCollisions = false;
+
+    updateAnimatedTiles(elapsed);
+
+    if (leave && leave->isActive()) leave->update(elapsed);
+    else if (enter && enter->isActive()) enter->update(elapsed);
+
+    scrollLayers(elapsed);
+    if (!NO_PHYSICS && DEBUG_DRAW && debugLayer) {
+        debugLayer->x = cameraX;
+        debugLayer->y = cameraY;
+    }
+
+    if (isShaking) {
+        shakeTimer -= STEP_SIZE;
+        if (shakeTimer <= 0) {
+            stopShakingScreen();
+        } else if (master) {
+            const double s = shakeIntensity;
+            const double r1 = random(), r2 = random();
+            const double dx = -s * screenWidth + r1 * s * 2 * screenWidth;
+            const double dy = -s * screenHeight + r2 * s * 2 * screenHeight;
+            master->x = dx * SCALE;
+            master->y = dy * SCALE;
+        }
+    }
+}
+
+} // namespace brisane
