@@ -14,6 +14,7 @@
 #include "framework/rt/Object.h"
 #include "framework/system/Application.h"
 #include "framework/system/Assets.h"
+#include "framework/system/Clock.h"
 #include "framework/system/Files.h"
 #include "framework/system/MessageBox.h"
 
@@ -39,7 +40,13 @@ void onWindowReady()
     static bool assetsReady = false;
     if (!assetsReady) {
         assetsReady = true;
-        fw::Assets::registerLibrary("default", std::make_shared<brisane::DefaultAssetLibrary>(gArgs));
+        auto library = std::make_shared<brisane::DefaultAssetLibrary>(gArgs);
+        fw::Assets::registerLibrary("default", library);
+        // Each frame: the manifest's live reload and finished asynchronous loads.
+        stage->on(fw::Event::ENTER_FRAME, [library](fw::Event&) {
+            library->poll(fw::getTimer());
+            brisane::DefaultAssetLibrary::pollWorker();
+        });
     }
     // The main class is started through its static "main" when it has one.
     const fw::ClassInfo* mainClass = fw::Registry::get().find("Universal");

@@ -3,8 +3,18 @@
 #include "engine/DefaultAssetLibrary.h"
 #include "engine/DocumentClass.h"
 #include "engine/Engine.h"
+#include "engine/SoundChannel.h"
 #include "engine/Universal.h"
 #include "engine/event/EventMaster.h"
+#include "engine/graphics/transitions/BlindsTransition.h"
+#include "engine/graphics/transitions/BubblesTransition.h"
+#include "engine/graphics/transitions/CircleTransition.h"
+#include "engine/graphics/transitions/CrossfadeTransition.h"
+#include "engine/graphics/transitions/FadeInTransition.h"
+#include "engine/graphics/transitions/FadeOutTransition.h"
+#include "engine/graphics/transitions/PixelizeTransition.h"
+#include "engine/graphics/transitions/RectangleTransition.h"
+#include "engine/graphics/transitions/SlideTransition.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/input/Input.h"
 #include "engine/input/Joystick.h"
@@ -33,17 +43,29 @@
 #include "engine/models/ScrollingBackground.h"
 #include "engine/models/Sound.h"
 #include "engine/models/Sprite.h"
+#include "engine/models/scene/Autotile.h"
 #include "engine/models/scene/AutotileFormat.h"
 #include "engine/models/scene/Corners.h"
+#include "engine/models/scene/Layer.h"
 #include "engine/models/scene/Tile.h"
+#include "engine/models/scene/TileLayer.h"
 #include "engine/models/scene/Tileset.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/behavior/ActorScript.h"
 #include "engine/behavior/BehaviorManager.h"
 #include "engine/behavior/SceneScript.h"
 #include "engine/behavior/Script.h"
 #include "engine/behavior/TimedTask.h"
 #include "engine/event/NativeListener.h"
+#include "engine/graphics/BitmapFont.h"
+#include "engine/graphics/BitmapWrapper.h"
+#include "engine/graphics/BlendModes.h"
 #include "engine/graphics/G.h"
+#include "engine/graphics/fonts/BitmapFont.h"
+#include "engine/graphics/fonts/DefaultFontGenerator.h"
+#include "engine/graphics/fonts/FontSymbol.h"
+#include "engine/graphics/fonts/Label.h"
+#include "engine/graphics/fonts/TextAlign.h"
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/models/Actor.h"
 #include "engine/models/AngleHolder.h"
@@ -54,10 +76,20 @@
 #include "engine/models/collision/Mask.h"
 #include "engine/models/collision/Masklist.h"
 #include "engine/models/scene/ActorInstance.h"
+#include "engine/utils/ARGB.h"
+#include "engine/utils/ColorMatrix.h"
+#include "engine/utils/Mathematics.h"
+#include "engine/utils/PolyDecompBayazit.h"
+#include "engine/utils/RGB.h"
+#include "engine/utils/Utils.h"
 #include "game/assets/MyAssets.h"
+#include "framework/audio/Sound.h"
+#include "framework/audio/SoundChannel.h"
+#include "framework/audio/SoundTransform.h"
 #include "framework/display/Bitmap.h"
 #include "framework/display/BitmapData.h"
 #include "framework/display/KeyboardEvent.h"
+#include "framework/display/Tilesheet.h"
 #include "framework/display/MouseEvent.h"
 #include "framework/display/Shape.h"
 #include "framework/display/Sprite.h"
@@ -83,7 +115,11 @@ void registerAll()
     r.add(fw::Bitmap::staticClassInfo());
     r.add(fw::Stage::staticClassInfo());
     r.add(fw::BitmapData::staticClassInfo());
+    r.add(fw::Tilesheet::staticClassInfo());
     r.add(fw::SharedObject::staticClassInfo());
+    r.add(fw::Sound::staticClassInfo());
+    r.add(fw::SoundChannel::staticClassInfo());
+    r.add(fw::SoundTransform::staticClassInfo());
     r.add(fw::Easing::staticClassInfo());
     for (const auto& family : fw::Easing::familyClassInfos()) r.add(family);
     r.add(brisane::DefaultAssetLibrary::staticClassInfo());
@@ -98,6 +134,15 @@ void registerAll()
     r.add(brisane::EventMaster::staticClassInfo());
     r.add(brisane::BrisaneEvent::staticClassInfo());
     r.add(brisane::Transition::staticClassInfo());
+    r.add(brisane::BlindsTransition::staticClassInfo());
+    r.add(brisane::BubblesTransition::staticClassInfo());
+    r.add(brisane::CircleTransition::staticClassInfo());
+    r.add(brisane::CrossfadeTransition::staticClassInfo());
+    r.add(brisane::FadeInTransition::staticClassInfo());
+    r.add(brisane::FadeOutTransition::staticClassInfo());
+    r.add(brisane::PixelizeTransition::staticClassInfo());
+    r.add(brisane::RectangleTransition::staticClassInfo());
+    r.add(brisane::SlideTransition::staticClassInfo());
     // game data
     r.add(brisane::Data::staticClassInfo());
     r.add(brisane::GameModel::staticClassInfo());
@@ -108,6 +153,7 @@ void registerAll()
     r.add(brisane::Sprite::staticClassInfo());
     r.add(brisane::Animation::staticClassInfo());
     r.add(brisane::Sound::staticClassInfo());
+    r.add(brisane::SoundChannel::staticClassInfo());
     r.add(brisane::Font::staticClassInfo());
     r.add(brisane::ImageBackground::staticClassInfo());
     r.add(brisane::ScrollingBackground::staticClassInfo());
@@ -117,6 +163,10 @@ void registerAll()
     r.add(brisane::Tile::staticClassInfo());
     r.add(brisane::AutotileFormat::staticClassInfo());
     r.add(brisane::Corners::staticClassInfo());
+    r.add(brisane::Autotile::staticClassInfo());
+    r.add(brisane::TileLayer::staticClassInfo());
+    r.add(brisane::RegularLayer::staticClassInfo());
+    r.add(brisane::Layer::staticClassInfo());
     r.add(brisane::BackgroundReader::staticClassInfo());
     r.add(brisane::SoundReader::staticClassInfo());
     r.add(brisane::TilesetReader::staticClassInfo());
@@ -140,10 +190,26 @@ void registerAll()
     r.add(brisane::BehaviorManager::staticClassInfo());
     r.add(brisane::SheetAnimation::staticClassInfo());
     r.add(brisane::G::staticClassInfo());
+    // drawing and text
+    r.add(brisane::BlendModes::staticClassInfo());
+    r.add(brisane::BitmapWrapper::staticClassInfo());
+    r.add(brisane::BitmapFont::staticClassInfo());
+    r.add(brisane::fonts::BitmapFont::staticClassInfo());
+    r.add(brisane::fonts::FontSymbol::staticClassInfo());
+    r.add(brisane::fonts::DefaultFontGenerator::staticClassInfo());
+    r.add(brisane::fonts::Label::staticClassInfo());
+    r.add(brisane::fonts::TextAlign::staticClassInfo());
     // behaviour runtime
     r.add(brisane::Script::staticClassInfo());
     r.add(brisane::ActorScript::staticClassInfo());
     r.add(brisane::SceneScript::staticClassInfo());
     r.add(brisane::TimedTask::staticClassInfo());
     r.add(brisane::NativeListener::staticClassInfo());
+    // utilities
+    r.add(brisane::Utils::staticClassInfo());
+    r.add(brisane::ColorMatrix::staticClassInfo());
+    r.add(brisane::RGB::staticClassInfo());
+    r.add(brisane::ARGB::staticClassInfo());
+    r.add(brisane::PolyDecompBayazit::staticClassInfo());
+    r.add(brisane::Mathematics::staticClassInfo());
 }

@@ -4,6 +4,10 @@
 
 #include "engine/Config.h"
 #include "engine/Universal.h"
+#include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
+#include "engine/models/Actor.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/event/EventMaster.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "framework/display/Sprite.h"
@@ -29,6 +33,7 @@ void Engine::construct(const std::shared_ptr<Universal>& rootSprite)
     rootSprite->mouseEnabled = false;
     if (Config::getBool("debugDraw")) DEBUG_DRAW = true;
     engine = std::static_pointer_cast<Engine>(shared_from_this());
+    Script::engine = this;
     root = rootSprite;
     isFullScreen = Config::getBool("startInFullScreen");
     screenScaleX = originalScaleX = rootSprite->scaleX;
@@ -165,6 +170,47 @@ const fw::ClassInfo& Engine::staticClassInfo()
             .method("postUpdate", &Engine::postUpdate)
             .method("draw", &Engine::draw)
             .method("enterScene", &Engine::enterScene)
+            .method("addTask", &Engine::addTask)
+            .method("removeTask", &Engine::removeTask)
+            .method("loadScene", &Engine::loadScene)
+            .method("cleanup", &Engine::cleanup)
+            .method("switchScene", &Engine::switchScene)
+            .method("isTransitioning", &Engine::isTransitioning)
+            .method("isTransitioningOut", &Engine::isTransitioningOut)
+            .method("pause", &Engine::pause)
+            .method("unpause", &Engine::unpause)
+            .method("isPaused", &Engine::isPaused)
+            .method("focusChanged", &Engine::focusChanged)
+            .method("shakeScreen", &Engine::shakeScreen)
+            .method("stopShakingScreen", &Engine::stopShakingScreen)
+            .method("soundFinished", &Engine::soundFinished)
+            .method("getGameAttribute", &Engine::getGameAttribute)
+            .method("setGameAttribute", &Engine::setGameAttribute)
+            .method("getValue", &Engine::getValue)
+            .method("setValue", &Engine::setValue)
+            .method("say", &Engine::say)
+            .method("shout", &Engine::shout)
+            .method("setOffscreenTolerance", &Engine::setOffscreenTolerance)
+            .method("moveCamera", &Engine::moveCamera)
+            .method("cameraFollow", &Engine::cameraFollow)
+            .method("setZoom", &Engine::setZoom)
+            .method("getTopLayer", &Engine::getTopLayer)
+            .method("getBottomLayer", &Engine::getBottomLayer)
+            .method("getMiddleLayer", &Engine::getMiddleLayer)
+            .method("getLayer", &Engine::getLayer)
+            .method("getNumberOfLayers", &Engine::getNumberOfLayers)
+            .method("getOrderOfLayer", &Engine::getOrderOfLayer)
+            .method("getNextLayerID", &Engine::getNextLayerID)
+            .method("moveLayerToOrder", &Engine::moveLayerToOrder)
+            .method("insertLayer", &Engine::insertLayer)
+            .method("removeLayer", &Engine::removeLayer)
+            .method("refreshLayers", &Engine::refreshLayers)
+            .method("setScrollFactor", &Engine::setScrollFactor)
+            .method("moveToLayer", &Engine::moveToLayer)
+            .method("bringToFront", &Engine::bringToFront)
+            .method("sendToBack", &Engine::sendToBack)
+            .method("bringForward", &Engine::bringForward)
+            .method("sendBackward", &Engine::sendBackward)
             .staticField("SCALE", &SCALE)
             .staticField("IMG_BASE", &IMG_BASE)
             .staticConst("STEP_SIZE", STEP_SIZE)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/rt/Dynamic.h"
@@ -52,6 +53,7 @@ class NativeListener;
 class Background;
 class ActorInstance;
 class ActorType;
+class Collision;
 
 class Engine : public fw::Object {
     FW_CLASS_INFO
@@ -150,7 +152,9 @@ public:
     double lastTime = 0;
     double acc = 0;
     double mx = 0, my = 0;
-    fw::IntMultiMap<bool> collisionPairs;
+    // Pairs of actor IDs dispatched to the scene-wide collision listeners in
+    // this step (pairKey); emptied every step.
+    std::unordered_set<uint64_t> collisionPairs;
     std::vector<std::shared_ptr<Actor>> disableCollisionList;
     bool keyPollOccurred = false;
     fw::StringMapPtr whenKeyPressedListeners;
@@ -298,6 +302,10 @@ private:
     void updateSyncedAnimations(double elapsed);
     void updateAnimatedTiles(double elapsed);
     void scrollLayers(double elapsed);
+    int layerIDAt(int drawOrder);
+    // Starts the capture of the first post-processing shader.
+    void drawShaders();
+    void stepActorLayer(const std::shared_ptr<Actor>& actor, int direction);
     fw::Dynamic frameListener_;
 
 public:
@@ -340,6 +348,25 @@ public:
     virtual int getTopLayer();
     virtual int getBottomLayer();
     virtual int getMiddleLayer();
+    // A layer by ID (kind 0, the text parsed as a number) or by name (any
+    // other kind); null when there is none.
+    virtual std::shared_ptr<RegularLayer> getLayer(int kind, const std::string& text);
+    virtual int getNumberOfLayers();
+    virtual int getOrderOfLayer(int kind, const std::string& text);
+    virtual int getNextLayerID();
+    virtual void moveLayerToOrder(int kind, const std::string& text, int order);
+    virtual void insertLayer(const std::shared_ptr<RegularLayer>& layer, int order);
+    virtual void removeLayer(const std::shared_ptr<RegularLayer>& layer);
+    // Rebuilds the draw-order table and the top, middle and bottom positions
+    // from `master`'s children (and renumbers each layer's `order`).
+    virtual void refreshLayers();
+    // Scroll factors of the layer; y defaults to x.
+    virtual void setScrollFactor(int layerID, double x, fw::Dynamic y = fw::Dynamic());
+    virtual void moveToLayer(const std::shared_ptr<Actor>& actor, int kind, const std::string& text);
+    virtual void bringToFront(const std::shared_ptr<Actor>& actor);
+    virtual void sendToBack(const std::shared_ptr<Actor>& actor);
+    virtual void bringForward(const std::shared_ptr<Actor>& actor);
+    virtual void sendBackward(const std::shared_ptr<Actor>& actor);
     // Centres the view on (x, y) scene pixels, kept inside the scene.
     virtual void moveCamera(double x, double y);
     // Centres the view on the actor's centre (the flags are accepted, unused).
@@ -352,6 +379,14 @@ public:
     // ---- regions, terrain regions, joints -----------------------------------------
 
     // ---- collisions -----------------------------------------------------------------
+    // Calls the scene-wide collision listeners for one of `actor`'s records:
+    // those of the (this type, other type) and (this group, other group) keys
+    // with the record, and of the reversed keys with the record seen from the
+    // other side. A pair of actors is dispatched once per step, whichever of
+    // the two hands its record in first (EngineCollisions.cpp).
+    virtual void handleCollision(const std::shared_ptr<Actor>& actor, const std::shared_ptr<Collision>& record);
+    // The key of a pair of actor IDs in collisionPairs, the same in both orders.
+    static uint64_t pairKey(int32_t id1, int32_t id2);
 
     // ---- drawing, shaders, full screen -----------------------------------------------
 

@@ -58,6 +58,5 @@ void Engine::postUpdate(double currTime)
     draw();
 }
 
-void Engine::draw() {}
 
 } // namespace brisane

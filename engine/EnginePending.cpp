@@ -10,16 +10,11 @@ void Engine::loadRegions() {}
 void Engine::loadTerrainRegions() {}
 void Engine::loadJoints() {}
 void Engine::loadTerrain() { initLayers(); }
-void Engine::initLayers() {}
 void Engine::loadSceneData(Scene&) {}
 void Engine::unloadSceneData() {}
 void Engine::createChannels() {}
 void Engine::clearDebugDrawing() {}
 void Engine::destroyPhysicsContents() {}
-void Engine::clearTileBitmaps() {}
-int Engine::getTopLayer() { return 0; }
-int Engine::getBottomLayer() { return 0; }
-int Engine::getMiddleLayer() { return 0; }
 
 } // namespace brisane
 
@@ -28,6 +23,5 @@ void Engine::updateScreenBounds() {}
 void Engine::stepPhysics() {}
 void Engine::updateRegions(double) {}
 void Engine::updateSyncedAnimations(double) {}
-void Engine::updateAnimatedTiles(double) {}
-void Engine::scrollLayers(double) {}
 } // namespace brisane
+namespace brisane { void Engine::drawShaders() {} }

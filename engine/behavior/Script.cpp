@@ -231,6 +231,11 @@ const fw::ClassInfo& Script::staticClassInfo()
         Builder b("com.brisane.behavior.Script", &fw::Object::staticClassInfo());
         declareMembers(b);
         declareListenerRegistration(b);
+        declareTransitions(b);
+        declareValues(b);
+        declareActors(b);
+        declareSound(b);
+        declareGame(b);
         return b.build();
     }();
     return info;

@@ -51,7 +51,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/display/BlendMode.h"
 #include "framework/display/Matrix.h"
 #include "framework/display/Point.h"
 #include "framework/display/Rect.h"
@@ -72,6 +74,12 @@ class Engine;
 class Group;
 class Region;
 class Terrain;
+class Transition;
+class ActorType;
+class Scene;
+class Sound;
+class TimedTask;
+class RegularLayer;
 
 class Script : public fw::Object {
     FW_CLASS_INFO
@@ -200,11 +208,244 @@ public:
     // Puts every static back to its initial value (tests).
     static void resetStatics();
 
+    // ---- transitions (ScriptTransitions.cpp) ---------------------------------------
+    // New transitions, not started, for switchScene: the "Out" kinds leave a
+    // scene, the "In" kinds enter one. Durations in seconds; an omitted or
+    // null colour is opaque black.
+    static std::shared_ptr<Transition> createFadeOut(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createFadeIn(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createCrossfadeTransition(double duration);
+    static std::shared_ptr<Transition> createCircleOut(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createCircleIn(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createRectangleOut(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createRectangleIn(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createBlindsOut(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createBlindsIn(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createBubblesOut(double duration, const fw::Dynamic& color = {});
+    static std::shared_ptr<Transition> createBubblesIn(double duration, const fw::Dynamic& color = {});
+    // The second argument is accepted and not used.
+    static std::shared_ptr<Transition> createPixelizeOut(double duration, const fw::Dynamic& unused = {});
+    static std::shared_ptr<Transition> createPixelizeIn(double duration, const fw::Dynamic& unused = {});
+    static std::shared_ptr<Transition> createSlideTransition(double duration, const std::string& direction);
+    static std::shared_ptr<Transition> createSlideUpTransition(double duration);
+    static std::shared_ptr<Transition> createSlideDownTransition(double duration);
+    static std::shared_ptr<Transition> createSlideLeftTransition(double duration);
+    static std::shared_ptr<Transition> createSlideRightTransition(double duration);
+    // ---- end of transitions ------------------------------------------------------------
+
+    // ==== scripting interface, first half (ScriptValues.cpp, ScriptActors.cpp, ==========
+    // ==== ScriptSound.cpp, ScriptGame.cpp) ================================================
+    // Every operation is also reachable by name (Registry::callStatic) with
+    // the lenient conversions: numbers and integers from null are 0, texts
+    // through their text form, objects by checked cast; an omitted or null
+    // optional argument takes its default. An operation that needs the engine,
+    // the current scene, or an object it is given (layer, scene behaviours)
+    // and finds none throws ScriptError("Null Object Reference").
+
+    // The engine, or ScriptError("Null Object Reference") without one.
+    static Engine& theEngine();
+
+    // ---- values and comparisons (ScriptValues.cpp) ------------------------------------
+    // Both the same value (or both null), else equal by the run time's rule:
+    // numbers by value (2 == 2.0), texts by content, the rest by identity.
+    static bool sameAs(const fw::Dynamic& one, const fw::Dynamic& two);
+    static bool sameAsAny(const fw::Dynamic& value, const fw::Dynamic& one, const fw::Dynamic& two);
+    // true for the boolean true and for any value whose text is exactly "true".
+    static bool asBoolean(const fw::Dynamic& value);
+    // Byte order of the texts (null before every text): direction below 0
+    // asks "one strictly before two", 0 or above "one strictly after two".
+    static bool strCompare(const fw::Dynamic& one, const fw::Dynamic& two, int direction);
+    static bool strCompareBefore(const fw::Dynamic& one, const fw::Dynamic& two);
+    static bool strCompareAfter(const fw::Dynamic& one, const fw::Dynamic& two);
+    // Null 0, numbers as they are, booleans 1 or 0; anything else is read as
+    // the leading number of its text (strtod), NaN when there is none.
+    static double asNumber(const fw::Dynamic& value);
+    // false for null and the empty text, true for everything else.
+    static bool hasValue(const fw::Dynamic& value);
+    // A boolean, integer or float.
+    static bool isPrimitive(const fw::Dynamic& value);
+    // false, 0 or "" for a boolean, number or text; null for the rest.
+    static fw::Dynamic getDefaultValue(const fw::Dynamic& value);
+
+    // ---- scene behaviours (ScriptValues.cpp) -------------------------------------------
+    static bool sceneHasBehavior(const std::string& behaviorName);
+    static void enableBehaviorForScene(const std::string& behaviorName);
+    static void disableBehaviorForScene(const std::string& behaviorName);
+    static bool isBehaviorEnabledForScene(const std::string& behaviorName);
+    static fw::Dynamic getValueForScene(const std::string& behaviorName, const std::string& attributeName);
+    static void setValueForScene(const std::string& behaviorName, const std::string& attributeName,
+                                 const fw::Dynamic& value);
+    // The message to every enabled scene behaviour; the last result.
+    static fw::Dynamic shoutToScene(const std::string& message, const fw::ArrayPtr& args = nullptr);
+    // The message to one scene behaviour.
+    static fw::Dynamic sayToScene(const std::string& behaviorName, const std::string& message,
+                                  const fw::ArrayPtr& args = nullptr);
+
+    // ---- timing (ScriptValues.cpp) -----------------------------------------------------
+    // A task calling `action` with itself after `delay` ms (truncated to whole
+    // ms), once or every `interval` ms, added to the engine's tasks. Bound to
+    // `actor` when given: it ends with the actor and waits while it is paused.
+    static std::shared_ptr<TimedTask> runLater(double delay, fw::Callable action, fw::Ref<Actor> actor = nullptr);
+    static std::shared_ptr<TimedTask> runPeriodically(double interval, fw::Callable action,
+                                                      fw::Ref<Actor> actor = nullptr);
+    static int getStepSize();
+
+    // ---- scenes (ScriptValues.cpp) -----------------------------------------------------
+    static std::shared_ptr<Scene> getScene();
+    static int getCurrentScene();
+    static std::string getCurrentSceneName();
+    // The ID of the game's first scene (in ID order) of exactly that name; 0 when none.
+    static int getIDForScene(const std::string& sceneName);
+    static int getSceneWidth();
+    static int getSceneHeight();
+    static int getTileWidth();
+    static int getTileHeight();
+    // Ignored by the engine while a transition runs.
+    static void switchScene(int sceneID, std::shared_ptr<Transition> leave = nullptr,
+                            std::shared_ptr<Transition> enter = nullptr);
+    static void reloadCurrentScene(std::shared_ptr<Transition> leave = nullptr,
+                                   std::shared_ptr<Transition> enter = nullptr);
+
+    // ---- actors, actor types and groups (ScriptActors.cpp) -----------------------------
+    // The created actor is kept in lastCreatedActor (null when the type is null).
+    static std::shared_ptr<Actor> createActor(const std::shared_ptr<ActorType>& type, double x, double y,
+                                              int layerConst);
+    static std::shared_ptr<Actor> createRecycledActor(const std::shared_ptr<ActorType>& type, double x, double y,
+                                                      int layerConst);
+    // The layer found as getLayer finds it; a missing layer throws.
+    static std::shared_ptr<Actor> createRecycledActorOnLayer(const std::shared_ptr<ActorType>& type, double x,
+                                                             double y, int layerSelector,
+                                                             const std::string& layerValue);
+    static std::shared_ptr<Actor> getLastCreatedActor();
+    static void recycleActor(fw::Ref<Actor> actor);
+    // Made when the next scene has loaded; lastCreatedActor is left as it is.
+    static void createActorInNextScene(const std::shared_ptr<ActorType>& type, double x, double y, int layerConst);
+    // The actor type of that resource ID, or null.
+    static std::shared_ptr<ActorType> getActorType(int ID);
+    static std::shared_ptr<ActorType> getActorTypeByName(const std::string& name);
+    static std::vector<std::shared_ptr<ActorType>> getAllActorTypes();
+    static std::vector<std::shared_ptr<Actor>> getActorsOfType(const std::shared_ptr<ActorType>& type);
+    static std::shared_ptr<Actor> getActor(int ID);
+    static std::shared_ptr<Group> getActorGroup(int ID);
+    // The group of that name, else the actors' group, never null while it exists.
+    static std::shared_ptr<Group> getGroupByName(const std::string& name);
+
+    // ---- physics (ScriptActors.cpp) ------------------------------------------------------
+    // The world's gravity, or the engine's without a world (physics units).
+    static void setGravity(double x, double y);
+    // Without a world, dummyVec filled with the engine's gravity.
+    static b2Vec2 getGravity();
+    static void enableContinuousCollisions();
+    static double toPhysicalUnits(double value);
+    static double toPixelUnits(double value);
+    // With physics, continuous collision on and the actor's body a bullet;
+    // without, a simple-physics actor's continuousCollision flag.
+    static void makeActorNotPassThroughTerrain(fw::Ref<Actor> actor);
+
+    // ---- layers (ScriptActors.cpp) ------------------------------------------------------
+    // A layer is named by a selector and a value: selector 0, its ID as
+    // text; any other selector, its name. The operations that change a layer
+    // or read its opacity require it: a missing one throws.
+    static std::shared_ptr<RegularLayer> getLayer(int selector, const std::string& value);
+    static void showTileLayer(int selector, const std::string& value);
+    static void hideTileLayer(int selector, const std::string& value);
+    // The layer's alpha as a percentage.
+    static double getTileLayerOpacity(int selector, const std::string& value);
+    // Tweens the layer's alpha to `alpha` (0 to 1) over `duration` seconds
+    // (null easing: linear), taking over a running fade of the layer.
+    static void fadeTileLayerTo(int selector, const std::string& value, double alpha, double duration,
+                                const fw::Dynamic& easing = {});
+    // The tiles of a scene layer drawn with the mode from now on (nothing
+    // for a background layer or none).
+    static void setBlendModeForLayer(int selector, const std::string& value, fw::BlendMode mode);
+    // Points the drawing context at the overlays of a scene layer (nothing
+    // for a background layer or none), of the actor's layer, or of the scene.
+    static void setDrawingLayer(int selector, const std::string& value);
+    static void setDrawingLayerToActorLayer(fw::Ref<Actor> actor);
+    static void setDrawingLayerToSceneLayer();
+    static void transitionToLayer(const std::shared_ptr<RegularLayer>& layer);
+    static int getTopLayer();
+    static int getBottomLayer();
+    static int getMiddleLayer();
+
+    // ---- camera and screen shake (ScriptActors.cpp) ------------------------------------
+    static std::shared_ptr<Actor> getCamera();
+    // Scene coordinates of the screen's left and top edges, and of its centre.
+    static double getScreenX();
+    static double getScreenY();
+    static double getScreenXCenter();
+    static double getScreenYCenter();
+    // Intensity as a share of the screen; duration in seconds.
+    static void startShakingScreen(double intensity = 0.05, double duration = 0.5);
+    static void stopShakingScreen();
+
+    // ---- sound (ScriptSound.cpp) -----------------------------------------------------------
+    // Channels are 0 to CHANNELS - 1; a number outside that is refused with
+    // a trace (the two queries answer 0).
+    static std::shared_ptr<Sound> getSound(int ID);
+    static std::shared_ptr<Sound> getSoundByName(const std::string& name);
+    // Milliseconds; 0 for null or a sound that is not loaded.
+    static double getSoundLength(const std::shared_ptr<Sound>& sound);
+    // On the first free channel; a trace when none is free, nothing for null.
+    static void playSound(const std::shared_ptr<Sound>& sound);
+    static void loopSound(const std::shared_ptr<Sound>& sound);
+    static void playSoundOnChannel(const std::shared_ptr<Sound>& sound, int channel);
+    static void loopSoundOnChannel(const std::shared_ptr<Sound>& sound, int channel);
+    static void stopSoundOnChannel(int channel);
+    // Keeps the position and the channel; resume plays on from there.
+    static void pauseSoundOnChannel(int channel);
+    static void resumeSoundOnChannel(int channel);
+    static void stopAllSounds();
+    // No effect.
+    static void mute();
+    static void unmute();
+    // The channel's own volume; what is heard is it times the master volume.
+    static void setVolumeForChannel(double volume, int channel);
+    // The master volume, applied to every channel at once.
+    static void setVolumeForAllSounds(double volume);
+    // Fades in seconds; the channel stays busy after a fade out.
+    static void fadeInSoundOnChannel(int channel, double time);
+    static void fadeOutSoundOnChannel(int channel, double time);
+    static void fadeInForAllSounds(double time);
+    static void fadeOutForAllSounds(double time);
+    // Milliseconds; 0 outside 0 to 31 or when nothing plays or is loaded.
+    static double getPositionForChannel(int channel);
+    static double getSoundLengthForChannel(int channel);
+
+    // ---- game attributes, saving and loading (ScriptGame.cpp) ---------------------------
+    // onComplete, when given, is called with true on success, false on failure.
+    static void setGameAttribute(const std::string& name, const fw::Dynamic& value);
+    static fw::Dynamic getGameAttribute(const std::string& name);
+    // Writes every game attribute into the save `fileName` (fields the save
+    // holds and the attributes do not are kept).
+    static void saveGame(const std::string& fileName, fw::Callable onComplete = {});
+    // Copies every value of the save into the game attributes. No save yet:
+    // nothing changes, success. A save that cannot be read or decoded, or a
+    // refused name: nothing changes, failure.
+    static void loadGame(const std::string& fileName, fw::Callable onComplete = {});
+    static void saveData(const std::string& fileName, const std::string& key, const fw::Dynamic& value,
+                         fw::Callable onComplete = {});
+    // The saved value, or null; onComplete as loadGame reports.
+    static fw::Dynamic loadData(const std::string& fileName, const std::string& key, fw::Callable onComplete = {});
+    // The save holds a non-null value under the key.
+    static bool checkData(const std::string& fileName, const std::string& key);
+    // Asks for an atlas to be loaded or unloaded at the next scene switch
+    // (an unload wins over a load of the same atlas).
+    static void loadAtlas(int ID);
+    static void unloadAtlas(int ID);
+    static bool atlasIsLoaded(int ID);
+    // ==== end of the scripting interface, first half ========================================
+
 protected:
     using Builder = fw::ClassBuilder<Script>;
     // Sections of the by-name table, one per source file.
     static void declareMembers(Builder& b);
     static void declareListenerRegistration(Builder& b);
+    static void declareTransitions(Builder& b);
+    static void declareValues(Builder& b);
+    static void declareActors(Builder& b);
+    static void declareSound(Builder& b);
+    static void declareGame(Builder& b);
 
 private:
     template <class R, class... A> std::function<R(A...)> guardImpl(std::function<R(A...)> f)

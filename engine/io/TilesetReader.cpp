@@ -1,5 +1,6 @@
 #include "engine/io/TilesetReader.h"
 
+#include "engine/io/DataFileError.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/scene/AutotileFormat.h"
 #include "engine/models/scene/Tile.h"
@@ -16,6 +17,11 @@ std::shared_ptr<Resource> TilesetReader::read(int ID, int atlasID, const std::st
     int down = xml.attInt("down");
     int tw = xml.attInt("tw");
     int th = xml.attInt("th");
+    // Security check: the sizes divide the picture into tiles.
+    if (across <= 0 || tw <= 0 || th <= 0)
+        throw DataFileError(xml.file(), "tileset " + std::to_string(ID) + " (" + name + ") has across " +
+                                            std::to_string(across) + ", tile size " + std::to_string(tw) + " x " +
+                                            std::to_string(th) + "; all must be above 0");
     auto tileset = std::make_shared<Tileset>(ID, atlasID, name, across, down, tw, th, std::vector<std::shared_ptr<Tile>>{});
     for (const XmlAccess& e : xml.elements()) {
         int tileID = e.attInt("id");
@@ -30,6 +36,7 @@ std::shared_ptr<Resource> TilesetReader::read(int ID, int atlasID, const std::st
         if (size_t(tileID) >= tileset->tiles.size()) tileset->tiles.resize(size_t(tileID) + 1);
         tileset->tiles[size_t(tileID)] = tile;
     }
+    tileset->setupTilesheet();
     return tileset;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/models/GameModel.h"
 #include "engine/models/Group.h"
 #include "engine/models/collision/Hitbox.h"
+#include "engine/physics/B2Body.h"
 #include "framework/rt/Reflect.h"
 
 namespace brisane {
@@ -22,10 +23,7 @@ namespace {
 // The ID of the invisible actor that carries a tile layer's collision grid.
 constexpr int32_t kTileActorID = 100000000;
 
-Actor* actorOf(b2Fixture* f)
-{
-    return f ? reinterpret_cast<Actor*>(f->GetBody()->GetUserData().pointer) : nullptr;
-}
+Actor* actorOf(b2Fixture* f) { return f ? B2Body::actorOf(f->GetBody()).get() : nullptr; }
 
 std::shared_ptr<Actor> shared(Actor* a)
 {
@@ -40,14 +38,10 @@ void enterRegion(const std::shared_ptr<Actor>& region, const std::shared_ptr<Act
     fw::callMethod(region, "addActor", args);
 }
 
-// Engine::handleCollision, by name: the engine-wide collision dispatch.
+// The engine-wide collision dispatch.
 void dispatchToEngine(Engine* engine, const std::shared_ptr<Actor>& actor, const std::shared_ptr<Collision>& record)
 {
-    if (!engine) return;
-    auto e = engine->weak_from_this().lock();
-    if (!e || !e->classInfo().findMethod("handleCollision")) return;
-    const fw::Dynamic args[] = {fw::Dynamic(actor), fw::Dynamic(record)};
-    fw::callMethod(e, "handleCollision", args);
+    if (engine) engine->handleCollision(actor, record);
 }
 
 bool overlaps(const Actor& a, const Actor& b)

@@ -12,6 +12,7 @@
 #include "engine/models/ActorType.h"
 #include "engine/models/Collision.h"
 #include "engine/models/Group.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/rt/Trace.h"
 
 namespace brisane {
@@ -182,16 +183,9 @@ void Actor::destroy()
         if (anim) anim->visible = false;
     removeAllChildren(*this);
 
-    if (body && physicsMode == 0) {
-        b2World* world = body->GetWorld();
-        if (b2ContactListener* listener = world->GetContactManager().m_contactListener)
-            for (b2ContactEdge* edge = body->GetContactList(); edge;) {
-                b2ContactEdge* next = edge->next;
-                listener->EndContact(edge->contact);
-                edge = next;
-            }
-        world->DestroyBody(body);
-    }
+    // The world ends the body's contacts (the listener takes them out of the
+    // tables) and frees the body with its records.
+    if (body && physicsMode == 0) PhysicsWorld::destroyBody(body);
 
     cancelTweens();
     lastCollided = nullptr;

@@ -12,6 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
+#include "engine/physics/B2Body.h"
+#include "engine/physics/B2Fixture.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace brisane {
 
@@ -28,18 +31,17 @@ b2Vec2 vec(double x, double y) { return b2Vec2(float(x), float(y)); }
 
 b2World* Actor::physicsWorld() const
 {
-    // Bodies live in the engine's physics world; until the engine carries one
-    // (scenes without physics, tests) actors in mode 0 have no body.
-    return nullptr;
+    // Bodies live in the engine's physics world; without one (scenes without
+    // physics, tests) actors in mode 0 have no body.
+    return engine && engine->world ? &engine->world->b2() : nullptr;
 }
 
 void Actor::initFromBody(const std::shared_ptr<B2BodyDef>& def)
 {
     if (!def) return;
     def->allowSleep = false;
-    def->userData.pointer = reinterpret_cast<uintptr_t>(this);
     bodyDef = def;
-    if (b2World* world = physicsWorld()) body = world->CreateBody(def.get());
+    if (engine && engine->world) body = engine->world->createBody(*def, this);
 }
 
 void Actor::initBody(int32_t group, bool isSensor, bool isStationary, bool isKinematic, bool canRotate,
@@ -52,28 +54,28 @@ void Actor::initBody(int32_t group, bool isSensor, bool isStationary, bool isKin
     def->fixedRotation = !canRotate;
     def->allowSleep = false;
     def->type = isStationary ? b2_staticBody : isKinematic ? b2_kinematicBody : b2_dynamicBody;
-    def->userData.pointer = reinterpret_cast<uintptr_t>(this);
     bodyDef = def;
 
-    b2World* world = physicsWorld();
-    if (!world) return;
-    body = world->CreateBody(def.get());
+    if (!engine || !engine->world) return;
+    body = engine->world->createBody(*def, this);
+    if (!body) return;
 
-    auto addFixture = [&](const b2Shape& s, bool sensor) {
+    // A list of shapes is terrain: solid, of the terrain group. One shape
+    // takes the body's group and may be a sensor.
+    auto addFixture = [&](const b2Shape& s, bool sensor, int32_t fixtureGroup) {
         b2FixtureDef fd;
         fd.shape = &s;
         fd.friction = 1;
         fd.density = 0.1f;
         fd.restitution = 0;
         fd.isSensor = sensor;
-        fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
-        body->CreateFixture(&fd);
+        B2Fixture::create(body, fd, fixtureGroup);
     };
     if (auto* list = std::get_if<std::vector<PhysicsShape>>(&shape)) {
         for (const auto& s : *list)
-            if (s) addFixture(*s, false);
+            if (s) addFixture(*s, false, GameModel::TERRAIN_ID);
     } else if (auto* one = std::get_if<PhysicsShape>(&shape)) {
-        if (*one) addFixture(**one, isSensor);
+        if (*one) addFixture(**one, isSensor, GameModel::INHERIT_ID);
     }
 }
 
@@ -429,12 +431,12 @@ b2Body* Actor::getBody() { return body; }
 void Actor::setIgnoreGravity(bool flag)
 {
     ignoreGravity = flag;
-    if (physicsMode == 0 && body) body->SetGravityScale(flag ? 0.0f : 1.0f);
+    if (physicsMode == 0 && body) B2Body::setIgnoreGravity(body, flag);
 }
 
 bool Actor::ignoresGravity()
 {
-    if (physicsMode == 0 && body) return body->GetGravityScale() == 0;
+    if (physicsMode == 0 && body) return B2Body::isIgnoringGravity(body);
     return ignoreGravity;
 }
 
@@ -457,14 +459,12 @@ double Actor::getAngularDamping() { return physicsMode == 0 && body ? body->GetA
 
 void Actor::setFriction(double value)
 {
-    if (physicsMode != 0 || !body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetFriction(float(value));
+    if (physicsMode == 0) B2Body::setFriction(body, value);
 }
 
 void Actor::setBounciness(double value)
 {
-    if (physicsMode != 0 || !body) return;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetRestitution(float(value));
+    if (physicsMode == 0) B2Body::setBounciness(body, value);
 }
 
 void Actor::setMass(double value)
@@ -494,13 +494,13 @@ void Actor::setAngularDamping(double value)
 // ---- shapes added by scripts ------------------------------------------------------------
 
 namespace {
-void addScriptFixture(Actor& actor, b2Body* body, const b2Shape& shape)
+// A fixture of density 1 with the definition's other defaults and the actors' group.
+void addScriptFixture(b2Body* body, const b2Shape& shape)
 {
-    b2FixtureDef fd;
+    B2FixtureDef fd;
     fd.shape = &shape;
     fd.density = 1;
-    fd.userData.pointer = reinterpret_cast<uintptr_t>(&actor);
-    body->CreateFixture(&fd);
+    B2Fixture::create(body, fd);
 }
 } // namespace
 
@@ -514,7 +514,7 @@ void Actor::addRectangularShape(double px, double py, double width, double heigh
     const b2Vec2 v[4] = {vec(ax, ay), vec(ax + w, ay), vec(ax + w, ay + h), vec(ax, ay + h)};
     b2PolygonShape poly;
     poly.Set(v, 4);
-    addScriptFixture(*this, body, poly);
+    addScriptFixture(body, poly);
 }
 
 void Actor::addCircularShape(double px, double py, double radius)
@@ -523,7 +523,7 @@ void Actor::addCircularShape(double px, double py, double radius)
     b2CircleShape circle;
     circle.m_radius = float(Engine::toPhysicalUnits(radius));
     circle.m_p = vec(Engine::toPhysicalUnits(px), Engine::toPhysicalUnits(py));
-    addScriptFixture(*this, body, circle);
+    addScriptFixture(body, circle);
 }
 
 void Actor::addVertex(std::vector<b2Vec2>& vertices, double px, double py)
@@ -540,7 +540,7 @@ void Actor::addPolygonalShape(const std::vector<b2Vec2>& vertices)
     if (vertices.size() < 3 || vertices.size() > size_t(b2_maxPolygonVertices)) return;
     b2PolygonShape poly;
     poly.Set(vertices.data(), int32(vertices.size()));
-    addScriptFixture(*this, body, poly);
+    addScriptFixture(body, poly);
 }
 
 b2Fixture* Actor::getLastCreatedFixture()

@@ -14,6 +14,7 @@
 #include "engine/models/ActorType.h"
 #include "engine/models/AngleHolder.h"
 #include "engine/models/Group.h"
+#include "engine/physics/B2Body.h"
 #include "framework/display/DisplayObjectContainer.h"
 #include "framework/rt/Reflect.h"
 #include "framework/tween/Actuate.h"
@@ -240,6 +241,7 @@ void Actor::pause()
     fw::Actuate::pause(static_cast<const fw::Object*>(tweenAngle.get()));
     fw::Actuate::pause(static_cast<const void*>(&tweenLoc));
     paused = true;
+    if (body) B2Body::setPaused(body, true);
 }
 
 void Actor::unpause()
@@ -249,6 +251,7 @@ void Actor::unpause()
     fw::Actuate::resume(static_cast<const fw::Object*>(tweenAngle.get()));
     fw::Actuate::resume(static_cast<const void*>(&tweenLoc));
     paused = false;
+    if (body) B2Body::setPaused(body, false);
 }
 
 // ---- simulation and screen anchoring ------------------------------------------------
@@ -256,7 +259,7 @@ void Actor::unpause()
 void Actor::makeAlwaysSimulate(bool alterBody)
 {
     if (alwaysSimulate) return;
-    (void)alterBody; // the body's always-active flag belongs to the engine's world
+    if (physicsMode == 0 && alterBody && body) B2Body::setAlwaysActive(body, true);
     alwaysSimulate = true;
     if (engine) engine->addHUDActor(self());
 }
@@ -264,7 +267,7 @@ void Actor::makeAlwaysSimulate(bool alterBody)
 void Actor::makeSometimesSimulate(bool alterBody)
 {
     if (!alwaysSimulate) return;
-    (void)alterBody;
+    if (physicsMode == 0 && alterBody && body) B2Body::setAlwaysActive(body, false);
     alwaysSimulate = false;
     if (engine) engine->removeHUDActor(self());
 }
@@ -274,6 +277,7 @@ bool Actor::isAnchoredToScreen() { return isHUD; }
 
 void Actor::anchorToScreen()
 {
+    if (physicsMode == 0 && body) B2Body::setAlwaysActive(body, true);
     isHUD = true;
     if (engine) {
         auto me = self();
@@ -286,6 +290,7 @@ void Actor::anchorToScreen()
 
 void Actor::unanchorFromScreen()
 {
+    if (physicsMode == 0 && body) B2Body::setAlwaysActive(body, alwaysSimulate);
     isHUD = false;
     if (engine) {
         auto me = self();

@@ -5,8 +5,8 @@
 
 #include "engine/models/Collision.h"
 #include "framework/display/DisplayObjectContainer.h"
+#include "framework/audio/SoundTransform.h"
 #include "framework/display/Sprite.h"
-#include "framework/rt/Ref.h"
 #include "framework/rt/Trace.h"
 #include "framework/system/Clock.h"
 #include "framework/system/SharedObject.h"
@@ -17,7 +17,7 @@ double Utils::rate = 1;
 double Utils::_time = 0;
 double Utils::_volume = 1;
 double Utils::_pan = 0;
-Utils::SoundTransform Utils::_soundTransform;
+std::shared_ptr<fw::SoundTransform> Utils::_soundTransform = std::make_shared<fw::SoundTransform>();
 fw::AnonPtr Utils::camera = fw::newAnon({{"x", 0.0}, {"y", 0.0}});
 
 namespace {
@@ -57,9 +57,9 @@ struct Spare {
 };
 Spare* spares()
 {
-    static Spare table[] = {{"width", 0},        {"height", 0},      {"elapsed", 0.0},    {"bounds", {}},
-                            {"_updateTime", 0},  {"_renderTime", 0}, {"_gameTime", 0},    {"_flashTime", 0},
-                            {"_seed", 0},        {"_getSeed", {}},   {"stage", {}},       {"_bitmap", fw::newStringMap()}};
+    static Spare table[] = {{"width", 0},       {"height", 0},      {"elapsed", 0.0},  {"bounds", {}},
+                            {"_updateTime", 0}, {"_renderTime", 0}, {"_gameTime", 0},  {"_flashTime", 0},
+                            {"_seed", 0},       {"_getSeed", {}},   {"stage", {}},     {"_bitmap", fw::newStringMap()}};
     return table;
 }
 constexpr size_t kSpareCount = 12;
@@ -92,7 +92,7 @@ void Utils::resetStatics()
     _time = 0;
     _volume = 1;
     _pan = 0;
-    _soundTransform = {};
+    _soundTransform = std::make_shared<fw::SoundTransform>();
     camera = newPoint();
 }
 
@@ -330,18 +330,16 @@ fw::StringMapPtr Utils::copyMap(const fw::StringMapPtr& map)
 
 // ---- display objects ---------------------------------------------------------------
 
-void Utils::removeAllChildren(fw::DisplayObjectContainer* container)
+void Utils::removeAllChildren(fw::Ref<fw::DisplayObjectContainer> c)
 {
-    fw::Ref<fw::DisplayObjectContainer> c(container);
     while (c->numChildren() > 0) {
         if (auto* inner = c->getChildAt(0)->asContainer()) removeAllChildren(inner);
         if (c->numChildren() > 0) c->removeChildAt(0);
     }
 }
 
-void Utils::demouse(fw::DisplayObjectContainer* container)
+void Utils::demouse(fw::Ref<fw::DisplayObjectContainer> c)
 {
-    fw::Ref<fw::DisplayObjectContainer> c(container);
     if (c->numChildren() == 0) return;
     c->mouseChildren = false;
     c->mouseEnabled = false;
@@ -366,7 +364,7 @@ double Utils::set_volume(double v)
     if (!(v >= 0)) v = 0; // negative (or not a number) is silence
     if (v != _volume) {
         _volume = v;
-        _soundTransform.volume = v;
+        _soundTransform->volume = v;
     }
     return _volume;
 }
@@ -376,7 +374,7 @@ double Utils::set_pan(double p)
     p = std::isnan(p) ? 0 : clamp(p, -1, 1);
     if (p != _pan) {
         _pan = p;
-        _soundTransform.pan = p;
+        _soundTransform->pan = p;
     }
     return _pan;
 }
@@ -477,6 +475,8 @@ const fw::ClassInfo& Utils::staticClassInfo()
                 .staticMethod("get_pan", &Utils::get_pan)
                 .staticMethod("set_volume", &Utils::set_volume)
                 .staticMethod("set_pan", &Utils::set_pan)
+                .staticMethod("removeAllChildren", &Utils::removeAllChildren)
+                .staticMethod("demouse", &Utils::demouse)
                 .staticMethod("saveToSharedObject", &Utils::saveToSharedObject)
                 .staticMethod("loadFromSharedObject", &Utils::loadFromSharedObject)
                 .build();
@@ -529,14 +529,6 @@ const fw::ClassInfo& Utils::staticClassInfo()
         method("frames", 3, [](Args a) -> fw::Dynamic {
             return frames(arg(a, 0).toInt(), arg(a, 1).toInt(), arg(a, 2).toInt());
         });
-        method("removeAllChildren", 1, [](Args a) -> fw::Dynamic {
-            removeAllChildren(arg(a, 0).as<fw::DisplayObjectContainer>().get());
-            return {};
-        });
-        method("demouse", 1, [](Args a) -> fw::Dynamic {
-            demouse(arg(a, 0).as<fw::DisplayObjectContainer>().get());
-            return {};
-        });
         method("flushSharedObject", 2, [](Args a) -> fw::Dynamic {
             flushSharedObject(arg(a, 0).as<fw::SharedObject>(), fw::Callable(arg(a, 1)));
             return {};
@@ -553,9 +545,7 @@ const fw::ClassInfo& Utils::staticClassInfo()
         value("volume", [] { return fw::Dynamic(_volume); }, [](const fw::Dynamic& v) { set_volume(v.toFloat()); });
         value("pan", [] { return fw::Dynamic(_pan); }, [](const fw::Dynamic& v) { set_pan(v.toFloat()); });
         value("camera", [] { return fw::Dynamic(camera); });
-        value("_soundTransform", [] {
-            return fw::Dynamic(fw::newAnon({{"volume", _soundTransform.volume}, {"pan", _soundTransform.pan}}));
-        });
+        value("_soundTransform", [] { return fw::Dynamic(_soundTransform); });
         for (const char* name : {"point", "point2", "zero", "rect", "matrix", "sprite", "collision"})
             value(name, [n = std::string(name)] { return scratch(n); });
         for (size_t i = 0; i < kSpareCount; ++i) {

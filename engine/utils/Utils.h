@@ -17,10 +17,12 @@
 #include "framework/rt/Dynamic.h"
 #include "framework/rt/Object.h"
 #include "framework/rt/Reflect.h"
+#include "framework/rt/Ref.h"
 
 namespace fw {
 class DisplayObjectContainer;
 class SharedObject;
+class SoundTransform;
 } // namespace fw
 
 namespace brisane {
@@ -38,12 +40,7 @@ public:
     static double _time;   // the last time stamp, seconds
     static double _volume; // see volume()
     static double _pan;    // see pan()
-    // The global sound transform; receives volume and pan.
-    struct SoundTransform {
-        double volume = 1;
-        double pan = 0;
-    };
-    static SoundTransform _soundTransform;
+    static std::shared_ptr<fw::SoundTransform> _soundTransform; // receives volume and pan
     static fw::AnonPtr camera; // { x, y }, set by setCamera / resetCamera
 
     // Puts every changing static back to its start value (tests).
@@ -98,8 +95,8 @@ public:
     static fw::StringMapPtr copyMap(const fw::StringMapPtr& map);
 
     // ---- display objects ---------------------------------------------------
-    static void removeAllChildren(fw::DisplayObjectContainer* container);
-    static void demouse(fw::DisplayObjectContainer* container);
+    static void removeAllChildren(fw::Ref<fw::DisplayObjectContainer> container);
+    static void demouse(fw::Ref<fw::DisplayObjectContainer> container);
 
     // ---- time and sound -----------------------------------------------------
     static double timeFlag(); // seconds since the stored stamp; the clock becomes the new stamp

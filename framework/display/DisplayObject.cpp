@@ -58,6 +58,7 @@ Stage* DisplayObject::stage() const
 
 Matrix DisplayObject::localMatrix() const
 {
+    if (rotation == 0) return Matrix{scaleX, 0, 0, scaleY, x, y};
     double s, c;
     double r = std::fmod(rotation, 360.0);
     if (r < 0) r += 360.0;

@@ -11,21 +11,43 @@ void DrawList::clear()
     indices_.clear();
     commands_.clear();
     state_ = DrawCommand{};
+    stateChanged_ = true;
 }
 
 void DrawList::setTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat)
 {
-    if (state_.texture != texture) state_.texture = texture;
+    if (state_.texture == texture && state_.smooth == smooth && state_.repeat == repeat) return;
+    state_.texture = texture;
     state_.smooth = smooth;
     state_.repeat = repeat;
+    stateChanged_ = true;
 }
 
-void DrawList::setBlend(BlendMode mode) { state_.blend = mode; }
-void DrawList::setClip(const std::optional<ClipRect>& clip) { state_.clip = clip; }
-void DrawList::setShader(uint32_t shader) { state_.shader = shader; }
+void DrawList::setBlend(BlendMode mode)
+{
+    if (state_.blend == mode) return;
+    state_.blend = mode;
+    stateChanged_ = true;
+}
+
+void DrawList::setClip(const std::optional<ClipRect>& clip)
+{
+    if (state_.clip == clip) return;
+    state_.clip = clip;
+    stateChanged_ = true;
+}
+
+void DrawList::setShader(uint32_t shader)
+{
+    if (state_.shader == shader) return;
+    state_.shader = shader;
+    stateChanged_ = true;
+}
 
 void DrawList::openCommand()
 {
+    if (!stateChanged_) return; // the last command has the current state
+    stateChanged_ = false;
     auto sameState = [this](const DrawCommand& c) {
         return c.texture == state_.texture && c.smooth == state_.smooth && c.repeat == state_.repeat &&
                c.blend == state_.blend && c.clip == state_.clip && c.shader == state_.shader;
@@ -81,8 +103,8 @@ size_t DrawList::drawCallCount() const
 
 uint32_t DrawList::packColor(uint32_t rgb, double alpha)
 {
-    double a = std::clamp(alpha, 0.0, 1.0);
-    return (uint32_t(std::lround(a * 255.0)) << 24) | (rgb & 0xFFFFFF);
+    const double a = alpha > 0 ? (alpha < 1 ? alpha : 1.0) : 0.0; // NaN counts as 0
+    return (uint32_t(a * 255.0 + 0.5) << 24) | (rgb & 0xFFFFFF);
 }
 
 } // namespace fw

@@ -83,6 +83,7 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<DrawCommand> commands_;
     DrawCommand state_; // the state for the next geometry (offsets unused)
+    bool stateChanged_ = true; // state_ may differ from the last command's
     void openCommand();
 };
 

@@ -20,6 +20,7 @@ std::string MyAssets::gameImageBase = "3x";
 double MyAssets::maxScale = 1.0;
 bool MyAssets::showConsole = false;
 bool MyAssets::antialias = false;
+bool MyAssets::pixelsnap = true;
 
 void MyAssets::loadResources(const fw::StringMapPtr& /*assets*/) {}
 
@@ -51,6 +52,7 @@ const fw::ClassInfo& MyAssets::staticClassInfo()
                                           .staticField("maxScale", &maxScale)
                                           .staticField("showConsole", &showConsole)
                                           .staticField("antialias", &antialias)
+                                          .staticField("pixelsnap", &pixelsnap)
                                           .build();
     return info;
 }

@@ -29,6 +29,7 @@ public:
     static double maxScale;
     static bool showConsole;
     static bool antialias;
+    static bool pixelsnap;
 };
 
 } // namespace scripts

@@ -1,6 +1,5 @@
 #include "engine/graphics/fonts/DefaultFontGenerator.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/graphics/fonts/BitmapFont.h"
@@ -15,9 +14,11 @@ namespace {
 // rows 0 to 4, lower case reaches from row 1 (row 0 with ascenders), and
 // descenders use rows 5 and 6. Each glyph gets one clear column on its right
 // for the gap to the next one, and is seven rows high.
+constexpr int kHeight = 7;
+
 struct GlyphArt {
     char c;
-    std::initializer_list<const char*> rows;
+    const char* rows[kHeight]; // fewer rows: the rest are clear
 };
 
 const GlyphArt kGlyphs[] = {
@@ -119,19 +120,16 @@ const GlyphArt kGlyphs[] = {
     {'\x7f', {"####", "####", "####", "####", "####"}}, // a solid block
 };
 
-constexpr int kHeight = 7;
-
 std::string buildFontData()
 {
     std::string out;
     for (const GlyphArt& g : kGlyphs) {
-        const int width = int(std::string(*g.rows.begin()).size()) + 1;
+        const int width = int(std::string(g.rows[0]).size()) + 1;
         out += g.c;
         out += char('0' + width);
         out += char('0' + kHeight);
-        auto row = g.rows.begin();
-        for (int r = 0; r < kHeight; ++r, row += row != g.rows.end() ? 1 : 0) {
-            const std::string art = row != g.rows.end() ? *row : "";
+        for (const char* row : g.rows) {
+            const std::string art = row ? row : "";
             for (int c = 0; c < width; ++c) out += c < int(art.size()) && art[size_t(c)] == '#' ? '1' : '0';
         }
     }
@@ -170,7 +168,7 @@ const fw::ClassInfo& DefaultFontGenerator::staticClassInfo()
     static const fw::ClassInfo info =
         fw::ClassBuilder<DefaultFontGenerator>("com.brisane.graphics.fonts.DefaultFontGenerator",
                                                &fw::Object::staticClassInfo())
-            .staticField("fontData", const_cast<std::string*>(&DefaultFontGenerator::fontData))
+            .staticConst("fontData", DefaultFontGenerator::fontData)
             .staticMethod("generateAndStoreDefaultFont", &DefaultFontGenerator::generateAndStoreDefaultFont)
             .build();
     return info;

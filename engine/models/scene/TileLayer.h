@@ -1,0 +1,99 @@
+#pragma once
+// The grid of tiles of one scene layer. Each cell holds a tile of some
+// tileset (or nothing) and the index of the autotile variant to draw there.
+// The layer is a sprite whose vector graphics hold the drawn tiles: `draw`
+// redraws only the cells in view (the screen in whole tiles plus two each
+// way), at their grid positions; the scene layer moves the sprite.
+//
+// Cells refer to tiles without owning them: the layer keeps the tileset of
+// every tile it was given alive instead (a tile without a tileset is kept
+// itself), so the cells stay valid for the layer's life.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/display/Point.h"
+#include "framework/display/Rect.h"
+#include "framework/display/Sprite.h"
+
+namespace fw {
+class BitmapData;
+}
+
+namespace brisane {
+
+class Mask;
+class Scene;
+class Tile;
+
+class TileLayer : public fw::Sprite {
+    FW_CLASS_INFO
+public:
+    static constexpr int TILESET_CACHE_MULTIPLIER = 1000000;
+    // Source rectangle of every tile drawn so far, keyed by
+    // tileset ID * TILESET_CACHE_MULTIPLIER + tile ID; shared by all layers.
+    static std::unordered_map<int64_t, fw::Rect> cacheSource;
+    // The eight neighbour directions of autotiling: flag and offset.
+    struct Neighbour {
+        int flag;
+        int col, row;
+    };
+    static const std::array<Neighbour, 8> autotileFlagPointMap;
+
+    int32_t layerID = 0;
+    int32_t zOrder = 0;
+    // The cells, row-major: the tile at (row, col) is rows[row * numCols + col].
+    std::vector<Tile*> rows;
+    // Same layout: the autotile variant index of each cell.
+    std::vector<int32_t> autotileData;
+    std::shared_ptr<Mask> grid; // solid cells, for moves without physics
+    Scene* scene = nullptr;     // gives the cell size; owns the layer
+    int32_t numRows = 0;
+    int32_t numCols = 0;
+    std::string blendName = "NORMAL";
+    std::shared_ptr<fw::BitmapData> pixels; // picture of the tile drawn last
+    fw::Point flashPoint;                   // where that tile was drawn, scaled pixels
+    bool noTiles = true;                    // no tile placed yet: draw does nothing
+
+    // Negative sizes count as 0.
+    TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numCols, int32_t numRows);
+
+    // Alpha back to 1.
+    virtual void reset();
+    virtual void clearBitmap() {}
+    virtual void setPosition(double /*x*/, double /*y*/) {}
+    // Makes the invisible terrain actor that carries `grid` (nothing without a grid).
+    virtual void mountGrid();
+    // Places a tile (null empties the cell) and resets the cell's variant
+    // index; outside the grid nothing happens. With `updateAutotiles`, when
+    // the old or the new tile is an autotile, the 3 x 3 block round the cell
+    // gets its variants recomputed.
+    virtual void setTileAt(int row, int col, const std::shared_ptr<Tile>& tile, bool updateAutotiles = true);
+    // The tile of the cell, or null (also outside the grid).
+    virtual std::shared_ptr<Tile> getTileAt(int row, int col) const;
+    // Recomputes the variant indices of the cells round (row, col), the cell included.
+    virtual void updateAutotilesNear(int row, int col);
+    // Recomputes one cell's variant index from its eight neighbours.
+    virtual void updateAutotile(int row, int col);
+    // Redraws the cells in view for the camera offset (x, y), scaled pixels.
+    virtual void draw(int x, int y);
+
+    // The cell's tile without taking a reference (null outside the grid).
+    Tile* tileAt(int row, int col) const
+    {
+        return inside(row, col) ? rows[size_t(row) * size_t(numCols) + size_t(col)] : nullptr;
+    }
+    bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < numRows && col < numCols; }
+    // The tile-sheet blend flag for `blendName`.
+    int blendFlag() const;
+
+private:
+    std::vector<std::shared_ptr<fw::Object>> owners_; // keep the cells' tiles alive
+    void keep(Tile& tile);
+};
+
+} // namespace brisane

@@ -1,0 +1,70 @@
+#include "engine/physics/B2Body.h"
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+namespace brisane {
+
+B2Body* B2Body::of(const b2Body* body)
+{
+    // Box2D offers the user data only on a mutable body; reading it changes nothing.
+    return body ? reinterpret_cast<B2Body*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
+}
+
+std::shared_ptr<Actor> B2Body::actorOf(const b2Body* body)
+{
+    const B2Body* r = of(body);
+    return r ? r->actor.lock() : nullptr;
+}
+
+int32_t B2Body::groupIDOf(const b2Body* body)
+{
+    const B2Body* r = of(body);
+    return r ? r->groupID : DEFAULT_GROUP;
+}
+
+void B2Body::setFlag(b2Body* body, uint32_t flag, bool on)
+{
+    if (B2Body* r = of(body)) r->flags = on ? (r->flags | flag) : (r->flags & ~flag);
+}
+
+bool B2Body::hasFlag(const b2Body* body, uint32_t flag)
+{
+    const B2Body* r = of(body);
+    return r && (r->flags & flag) != 0;
+}
+
+void B2Body::setPaused(b2Body* body, bool paused) { setFlag(body, e_pausedFlag, paused); }
+bool B2Body::isPaused(const b2Body* body) { return hasFlag(body, e_pausedFlag); }
+
+void B2Body::setIgnoreGravity(b2Body* body, bool ignore)
+{
+    if (!of(body)) return;
+    setFlag(body, e_ignoreGravityFlag, ignore);
+    body->SetGravityScale(ignore ? 0.0f : 1.0f);
+}
+
+bool B2Body::isIgnoringGravity(const b2Body* body) { return hasFlag(body, e_ignoreGravityFlag); }
+
+void B2Body::setAlwaysActive(b2Body* body, bool always) { setFlag(body, e_alwaysActiveFlag, always); }
+bool B2Body::isAlwaysActive(const b2Body* body) { return hasFlag(body, e_alwaysActiveFlag); }
+
+void B2Body::setPositionFast(b2Body* body, const b2Vec2& position)
+{
+    if (!body || body->GetWorld()->IsLocked()) return;
+    body->SetTransform(position, body->GetAngle());
+}
+
+void B2Body::setFriction(b2Body* body, double friction)
+{
+    if (!body) return;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetFriction(float(friction));
+}
+
+void B2Body::setBounciness(b2Body* body, double bounciness)
+{
+    if (!body) return;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetRestitution(float(bounciness));
+}
+
+} // namespace brisane

@@ -1,0 +1,71 @@
+#pragma once
+// The engine's additions to a Box2D body, kept in a record that the body's
+// user data points at: the owning actor, the collision group, the box around
+// the actor's image that the world compares with the screen bounds, and the
+// ignore-gravity, always-active and paused flags.
+//
+// Records are made by PhysicsWorld::createBody and freed with the body
+// (PhysicsWorld::destroyBody, or the world's clean-up). A body made by other
+// means has no record and reads as the defaults.
+//
+// The operations are static and take the Box2D body, so that callers never
+// touch the record's layout; the world's seed pass reads the fields directly.
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_math.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace brisane {
+
+class Actor;
+
+class B2Body {
+public:
+    // Bits of `flags`; 64 is not used.
+    static constexpr uint32_t e_ignoreGravityFlag = 128;
+    static constexpr uint32_t e_alwaysActiveFlag = 256;
+    static constexpr uint32_t e_pausedFlag = 512;
+    static constexpr int32_t DEFAULT_GROUP = 3; // the actors' group
+
+    std::weak_ptr<Actor> actor;     // the owner, empty for the ground body
+    int32_t groupID = DEFAULT_GROUP;
+    b2Vec2 origin{0, 0};            // body position to the image box's top-left corner
+    b2Vec2 size{0, 0};              // width and height of the image box
+    uint32_t flags = 0;
+
+    // Seed pass bookkeeping (PhysicsWorld).
+    uint32_t islandStamp = 0;       // the pass in which an island took the body
+    uint32_t visitStamp = 0;        // the last search that reached the body
+    bool held = false;              // put to sleep because it is paused
+    b2Vec2 heldVelocity{0, 0};      // its velocities when it was put to sleep
+    float heldAngularVelocity = 0;
+
+    // The record of a body, or null.
+    static B2Body* of(const b2Body* body);
+    // The actor that owns the body, or null.
+    static std::shared_ptr<Actor> actorOf(const b2Body* body);
+    // The body's collision group (DEFAULT_GROUP without a record).
+    static int32_t groupIDOf(const b2Body* body);
+
+    static void setPaused(b2Body* body, bool paused);
+    static bool isPaused(const b2Body* body);
+    // Gravity stays off while the flag is set (the body's gravity scale is 0).
+    static void setIgnoreGravity(b2Body* body, bool ignore);
+    static bool isIgnoringGravity(const b2Body* body);
+    static void setAlwaysActive(b2Body* body, bool always);
+    static bool isAlwaysActive(const b2Body* body);
+
+    // Moves the body to `position` keeping its angle; ignored inside a step.
+    static void setPositionFast(b2Body* body, const b2Vec2& position);
+    // Friction (restitution) of every fixture of the body, sensors included.
+    static void setFriction(b2Body* body, double friction);
+    static void setBounciness(b2Body* body, double bounciness);
+
+private:
+    static void setFlag(b2Body* body, uint32_t flag, bool on);
+    static bool hasFlag(const b2Body* body, uint32_t flag);
+};
+
+} // namespace brisane

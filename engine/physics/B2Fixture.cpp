@@ -1,0 +1,60 @@
+#include "engine/physics/B2Fixture.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "engine/models/GameModel.h"
+#include "engine/physics/B2Body.h"
+#include "engine/physics/B2FixtureDef.h"
+
+namespace brisane {
+
+b2Fixture* B2Fixture::create(b2Body* body, const b2FixtureDef& def, int32_t groupID)
+{
+    if (!body || !def.shape || body->GetWorld()->IsLocked()) return nullptr;
+    b2FixtureDef d = def;
+    auto* record = new B2Fixture(groupID);
+    d.userData.pointer = reinterpret_cast<uintptr_t>(record);
+    b2Fixture* f = body->CreateFixture(&d);
+    if (!f) delete record;
+    return f;
+}
+
+b2Fixture* B2Fixture::create(b2Body* body, const B2FixtureDef& def) { return create(body, def, def.groupID); }
+
+void B2Fixture::destroy(b2Fixture* fixture)
+{
+    if (!fixture) return;
+    b2Body* body = fixture->GetBody();
+    if (body->GetWorld()->IsLocked()) return;
+    B2Fixture* record = of(fixture);
+    body->DestroyFixture(fixture);
+    delete record;
+}
+
+B2Fixture* B2Fixture::of(const b2Fixture* fixture)
+{
+    return fixture ? reinterpret_cast<B2Fixture*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
+}
+
+int32_t B2Fixture::groupIDOf(const b2Fixture* fixture)
+{
+    const B2Fixture* r = of(fixture);
+    return r ? r->groupID : GameModel::INHERIT_ID;
+}
+
+int32_t B2Fixture::effectiveGroupID(const b2Fixture* fixture)
+{
+    const int32_t g = groupIDOf(fixture);
+    return g == GameModel::INHERIT_ID && fixture ? B2Body::groupIDOf(fixture->GetBody()) : g;
+}
+
+void B2Fixture::release(b2Fixture* fixture)
+{
+    if (!fixture) return;
+    delete of(fixture);
+    fixture->GetUserData().pointer = 0;
+}
+
+} // namespace brisane

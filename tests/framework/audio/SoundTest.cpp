@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include "AudioFixture.h"
+#include "framework/audio/Sound.h"
+#include "framework/audio/SoundChannel.h"
+#include "framework/audio/SoundTransform.h"
+#include "framework/rt/Trace.h"
+
+using namespace fw;
+using fw::test::sineWav;
+
+namespace {
+
+class SoundTest : public fw::test::AudioTest {};
+
+} // namespace
+
+TEST_F(SoundTest, DecodesWholeFilesAndReportsBadOnes)
+{
+    auto sound = Sound::fromBytes(sineWav(200));
+    ASSERT_NE(sound, nullptr) << Sound::lastError();
+    EXPECT_TRUE(Audio::isOpen()); // opened on first use
+    EXPECT_NEAR(sound->length(), 200, 1);
+
+    const std::vector<uint8_t> junk(64, 0x5A);
+    EXPECT_EQ(Sound::fromBytes(junk), nullptr);
+    EXPECT_FALSE(Sound::lastError().empty());
+    EXPECT_EQ(Sound::fromBytes({}), nullptr);
+    EXPECT_EQ(Sound::lastError(), "the file is empty");
+
+    sound->close();
+    EXPECT_FALSE(sound->isLoaded());
+    EXPECT_EQ(sound->length(), 0);
+    EXPECT_EQ(sound->play(), nullptr);
+}
+
+TEST_F(SoundTest, DecodesTheSampleOggVorbisSounds)
+{
+    for (const auto& [file, ms] : {std::pair{"/assets/sfx/sound-3.ogg", 200}, {"/assets/music/sound-4.ogg", 2000}}) {
+        SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_GAME_DIR) + file).c_str(), "rb");
+        ASSERT_NE(rw, nullptr) << file;
+        std::vector<uint8_t> bytes(size_t(SDL_RWsize(rw)));
+        SDL_RWread(rw, bytes.data(), 1, bytes.size());
+        SDL_RWclose(rw);
+        auto sound = Sound::fromBytes(bytes);
+        ASSERT_NE(sound, nullptr) << file << ": " << Sound::lastError();
+        EXPECT_NEAR(sound->length(), ms, 1) << file;
+    }
+}
+
+TEST_F(SoundTest, AssetsAreReadAfreshAndFaultsNameTheAsset)
+{
+    auto lib = std::make_shared<fw::test::MemoryAssets>();
+    lib->files["assets/sfx/a.ogg"] = sineWav(50);
+    lib->files["assets/sfx/bad.ogg"] = std::vector<uint8_t>(32, 1);
+    Assets::registerLibrary("default", lib);
+    TraceCapture traces;
+
+    auto a = Sound::fromAsset("assets/sfx/a.ogg");
+    auto b = Sound::fromAsset("assets/sfx/a.ogg");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(lib->reads, 2);
+    EXPECT_TRUE(traces.lines().empty());
+
+    EXPECT_EQ(Sound::fromAsset("assets/sfx/none.ogg"), nullptr);
+    EXPECT_TRUE(traces.contains("[Assets] There is no SOUND asset with an ID of \"assets/sfx/none.ogg\""));
+    EXPECT_EQ(Sound::fromAsset("assets/sfx/bad.ogg"), nullptr);
+    EXPECT_TRUE(traces.contains("[Assets] Could not read SOUND asset \"assets/sfx/bad.ogg\" from \"mem/assets/sfx/bad.ogg\": "));
+    Assets::reset();
+}
+
+TEST_F(SoundTest, PlaysToTheEndAndCompletesOnceOnThePollingThread)
+{
+    auto sound = Sound::fromBytes(sineWav(60));
+    auto ch = sound->play();
+    ASSERT_NE(ch, nullptr);
+    int completions = 0;
+    ch->on(SoundChannel::SOUND_COMPLETE, [&](Event& e) {
+        EXPECT_EQ(e.type, "soundComplete");
+        ++completions;
+    });
+    EXPECT_TRUE(ch->isPlaying());
+    // Finishing alone reports nothing: the poll delivers.
+    SDL_Delay(150);
+    EXPECT_EQ(completions, 0);
+    ASSERT_TRUE(waitFor([&] { return completions > 0; }));
+    Audio::pollEvents();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(ch->isPlaying());
+    EXPECT_EQ(ch->mixerChannel(), -1);
+    EXPECT_NEAR(ch->position(), 60, 1);
+}
+
+TEST_F(SoundTest, StopEndsForGoodWithoutAnEvent)
+{
+    auto sound = Sound::fromBytes(sineWav(1000));
+    auto ch = sound->play();
+    ASSERT_NE(ch, nullptr);
+    bool completed = false;
+    ch->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { completed = true; });
+    ASSERT_TRUE(waitFor([&] { return ch->position() > 0; }));
+    const int mixer = ch->mixerChannel();
+    ch->stop();
+    const double at = ch->position();
+    EXPECT_GT(at, 0);
+    EXPECT_LT(at, 1000);
+    EXPECT_FALSE(ch->isPlaying());
+    EXPECT_FALSE(Mix_Playing(mixer));
+    SDL_Delay(350);
+    Audio::pollEvents();
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(ch->position(), at);
+    ch->stop(); // again: nothing
+}
+
+TEST_F(SoundTest, StartPositionsAndRepetitions)
+{
+    auto sound = Sound::fromBytes(sineWav(200));
+    auto late = sound->play(150);
+    ASSERT_NE(late, nullptr);
+    EXPECT_GE(late->position(), 150);
+    bool lateDone = false;
+    late->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { lateDone = true; });
+
+    // At or past the end: nothing to play, complete at the next poll.
+    auto past = sound->play(5000);
+    ASSERT_NE(past, nullptr);
+    EXPECT_EQ(past->mixerChannel(), -1);
+    bool pastDone = false;
+    past->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { pastDone = true; });
+    Audio::pollEvents();
+    EXPECT_TRUE(pastDone);
+    EXPECT_NEAR(past->position(), 200, 1);
+
+    ASSERT_TRUE(waitFor([&] { return lateDone; }));
+    EXPECT_NEAR(late->position(), 200, 1);
+
+    // Three times in all: every repetition starts again at the start position.
+    auto thrice = sound->play(100, 3);
+    bool done = false;
+    double highest = 0;
+    thrice->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { done = true; });
+    const uint64_t begun = SDL_GetTicks64();
+    ASSERT_TRUE(waitFor([&] {
+        if (!done) highest = std::max(highest, thrice->position());
+        return done;
+    }));
+    EXPECT_GE(SDL_GetTicks64() - begun, 250u);
+    EXPECT_LT(highest, 200);
+}
+
+TEST_F(SoundTest, MixingChannelsAreSharedOutAndLimited)
+{
+    auto sound = Sound::fromBytes(sineWav(500));
+    auto on5 = sound->play(0, 0, nullptr, 5);
+    ASSERT_NE(on5, nullptr);
+    EXPECT_EQ(on5->mixerChannel(), 5);
+    auto wanted5 = sound->play(0, 0, nullptr, 5); // busy: another channel, 5 plays on
+    ASSERT_NE(wanted5, nullptr);
+    EXPECT_EQ(wanted5->mixerChannel(), 0);
+    EXPECT_TRUE(on5->isPlaying());
+
+    std::vector<std::shared_ptr<SoundChannel>> all{on5, wanted5};
+    while (auto ch = sound->play(0, 1000)) all.push_back(ch);
+    EXPECT_EQ(all.size(), size_t(Audio::CHANNELS));
+    EXPECT_EQ(sound->play(), nullptr);
+
+    const int freed = all[7]->mixerChannel();
+    all[7]->stop();
+    auto again = sound->play();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->mixerChannel(), freed);
+}
+
+TEST_F(SoundTest, TransformSetsVolumeAndPan)
+{
+    auto sound = Sound::fromBytes(sineWav(500));
+    auto ch = sound->play(0, 0, std::make_shared<SoundTransform>(0.5, -1));
+    ASSERT_NE(ch, nullptr);
+    const int c = ch->mixerChannel();
+    EXPECT_EQ(Mix_Volume(c, -1), 64);
+    EXPECT_EQ(ch->soundTransform()->pan, -1);
+
+    auto t = ch->soundTransform();
+    t->volume = 2; // beyond full: full
+    ch->setSoundTransform(t);
+    EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME);
+    t->volume = -1;
+    ch->setSoundTransform(t);
+    EXPECT_EQ(Mix_Volume(c, -1), 0);
+    ch->setSoundTransform(nullptr); // ignored
+    EXPECT_EQ(ch->soundTransform()->volume, -1);
+
+    // A new sound on the channel starts at full volume, whatever came before.
+    ch->stop();
+    auto next = sound->play(0, 0, nullptr, c);
+    ASSERT_EQ(next->mixerChannel(), c);
+    EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME);
+    // A stopped channel keeps its values and leaves the mixer alone.
+    ch->setSoundTransform(std::make_shared<SoundTransform>(0.1, 0));
+    EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME);
+}
+
+TEST_F(SoundTest, ClosingKeepsPlayingSoundsAlive)
+{
+    auto sound = Sound::fromBytes(sineWav(60));
+    auto ch = sound->play(30); // a view into the samples
+    sound->close();
+    sound.reset();
+    bool done = false;
+    ch->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { done = true; });
+    EXPECT_TRUE(waitFor([&] { return done; }));
+}
