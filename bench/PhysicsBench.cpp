@@ -2,7 +2,8 @@
 // in the same run: 1,000 and 5,000 boxes falling into a bin, and a pyramid.
 // Each iteration builds both worlds and steps each for kSteps steps of 10 ms
 // (the engine's step: 3 velocity and 3 position iterations). Counters give
-// ms per step for both and the ratio engine / bare (goal: at most 1.3).
+// processor ms per step for both and the ratio engine / bare (goal: at
+// most 1.3).
 //
 // The engine's bodies belong to actors, so the contact listener files every
 // contact in the actors' tables as it does in a game; the screen bounds hold
@@ -12,7 +13,7 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -139,10 +140,11 @@ template <class W> double msPerStep(const std::function<void(const AddBox&)>& sc
 {
     W w;
     scene(w.adder());
-    const auto t0 = std::chrono::steady_clock::now();
+    // Processor time, so that other work on the machine does not count.
+    const std::clock_t t0 = std::clock();
     for (int i = 0; i < kSteps; ++i) w.step();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / kSteps;
+    const std::clock_t t1 = std::clock();
+    return 1000.0 * double(t1 - t0) / CLOCKS_PER_SEC / kSteps;
 }
 
 void compare(benchmark::State& state, const std::function<void(const AddBox&)>& scene)

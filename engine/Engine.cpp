@@ -9,7 +9,9 @@
 #include "engine/models/Actor.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/event/EventMaster.h"
+#include "engine/graphics/transitions/FadeInTransition.h"
 #include "engine/graphics/transitions/Transition.h"
+#include "framework/tween/Actuate.h"
 #include "framework/display/Sprite.h"
 #include "framework/display/Stage.h"
 #include "framework/rt/Reflect.h"
@@ -34,6 +36,8 @@ void Engine::construct(const std::shared_ptr<Universal>& rootSprite)
     if (Config::getBool("debugDraw")) DEBUG_DRAW = true;
     engine = std::static_pointer_cast<Engine>(shared_from_this());
     Script::engine = this;
+    makeFadeIn = [](double s) -> std::shared_ptr<Transition> { return std::make_shared<FadeInTransition>(s); };
+    tweenFrameUpdate = &fw::Actuate::update;
     root = rootSprite;
     isFullScreen = Config::getBool("startInFullScreen");
     screenScaleX = originalScaleX = rootSprite->scaleX;

@@ -84,9 +84,12 @@ private:
         V value;
         bool live;
     };
+    // Dead slots go once they are as many as the live ones, so removal stays
+    // cheap for an actor touching many others (terrain).
     void compact()
     {
-        if (walking_ || live_ == slots_.size()) return;
+        const size_t dead = slots_.size() - live_;
+        if (walking_ || dead == 0 || dead < live_) return;
         std::vector<Slot> kept;
         kept.reserve(live_);
         index_.clear();

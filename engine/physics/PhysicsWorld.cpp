@@ -163,6 +163,7 @@ void PhysicsWorld::seedPass()
             if (!takenByIsland(b)) {
                 b->SetAwake(false);
                 b->SetEnabled(false);
+                b->SetAwake(false); // destroying a touching contact wakes its bodies
             }
             continue;
         }

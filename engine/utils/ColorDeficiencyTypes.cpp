@@ -15,7 +15,10 @@ std::string_view colorDeficiencyName(ColorDeficiencyTypes type)
     return i >= 0 && i < kColorDeficiencyCount ? kNames[i] : std::string_view();
 }
 
-std::string toString(ColorDeficiencyTypes type) { return std::string(kPrefix) + std::string(colorDeficiencyName(type)); }
+std::string toString(ColorDeficiencyTypes type)
+{
+    return std::string(kPrefix) + std::string(colorDeficiencyName(type));
+}
 
 std::optional<ColorDeficiencyTypes> colorDeficiencyByIndex(int index)
 {

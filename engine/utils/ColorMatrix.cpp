@@ -110,7 +110,8 @@ Values product(const Values& t, const Values& m)
     for (size_t r = 0; r < 4; ++r) {
         const double* tr = &t[r * 5];
         for (size_t j = 0; j < 5; ++j)
-            out[r * 5 + j] = tr[0] * m[j] + tr[1] * m[5 + j] + tr[2] * m[10 + j] + tr[3] * m[15 + j] + (j == 4 ? tr[4] : 0);
+            out[r * 5 + j] =
+                tr[0] * m[j] + tr[1] * m[5 + j] + tr[2] * m[10 + j] + tr[3] * m[15 + j] + (j == 4 ? tr[4] : 0);
     }
     return out;
 }
@@ -232,7 +233,8 @@ ColorMatrix& ColorMatrix::adjustAlphaContrast(double amount)
 ColorMatrix& ColorMatrix::colorize(int32_t rgb, double amount)
 {
     const double f = 0.00392156862745098;
-    double cr = ((uint32_t(rgb) >> 16) & 0xFF) * f, cg = ((uint32_t(rgb) >> 8) & 0xFF) * f, cb = (uint32_t(rgb) & 0xFF) * f;
+    double cr = ((uint32_t(rgb) >> 16) & 0xFF) * f, cg = ((uint32_t(rgb) >> 8) & 0xFF) * f;
+    double cb = (uint32_t(rgb) & 0xFF) * f;
     double k = 1 - amount;
     const double red[5] = {k + amount * cr * LUMA_R, amount * cr * LUMA_G, amount * cr * LUMA_B, 0, 0};
     const double green[5] = {amount * cg * LUMA_R, k + amount * cg * LUMA_G, amount * cg * LUMA_B, 0, 0};

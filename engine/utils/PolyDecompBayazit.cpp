@@ -262,7 +262,9 @@ const fw::ClassInfo& PolyDecompBayazit::staticClassInfo()
                 return t(pointOf(arg(a, 0)), pointOf(arg(a, 1)), pointOf(arg(a, 2)));
             });
         };
-        fn("area", 3, [](Args a) -> fw::Dynamic { return area(pointOf(arg(a, 0)), pointOf(arg(a, 1)), pointOf(arg(a, 2))); });
+        fn("area", 3, [](Args a) -> fw::Dynamic {
+            return area(pointOf(arg(a, 0)), pointOf(arg(a, 1)), pointOf(arg(a, 2)));
+        });
         test("left", &P::left);
         test("leftOn", &P::leftOn);
         test("right", &P::right);

@@ -53,7 +53,7 @@ std::shared_ptr<Sound> Sound::fromAsset(const std::string& id)
 {
     auto lib = Assets::library();
     if (!lib || !lib->exists(id, AssetType::SOUND)) {
-        trace(Pos{"Sound", __LINE__}, "[Assets] There is no SOUND asset with an ID of \"" + id + "\"");
+        errorText() = "there is no sound asset \"" + id + "\"";
         return nullptr;
     }
     auto bytes = lib->getBytes(id);

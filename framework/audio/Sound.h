@@ -28,8 +28,8 @@ public:
     // needed; null when they cannot be decoded (lastError says why).
     static std::shared_ptr<Sound> fromBytes(std::span<const uint8_t> bytes);
     // The sound asset `id` of the default asset library, read and decoded
-    // afresh (no cache); null, with a trace naming the asset, when it is
-    // missing, unreadable or not a sound.
+    // afresh (no cache). Null when there is no such asset; null with a trace
+    // naming the asset and its file when that cannot be read or decoded.
     static std::shared_ptr<Sound> fromAsset(const std::string& id);
     static const std::string& lastError();
 

@@ -126,7 +126,7 @@ TEST_F(SoundChannelTest, AnUnloadedSoundIsTracedAndLeavesTheChannelFree)
 {
     fw::TraceCapture traces;
     auto missing = std::make_shared<Sound>(9, "Gone", false, false, 0, 1, "ogg");
-    EXPECT_TRUE(traces.contains("[Assets] There is no SOUND asset with an ID of \"assets/sfx/sound-9.ogg\""));
+    EXPECT_TRUE(traces.lines().empty()); // reported when played
     SoundChannel& c = channel(2);
     c.playSound(beep);
     EXPECT_EQ(c.playSound(missing), nullptr);

@@ -40,10 +40,10 @@ void BubblesTransition::start()
 
     // A grid of cells as square as the screen allows, centred on it. Too few
     // bubbles for one row (or no screen) give no grid at all.
-    const double aspect = screenHeight > 0 ? double(screenWidth) / screenHeight : 0;
-    const double perRow = aspect > 0 && numBubbles > 0 ? numBubbles / aspect : 0;
+    const double ratio = screenHeight > 0 ? double(screenWidth) / screenHeight : 0;
+    const double perRow = ratio > 0 && numBubbles > 0 ? numBubbles / ratio : 0;
     const int rows = int(std::sqrt(perRow));
-    const int columns = int(rows * aspect);
+    const int columns = int(rows * ratio);
     const double spacing = rows > 0 ? double(screenHeight) / rows : 0;
     const int xo = int(columns * spacing - screenWidth);
     const int yo = int(rows * spacing - screenHeight);

@@ -52,9 +52,10 @@ std::string Tile::stripPath() const
 void Tile::update(double elapsed)
 {
     const int frames = int(durations.size());
-    if (frames <= 1 || Engine::paused) return;
+    if (frames <= 1 || Engine::paused || !(elapsed >= 0 && elapsed < 1e9)) return;
     currTime += int(std::floor(elapsed));
-    const int d = currFrame >= 0 && currFrame < frames ? durations[size_t(currFrame)] : 0;
+    // A negative duration (a damaged file) counts as 0 rather than piling up time.
+    const int d = currFrame >= 0 && currFrame < frames ? std::max(0, durations[size_t(currFrame)]) : 0;
     if (currTime > d) {
         currTime -= d;
         updateSource = true;

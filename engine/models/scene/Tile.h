@@ -53,7 +53,8 @@ public:
          std::shared_ptr<AutotileFormat> autotileFormat, fw::IntMapPtr autotileMergeSet, Tileset* parent);
 
     // Advances the animation by `elapsed` milliseconds: at most one frame per
-    // call, the surplus carried into the next frame; nothing while paused.
+    // call, the surplus carried into the next frame; nothing while paused or
+    // for a negative or not finite time.
     virtual void update(double elapsed);
     // The current frame in the tile's own strip, for tiles of w x h game pixels.
     virtual fw::Rect getSource(int w, int h) const;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "../io/GameDataFixture.h"
@@ -33,7 +34,10 @@ protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
-        folder = fs::temp_directory_path() / ("yorvane-script-game-" + std::to_string(::getpid()));
+        // A folder of its own: other builds may run the same test at the same time.
+        folder = fs::temp_directory_path() /
+                 ("yorvane-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(std::random_device{}()));
         fs::remove_all(folder);
         fw::SharedObject::setStorageFolder(folder.string());
         Engine::engine = engine;

@@ -49,7 +49,7 @@ TEST_F(TransitionTest, FactoriesMakeTheKindsWithTheirDefaults)
             EXPECT_DOUBLE_EQ(fw::getField(obj, "duration").toFloat(), 0.75);
             EXPECT_TRUE(fw::getField(obj, "direction").sameAs(c.direction));
             EXPECT_FALSE(fw::getField(obj, "active").toBool()); // not started
-            EXPECT_EQ(uint32_t(fw::getField(obj, "color").toInt()), args.size() > 2 ? 0xFF123456u : 0xFF000000u);
+            EXPECT_EQ(uint32_t(fw::getField(obj, "color").toInt()), args.size() == 2 && !args[1].isNull() ? 0xFF123456u : 0xFF000000u);
         }
     }
     EXPECT_EQ(std::static_pointer_cast<BlindsTransition>(Script::createBlindsIn(1))->numBlinds, 10);

@@ -1,6 +1,4 @@
-// The engine listener lists that Input calls itself. These tests need a
-// constructible Engine, so they build once the engine core's sources exist.
-#if __has_include("engine/Engine.cpp") && __has_include("engine/EngineLoop.cpp")
+// The engine listener lists that Input calls itself.
 
 #include <gtest/gtest.h>
 
@@ -125,5 +123,3 @@ TEST_F(InputListenersTest, SwipeListenersHearEachSwipeOnce)
     Input::update();
     EXPECT_EQ(calls, (std::vector<std::string>{"swipe:/1"}));
 }
-
-#endif

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "GameDataFixture.h"
 #include "engine/io/DataFileError.h"
 #include "engine/io/RawLayerReader.h"
@@ -16,7 +18,7 @@ namespace {
 struct Scn {
     struct Block {
         std::vector<uint8_t> bytes;
-        int length = -1; // -1: the real length
+        std::optional<int> length; // none: the real length
     };
     std::vector<Block> blocks;
 
@@ -55,7 +57,7 @@ struct Scn {
     std::vector<uint8_t> bytes() const
     {
         std::vector<uint8_t> out;
-        for (const auto& b : blocks) i32(out, b.length >= 0 ? b.length : int(b.bytes.size()));
+        for (const auto& b : blocks) i32(out, b.length.value_or(int(b.bytes.size())));
         for (const auto& b : blocks) out.insert(out.end(), b.bytes.begin(), b.bytes.end());
         return out;
     }
@@ -173,8 +175,10 @@ TEST_F(RawLayerReaderTest, BlocksAreReadFromTheirDeclaredPlace)
     EXPECT_EQ(layers.get(1)->tileAt(0, 0), tileOf(6, 0)); // the first of two with ID 1
     EXPECT_EQ(layers.get(2)->tileAt(0, 1), tileOf(6, 1));
     // A block of exactly 8 bytes holds no records; depth below the blocks reads fewer.
-    auto empty = read(Scn().block(4).block(5).rec(0, 6, 0, 1), 1);
-    EXPECT_EQ(empty.keys(), std::vector<int32_t>{4});
+    auto bytes = Scn().block(4).block(5).rec(0, 6, 0, 1).bytes();
+    bytes.erase(bytes.begin() + 4, bytes.begin() + 8); // a header of one length
+    auto empty = RawLayerReader::readRawLayers(*scene, &bytes, 1, "scene-18.scn");
+    ASSERT_EQ(empty.keys(), std::vector<int32_t>{4});
     EXPECT_TRUE(empty.get(4)->noTiles);
 }
 
@@ -196,7 +200,8 @@ TEST_F(RawLayerReaderTest, DamagedFilesAreErrorsNamingTheFile)
         const char* says;
     } cases[] = {
         {{0, 0, 0}, 1, "inside the header"},
-        {Scn().block(1).rec(0, 6, 0, 1).bytes(), 2, "block 1 has length 1"}, // the layer ID read as a length
+        // Two lengths expected: the layer ID is read as the second.
+        {Scn().block(1).rec(0, 6, 0, 1).bytes(), 2, "block 0 of 16 bytes at byte 8 runs past the end"},
         {Scn().block(1).declare(7).bytes(), 1, "block 0 has length 7"},
         {Scn().block(1).declare(-8).bytes(), 1, "block 0 has length -8"},
         {truncated, 1, "block 0 of 16 bytes at byte 4 runs past the end of the file (19 bytes)"},
@@ -204,8 +209,8 @@ TEST_F(RawLayerReaderTest, DamagedFilesAreErrorsNamingTheFile)
     };
     for (const Case& c : cases) {
         const std::string error = errorReading(c.bytes, c.count);
-        EXPECT_EQ(error.rfind("scene-18.scn: ", 0), 0u) << error;
-        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("scene-18.scn: ", 0), 0u) << c.says << ": " << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.says << ": " << error;
     }
     EXPECT_TRUE(scene->animatedTiles.empty());
 }

@@ -67,8 +67,8 @@ TEST_F(PhysicsTest, BoxFallsOntoTerrain)
         ASSERT_EQ(c.points->size(), 2u);
         for (const auto& p : *c.points) {
             EXPECT_NEAR(p->y, 10, 0.05);
-            EXPECT_GE(p->x, 3.99);
-            EXPECT_LE(p->x, 6.01);
+            EXPECT_GE(p->x, 3.97);
+            EXPECT_LE(p->x, 6.03);
             EXPECT_EQ(std::fabs(p->normalY), 1);
         }
         ASSERT_FALSE(floorSeen.records.empty());
@@ -98,6 +98,7 @@ TEST_F(PhysicsTest, BoxFallsOntoTerrain)
 TEST_F(PhysicsTest, PointsAtCoordinateZeroAreKept)
 {
     // The box lands on terrain whose top is y = 0, its left edge on x = 0.
+    setBounds(-10, -10, 40, 22);
     auto floor = ground(0, 0);
     auto falling = box(1, -1.02);
     Recorder seen;

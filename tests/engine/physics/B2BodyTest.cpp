@@ -92,7 +92,7 @@ TEST_F(PhysicsTest, SetPositionFastKeepsTheAngle)
     b2Body* b = world->createBody(def);
     b2MassData md;
     md.mass = 1;
-    md.I = 1;
+    md.I = 2; // about the centre of mass: 2 - 1 x 1
     md.center.Set(1, 0);
     b->SetMassData(&md);
     B2Body::setPositionFast(b, b2Vec2(5, 5));

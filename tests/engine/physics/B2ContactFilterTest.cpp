@@ -47,6 +47,7 @@ TEST_F(PhysicsTest, FilterReadsFixtureAndBodyGroups)
 
     B2BodyDef def;
     def.type = b2_dynamicBody;
+    def.position.Set(5, 5);
     def.groupID = 3;
     b2Body* a = world->createBody(def);
     def.groupID = 0;

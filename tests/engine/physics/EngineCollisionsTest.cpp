@@ -90,7 +90,8 @@ TEST_F(CollisionDispatchTest, SameTypeIsCalledOnce)
 
 TEST_F(CollisionDispatchTest, TerrainSkipsTheFirstOrderOnly)
 {
-    b->isTerrainRegion = true;
+    // a's records say that b collided with terrain (a).
+    a->isTerrainRegion = true;
     Calls ab, ba;
     listen(kTypeA, kTypeB, ab);
     listen(kTypeB, kTypeA, ba);

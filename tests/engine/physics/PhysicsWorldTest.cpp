@@ -219,3 +219,28 @@ TEST_F(PhysicsTest, WorldDroppedBeforeItsActors)
     EXPECT_EQ(a->contactCount, 0);
     a->destroy(); // nothing left to destroy
 }
+
+TEST_F(PhysicsTest, SceneCleanUpWithAWorld)
+{
+    // The engine's clean-up between scenes: actors in play and resting in a
+    // pool, contacts, a joint to the ground body; then the world goes.
+    auto floor = ground(10);
+    auto a = box(5, 9);
+    auto resting = box(8, 9);
+    engine->allActors.set(floor->ID, floor);
+    engine->allActors.set(a->ID, a);
+    resting->recycled = true;
+    engine->recycledActorsOfType[0].push_back(resting);
+    b2DistanceJointDef jd;
+    jd.Initialize(world->getGroundBody(), a->body, b2Vec2(5, 0), pos(a));
+    engine->joints[1] = world->b2().CreateJoint(&jd);
+    step(3);
+    ASSERT_EQ(a->contactCount, 1);
+    world.reset(); // the engine holds the only reference now
+    engine->cleanup();
+    EXPECT_EQ(engine->world, nullptr);
+    EXPECT_TRUE(a->destroyed && floor->destroyed && resting->destroyed);
+    EXPECT_EQ(a->body, nullptr);
+    EXPECT_EQ(floor->contactCount, 0);
+    EXPECT_TRUE(engine->joints.empty());
+}

@@ -29,7 +29,7 @@ TEST_F(TransitionTest, RectangleOpeningIsCentredAndWhole)
             const double left = (1200 - c.width[i]) * 0.5, top = (660 - c.height[i]) * 0.5;
             const Hit centre = hitAt(shape->graphics, 600, 330);
             EXPECT_EQ(centre.texture, c.width[i] > 0 ? t->rectangleImg.get() : nullptr);
-            if (left > 1) {
+            if (left > 1 && c.width[i] > 0) {
                 const Hit edgeOut = hitAt(shape->graphics, left - 1, 330);
                 const Hit edgeIn = hitAt(shape->graphics, left + 1, top + 1);
                 EXPECT_EQ(edgeOut.texture, nullptr);
@@ -37,10 +37,13 @@ TEST_F(TransitionTest, RectangleOpeningIsCentredAndWhole)
                 EXPECT_EQ(edgeIn.texture, t->rectangleImg.get());
             }
         }
-        // A tweened size is always whole.
-        progress(*t, 0.3333);
-        EXPECT_EQ(t->width, c.direction == "in" ? 399 : 800);
         t->cleanup();
+        // A tweened size is always whole.
+        auto third = std::make_shared<RectangleTransition>(c.direction, 1.0, 0xFFFF0000u);
+        startAt(*third);
+        progress(*third, 0.3333);
+        EXPECT_EQ(third->width, c.direction == "in" ? 399 : 800);
+        third->cleanup();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TileFixture.h"
 #include "framework/display/Tilesheet.h"
 
@@ -45,6 +47,15 @@ TEST_F(TileTest, AnimationAdvancesOneFrameWhenTheDurationIsExceeded)
     t->update(1000);
     EXPECT_EQ(t->currTime, 19);
     Engine::paused = false;
+
+    // A negative duration counts as 0; a time that is not a number is ignored.
+    auto broken = tile(*ts, 2, {-50, 100});
+    broken->update(10);
+    EXPECT_EQ(broken->currFrame, 1);
+    EXPECT_EQ(broken->currTime, 10);
+    broken->update(std::nan(""));
+    broken->update(-20);
+    EXPECT_EQ(broken->currTime, 10);
 
     // One duration, or none, never animates.
     for (std::vector<int> still : {std::vector<int>{0}, std::vector<int>{}}) {
