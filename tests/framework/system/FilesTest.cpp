@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "framework/system/Files.h"
 
 namespace fs = std::filesystem;
@@ -10,7 +12,10 @@ using fw::Files;
 
 namespace {
 struct TempDir : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("fw_files_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder per process and test: ctest runs tests in parallel.
+    fs::path dir = fs::temp_directory_path() /
+                   ("fw_files_test_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 };
