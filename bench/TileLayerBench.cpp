@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +129,13 @@ public:
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // A warm heap, as in a running game that loads scene after scene: freed
+    // memory stays with the process, so neither measurement pays the system
+    // for fresh pages on every iteration.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
     registerAll();
     fw::Assets::registerLibrary("default", std::make_shared<BenchAssets>());
     brisane::Data::get();

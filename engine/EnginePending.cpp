@@ -12,7 +12,6 @@ void Engine::loadJoints() {}
 void Engine::loadTerrain() { initLayers(); }
 void Engine::loadSceneData(Scene&) {}
 void Engine::unloadSceneData() {}
-void Engine::createChannels() {}
 void Engine::clearDebugDrawing() {}
 void Engine::destroyPhysicsContents() {}
 

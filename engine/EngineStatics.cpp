@@ -1,6 +1,7 @@
 // The engine's class statics and their reset for tests.
 
 #include "engine/Engine.h"
+#include "engine/SoundChannel.h"
 #include "engine/event/EventMaster.h"
 
 namespace brisane {
@@ -59,6 +60,7 @@ void Engine::resetStatics()
     checkedWideScreen = debug = debugDraw = false;
     DOODAD.clear();
     ngID = ngKey = movieClip = fw::Dynamic();
+    SoundChannel::resetStatics();
 }
 
 } // namespace brisane

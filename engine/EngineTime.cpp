@@ -106,14 +106,3 @@ void Engine::setOffscreenTolerance(int top, int left, int bottom, int right)
 
 } // namespace brisane
 
-namespace brisane {
-
-// Until the sound channels exist, only the channel's listeners are known.
-void Engine::soundFinished(int channelNum)
-{
-    if (channelNum < 0 || size_t(channelNum) >= channels.size() || !soundListeners) return;
-    fw::Dynamic byChannel = soundListeners->get(soundKey(channelNum));
-    if (byChannel.isArray()) invokeListeners(byChannel.asArray());
-}
-
-} // namespace brisane

@@ -1,5 +1,7 @@
 #include "engine/io/RawLayerReader.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/Data.h"
@@ -23,66 +25,121 @@ int16_t int16At(const uint8_t* p) { return int16_t(uint16_t(p[0] << 8 | p[1])); 
 
 std::string sceneName(const Scene& scene) { return "scene " + std::to_string(scene.ID) + " (" + scene.name + ")"; }
 
-// One pass over the records of a block, filling a fresh layer.
-class BlockReader {
+// Fills fresh layers from their records, collecting the animated tiles met.
+// What a record needs of its tile is prepared once per tile (`Entry`), so a
+// record costs a table lookup and two stores per cell, with no branch on the
+// kind of tile.
+class RecordReader {
 public:
-    BlockReader(Scene& scene, TileLayer& layer) : scene_(scene), layer_(layer)
+    explicit RecordReader(Scene& scene) : scene_(scene)
     {
-        for (const auto& t : scene.animatedTiles) animated_.insert(t.get());
+        for (const auto& t : scene.animatedTiles) listed_.insert(t.get());
     }
 
-    void readRecords(const uint8_t* p, int64_t n)
+    void read(TileLayer& layer, const uint8_t* p, int64_t n)
     {
-        const int64_t cells = int64_t(layer_.numRows) * layer_.numCols;
+        const int64_t cells = int64_t(layer.numRows) * layer.numCols;
+        Tile** rows = layer.rows.data();
+        int32_t* autotileData = layer.autotileData.data();
+        bool placed = false;
         int64_t cursor = 0;
-        for (int64_t k = 0; k < n; ++k, p += 8) {
-            int autotileIndex = int16At(p);
-            const int tilesetID = int16At(p + 2);
-            const int tileID = int16At(p + 4);
+        for (int64_t k = 0; k < n && cursor < cells; ++k, p += 8) {
             const int run = int16At(p + 6);
-            if (run <= 0 || cursor >= cells) continue;
-            const int64_t end = std::min(cells, cursor + run);
-            const int64_t start = cursor;
+            if (run <= 0) continue;
+            const int64_t first = cursor;
             cursor += run;
-            const std::shared_ptr<Tile>* tile = tileOf(tilesetID, tileID);
-            if (!tile) continue; // the cells stay empty
-            const Tile& t = **tile;
-            if (autotileIndex < 0) autotileIndex = -(autotileIndex + 1);
-            if (t.isAutotile() && size_t(autotileIndex) >= t.autotiles.size()) {
-                const int fallback = t.autotileFormat ? t.autotileFormat->defaultAnimationIndex : 0;
-                autotileIndex = fallback >= 0 && size_t(fallback) < t.autotiles.size() ? fallback : 0;
+            Entry& e = entryOf(int16At(p + 2), int16At(p + 4));
+            if (e.pending) settle(e, layer);
+            // -v - 1 for a negative index; out of a tile's variants, its default.
+            const int raw = int16At(p);
+            int index = raw < 0 ? -(raw + 1) : raw;
+            index = index < e.variants || e.variants == 0 ? index : e.fallback;
+            index = e.tile ? index : 0;
+            // Stored without autotile updates: the file carries the indices.
+            for (int64_t c = first, end = std::min(cells, cursor); c < end; ++c) {
+                rows[c] = e.tile;
+                autotileData[c] = index;
             }
-            for (int64_t c = start; c < end; ++c) {
-                const int row = int(c / layer_.numCols), col = int(c % layer_.numCols);
-                layer_.setTileAt(row, col, *tile, false);
-                layer_.autotileData[size_t(c)] = autotileIndex;
-            }
-            // Solid cells (collisionID 0 or more) go into the layer's collision
-            // grid once the grid mask kind exists; until then `grid` stays null
-            // and the solid cells are those whose tile has a collision ID >= 0.
-            if (t.isAnimated() && animated_.insert(&t).second) scene_.animatedTiles.push_back(*tile);
+            placed |= e.tile != nullptr;
+            // Solid cells (collision ID 0 or more) belong in the layer's
+            // collision grid once the grid mask kind exists; until then `grid`
+            // stays null and the solid cells are those whose tile has a
+            // collision ID of 0 or more.
         }
+        if (placed) layer.noTiles = false;
+    }
+
+    // Ready for the next layer: every tile is new to it again.
+    void nextLayer()
+    {
+        for (Entry* e : touched_) e->pending = true;
+        touched_.clear();
     }
 
 private:
-    // The tile named by a record, or null for no tile.
-    const std::shared_ptr<Tile>* tileOf(int tilesetID, int tileID)
+    struct Entry {
+        Tile* tile = nullptr;
+        int variants = 0;  // autotile variants; 0 for a plain tile
+        int fallback = 0;  // variant for an index out of range
+        bool pending = false; // first use in this layer still to be settled
+        bool animated = false;
+        const std::shared_ptr<Tile>* owner = nullptr;
+    };
+
+    // The entry of a record's tile; the empty entry when it names none. The
+    // tileset of the last record is kept, so records of one tileset cost no
+    // resource lookup.
+    Entry& entryOf(int tilesetID, int tileID)
     {
-        if (tilesetID == -1 || tileID < 0) return nullptr;
+        if (tilesetID == -1 || tileID < 0) return none_;
         if (tilesetID != lastID_) {
             lastID_ = tilesetID;
             std::shared_ptr<Resource> r = Data::get()->getResource(tilesetID);
-            tileset_ = dynamic_cast<Tileset*>(r.get());
+            Tileset* tileset = dynamic_cast<Tileset*>(r.get());
+            entries_ = tileset ? &entriesOf(*tileset) : nullptr;
         }
-        if (!tileset_ || size_t(tileID) >= tileset_->tiles.size() || !tileset_->tiles[size_t(tileID)]) return nullptr;
-        return &tileset_->tiles[size_t(tileID)];
+        if (!entries_ || size_t(tileID) >= entries_->size()) return none_;
+        return (*entries_)[size_t(tileID)];
+    }
+
+    std::vector<Entry>& entriesOf(Tileset& tileset)
+    {
+        auto [it, added] = byTileset_.try_emplace(&tileset);
+        if (!added) return it->second;
+        std::vector<Entry>& list = it->second;
+        list.resize(tileset.tiles.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::shared_ptr<Tile>& t = tileset.tiles[i];
+            if (!t) continue;
+            Entry& e = list[i];
+            e.tile = t.get();
+            e.owner = &t;
+            e.variants = int(t->autotiles.size());
+            int fallback = t->autotileFormat ? t->autotileFormat->defaultAnimationIndex : 0;
+            e.fallback = fallback >= 0 && fallback < e.variants ? fallback : 0;
+            e.animated = t->isAnimated();
+            e.pending = true;
+        }
+        return list;
+    }
+
+    // The first use of a tile in a layer: the layer keeps its tileset, and an
+    // animated tile joins the scene's animated tiles once.
+    void settle(Entry& e, TileLayer& layer)
+    {
+        e.pending = false;
+        touched_.push_back(&e);
+        layer.retain(*e.tile);
+        if (e.animated && listed_.insert(e.tile).second) scene_.animatedTiles.push_back(*e.owner);
     }
 
     Scene& scene_;
-    TileLayer& layer_;
-    std::unordered_set<const Tile*> animated_;
+    std::unordered_set<const Tile*> listed_; // in the scene's animated tiles
+    std::unordered_map<const Tileset*, std::vector<Entry>> byTileset_;
+    std::vector<Entry*> touched_;          // entries settled in this layer
+    Entry none_;
     int lastID_ = -1;
-    Tileset* tileset_ = nullptr;
+    std::vector<Entry>* entries_ = nullptr;
 };
 
 } // namespace
@@ -133,11 +190,13 @@ fw::IntMultiMap<std::shared_ptr<TileLayer>> RawLayerReader::readRawLayers(Scene&
         at += length;
     }
     at = int64_t(count) * 4;
+    RecordReader records(scene);
     for (int i = 0; i < count; ++i) {
         const int64_t length = int32At(data + 4 * i);
         const uint8_t* block = data + at;
         auto layer = std::make_shared<TileLayer>(int32At(block), int32At(block + 4), &scene, cols, rows);
-        BlockReader(scene, *layer).readRecords(block + 8, (length - 8) / 8);
+        records.read(*layer, block + 8, (length - 8) / 8);
+        records.nextLayer();
         table.set(layer->layerID, layer);
         at += length;
     }

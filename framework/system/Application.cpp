@@ -21,6 +21,7 @@
 #include "framework/system/Gamepad.h"
 #include "framework/system/KeyCodes.h"
 #include "framework/system/ThrowTrace.h"
+#include "framework/audio/Audio.h"
 
 namespace fw {
 
@@ -246,6 +247,7 @@ void runFrame()
     State& s = state();
     if (s.config.fixedStepMs > 0) s.fixedNow += s.config.fixedStepMs;
     pollEvents();
+    Audio::pollEvents();
     if (s.quitRequested) return;
     DisplayObject::broadcastEnterFrame();
     renderFrame();
@@ -330,6 +332,7 @@ int Application::run(const WindowConfig& config, std::function<void()> onReady)
     closeWindow();
     s.backend.reset();
     Gamepad::closeAll();
+    Audio::shutdown();
     SDL_Quit();
     s.running = false;
     return s.exitCode;

@@ -44,7 +44,7 @@ TileLayer::TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numC
 
 void TileLayer::reset() { alpha = 1; }
 
-void TileLayer::keep(Tile& tile)
+void TileLayer::retain(Tile& tile)
 {
     fw::Object* owner = tile.parent ? static_cast<fw::Object*>(tile.parent) : &tile;
     for (const auto& o : owners_)
@@ -57,7 +57,7 @@ void TileLayer::setTileAt(int row, int col, const std::shared_ptr<Tile>& tile, b
     if (!inside(row, col)) return;
     if (tile) {
         noTiles = false;
-        keep(*tile);
+        retain(*tile);
     }
     const size_t i = size_t(row) * size_t(numCols) + size_t(col);
     const Tile* old = rows[i];

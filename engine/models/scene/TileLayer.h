@@ -82,6 +82,10 @@ public:
     // Redraws the cells in view for the camera offset (x, y), scaled pixels.
     virtual void draw(int x, int y);
 
+    // Keeps the tile's tileset (a tile without one: the tile) alive as long
+    // as the layer. setTileAt does it; code that writes `rows` directly
+    // calls it for every tile it writes.
+    void retain(Tile& tile);
     // The cell's tile without taking a reference (null outside the grid).
     Tile* tileAt(int row, int col) const
     {
@@ -93,7 +97,6 @@ public:
 
 private:
     std::vector<std::shared_ptr<fw::Object>> owners_; // keep the cells' tiles alive
-    void keep(Tile& tile);
 };
 
 } // namespace brisane
