@@ -27,6 +27,7 @@ inline std::vector<uint8_t> sineWav(int ms, int rate = 22050)
     const uint32_t frames = uint32_t(rate) * uint32_t(ms) / 1000;
     const uint32_t dataBytes = frames * 2;
     std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
     };
@@ -34,7 +35,9 @@ inline std::vector<uint8_t> sineWav(int ms, int rate = 22050)
         out.push_back(uint8_t(v));
         out.push_back(uint8_t(v >> 8));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(t[i]));
+    };
     tag("RIFF");
     u32(36 + dataBytes);
     tag("WAVE");
