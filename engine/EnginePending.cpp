@@ -5,7 +5,6 @@
 
 namespace brisane {
 
-void Engine::initPhysics() {}
 void Engine::loadRegions() {}
 void Engine::loadTerrainRegions() {}
 void Engine::loadJoints() {}
@@ -13,13 +12,10 @@ void Engine::loadTerrain() { initLayers(); }
 void Engine::loadSceneData(Scene&) {}
 void Engine::unloadSceneData() {}
 void Engine::clearDebugDrawing() {}
-void Engine::destroyPhysicsContents() {}
 
 } // namespace brisane
 
 namespace brisane {
-void Engine::updateScreenBounds() {}
-void Engine::stepPhysics() {}
 void Engine::updateRegions(double) {}
 void Engine::updateSyncedAnimations(double) {}
 } // namespace brisane

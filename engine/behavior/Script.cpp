@@ -2,6 +2,8 @@
 // and the by-name table.
 
 #include "engine/behavior/Script.h"
+#include "engine/physics/B2Body.h"
+#include "engine/physics/B2Fixture.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -53,9 +55,8 @@ namespace {
 // The engine's group of that ID, or null.
 std::shared_ptr<Group> groupOf(int32_t ID) { return Script::engine ? Script::engine->getGroup(ID) : nullptr; }
 
-// The collision group a fixture was given. Fixtures carry no group of their
-// own yet, so every shape takes the group of its body.
-int32_t fixtureGroupID(const b2Fixture*) { return GameModel::INHERIT_ID; }
+// The collision group a fixture was given (INHERIT_ID: its body's group).
+int32_t fixtureGroupID(const b2Fixture* f) { return B2Fixture::groupIDOf(f); }
 
 } // namespace
 
@@ -108,7 +109,8 @@ std::shared_ptr<Group> Script::internalGetGroup(fw::Ref<Actor> actor, b2Fixture*
     const int32_t groupID = fixtureGroupID(shape);
     if (groupID != GameModel::INHERIT_ID) return groupOf(groupID);
     b2Body* body = shape->GetBody();
-    Actor* owner = body ? reinterpret_cast<Actor*>(body->GetUserData().pointer) : nullptr;
+    std::shared_ptr<Actor> ownerRef = body ? B2Body::actorOf(body) : nullptr;
+    Actor* owner = ownerRef.get();
     if (!owner) {
         fw::trace(fw::Pos{"Script", __LINE__},
                   "internalGetGroup - Warning - shape inherits groupID from actor but is not attached to a body");

@@ -1,0 +1,44 @@
+// The scene's physics world: made at scene load, its active area moved with
+// the camera and stepped every engine step.
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace brisane {
+
+void Engine::initPhysics()
+{
+    world = std::make_shared<PhysicsWorld>(b2Vec2(float(gravityX), float(gravityY)), false);
+    b2AABB box;
+    box.lowerBound.Set(0, 0);
+    box.upperBound.Set(float(screenWidth / physicsScale), float(screenHeight / physicsScale));
+    world->setScreenBounds(box);
+}
+
+void Engine::updateScreenBounds()
+{
+    if (!world) return;
+    b2AABB& box = world->getScreenBounds();
+    const double lx = (std::fabs(cameraX / SCALE) - paddingLeft) / physicsScale;
+    const double ly = (std::fabs(cameraY / SCALE) - paddingTop) / physicsScale;
+    box.lowerBound.Set(float(lx), float(ly));
+    box.upperBound.Set(float(lx + (screenWidth + paddingRight + paddingLeft) / physicsScale),
+                       float(ly + (screenHeight + paddingBottom + paddingTop) / physicsScale));
+}
+
+void Engine::stepPhysics()
+{
+    if (!world) return;
+    world->step(0.01, ITERATIONS, ITERATIONS);
+    world->clearForces();
+    if (DEBUG_DRAW) world->drawDebugData();
+}
+
+void Engine::destroyPhysicsContents()
+{
+    if (world) world->destroyAllJointsAndBodies();
+}
+
+} // namespace brisane
