@@ -12,6 +12,7 @@
 
 #include "framework/rt/Dynamic.h"
 #include "framework/rt/Serializer.h"
+#include "sample/TileGen.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     std::map<std::string, fs::path> files; // sorted: a stable manifest
     for (const auto& e : fs::recursive_directory_iterator(src))
         if (e.is_regular_file()) files[fs::relative(e.path(), src).generic_string()] = e.path();
+    // Tile pictures and binary tile layers are generated, not committed.
+    if (!sample::TileGen::write(out.parent_path() / "sample-generated", files)) return 1;
 
     auto records = fw::newArray();
     for (const auto& [rel, path] : files) {
