@@ -292,20 +292,34 @@ void Actor::accelerate(double direction, double speed)
     setYVelocity(getYVelocity() + std::sin(d) * speed);
 }
 
-void Actor::push(double dirX, double dirY, double magnitude)
+namespace {
+
+// Drives the actor along (dirX, dirY) by `amount`: without a body as an
+// acceleration of amount x noBodyScale, with one through `apply` (a force or
+// an impulse at the centre of mass).
+template <class Apply>
+void driveAlong(Actor& a, double dirX, double dirY, double amount, double noBodyScale, Apply apply)
 {
-    if (physicsMode != 0) {
-        dummy = vec(dirX, dirY);
-        dummy.Normalize();
-        accelerateX(dummy.x * magnitude * 0.01);
-        accelerateY(dummy.y * magnitude * 0.01);
+    if (a.physicsMode != 0) {
+        a.dummy = vec(dirX, dirY);
+        a.dummy.Normalize();
+        a.accelerateX(a.dummy.x * amount * noBodyScale);
+        a.accelerateY(a.dummy.y * amount * noBodyScale);
         return;
     }
-    if ((dirX == 0 && dirY == 0) || !body) return;
-    dummy = vec(dirX, dirY);
-    dummy.Normalize();
-    dummy *= float(magnitude);
-    body->ApplyForce(dummy, body->GetWorldCenter(), true);
+    if ((dirX == 0 && dirY == 0) || !a.body) return;
+    a.dummy = vec(dirX, dirY);
+    a.dummy.Normalize();
+    a.dummy *= float(amount);
+    apply(*a.body, a.dummy);
+}
+
+} // namespace
+
+void Actor::push(double dirX, double dirY, double magnitude)
+{
+    driveAlong(*this, dirX, dirY, magnitude, 0.01,
+               [](b2Body& b, const b2Vec2& f) { b.ApplyForce(f, b.GetWorldCenter(), true); });
 }
 
 void Actor::pushInDirection(double direction, double magnitude)
@@ -316,18 +330,8 @@ void Actor::pushInDirection(double direction, double magnitude)
 
 void Actor::applyImpulse(double dirX, double dirY, double strength)
 {
-    if (physicsMode != 0) {
-        dummy = vec(dirX, dirY);
-        dummy.Normalize();
-        accelerateX(dummy.x * strength);
-        accelerateY(dummy.y * strength);
-        return;
-    }
-    if ((dirX == 0 && dirY == 0) || !body) return;
-    dummy = vec(dirX, dirY);
-    dummy.Normalize();
-    dummy *= float(strength);
-    body->ApplyLinearImpulse(dummy, body->GetWorldCenter(), true);
+    driveAlong(*this, dirX, dirY, strength, 1.0,
+               [](b2Body& b, const b2Vec2& j) { b.ApplyLinearImpulse(j, b.GetWorldCenter(), true); });
 }
 
 void Actor::applyImpulseInDirection(double angle, double strength)
