@@ -2,6 +2,8 @@
 // escape before the window exists end in the "Error" box and exit code -1;
 // errors inside the window's callbacks are the application's (exit code 1).
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "app/registerAll.h"
 #include "engine/DefaultAssetLibrary.h"
+#include "engine/Engine.h"
 #include "engine/Universal.h"
 #include "framework/display/Stage.h"
 #include "framework/rt/Object.h"
@@ -21,6 +24,26 @@
 namespace {
 
 std::vector<std::string> gArgs;
+
+// Test hook: YORVANE_STATE_HASH=file writes the engine's state fingerprint of
+// the last frame to `file` (16 hex digits), to compare runs for reproducibility.
+const char* stateHashFile()
+{
+    const char* path = std::getenv("YORVANE_STATE_HASH");
+    return path && *path ? path : nullptr;
+}
+
+uint64_t gStateHash = 0;
+
+void writeStateHash()
+{
+    const char* path = stateHashFile();
+    if (!path) return;
+    if (FILE* f = std::fopen(path, "w")) {
+        std::fprintf(f, "%016llx\n", static_cast<unsigned long long>(gStateHash));
+        std::fclose(f);
+    }
+}
 
 // Test hook: YORVANE_FAIL_AT=register makes class registration throw, to
 // exercise the path that ends in the "Error" box.
@@ -37,6 +60,10 @@ void onWindowReady()
     stage->scaleMode = "NO_SCALE";
     // A failure leaves the process in whatever folder it had.
     fw::Files::setWorkingDirectory(fw::Files::executableFolder());
+    if (stateHashFile())
+        stage->on(fw::Event::ENTER_FRAME, [](fw::Event&) {
+            if (brisane::Engine::engine) gStateHash = brisane::Engine::engine->stateHash();
+        });
     static bool assetsReady = false;
     if (!assetsReady) {
         assetsReady = true;
@@ -69,7 +96,9 @@ int main(int argc, char** argv)
         registerAll();
         failIfAsked("register");
         fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
-        return fw::Application::run(config, onWindowReady);
+        const int code = fw::Application::run(config, onWindowReady);
+        writeStateHash();
+        return code;
     } catch (const std::exception& e) {
         fw::showErrorBox(e.what());
         return -1;

@@ -6,6 +6,22 @@
 #include "engine/SoundChannel.h"
 #include "engine/Universal.h"
 #include "engine/event/EventMaster.h"
+#include "engine/graphics/shaders/Shader.h"
+#include "engine/graphics/shaders/PostProcess.h"
+#include "engine/graphics/shaders/BasicShader.h"
+#include "engine/graphics/shaders/TintShader.h"
+#include "engine/graphics/shaders/SharpenShader.h"
+#include "engine/graphics/shaders/SepiaShader.h"
+#include "engine/graphics/shaders/ScanlineShader.h"
+#include "engine/graphics/shaders/InvertShader.h"
+#include "engine/graphics/shaders/HueShader.h"
+#include "engine/graphics/shaders/GrayscaleShader.h"
+#include "engine/graphics/shaders/GrainShader.h"
+#include "engine/graphics/shaders/CSBShader.h"
+#include "engine/graphics/shaders/BlurShader.h"
+#include "engine/graphics/shaders/BloomShader.h"
+#include "engine/graphics/shaders/InlineShader.h"
+#include "engine/graphics/shaders/ExternalShader.h"
 #include "engine/graphics/transitions/BlindsTransition.h"
 #include "engine/graphics/transitions/BubblesTransition.h"
 #include "engine/graphics/transitions/CircleTransition.h"
@@ -51,6 +67,8 @@
 #include "engine/models/scene/TileLayer.h"
 #include "engine/models/scene/Tileset.h"
 #include "engine/models/scene/layers/RegularLayer.h"
+#include "engine/models/scene/layers/BackgroundLayer.h"
+#include "engine/models/scene/ScrollingBitmap.h"
 #include "engine/behavior/ActorScript.h"
 #include "engine/behavior/BehaviorManager.h"
 #include "engine/behavior/SceneScript.h"
@@ -67,15 +85,24 @@
 #include "engine/graphics/fonts/Label.h"
 #include "engine/graphics/fonts/TextAlign.h"
 #include "engine/graphics/SheetAnimation.h"
+#include "engine/graphics/BitmapAnimation.h"
 #include "engine/models/Actor.h"
+#include "engine/models/Region.h"
+#include "engine/models/Terrain.h"
 #include "engine/models/AngleHolder.h"
 #include "engine/models/Collision.h"
 #include "engine/models/CollisionPoint.h"
 #include "engine/models/Group.h"
+#include "engine/models/collision/CollisionInfo.h"
+#include "engine/models/collision/Grid.h"
 #include "engine/models/collision/Hitbox.h"
 #include "engine/models/collision/Mask.h"
 #include "engine/models/collision/Masklist.h"
+#include "engine/models/collision/Pixelmask.h"
 #include "engine/models/scene/ActorInstance.h"
+#include "engine/models/scene/RegionDef.h"
+#include "engine/models/scene/TerrainDef.h"
+#include "engine/models/scene/Wireframe.h"
 #include "engine/utils/ARGB.h"
 #include "engine/utils/ColorMatrix.h"
 #include "engine/utils/Mathematics.h"
@@ -94,6 +121,7 @@
 #include "framework/display/Shape.h"
 #include "framework/display/Sprite.h"
 #include "framework/display/Stage.h"
+#include "framework/render/OpenGLView.h"
 #include "framework/rt/Object.h"
 #include "framework/system/JoystickEvent.h"
 #include "framework/system/SharedObject.h"
@@ -116,6 +144,7 @@ void registerAll()
     r.add(fw::Stage::staticClassInfo());
     r.add(fw::BitmapData::staticClassInfo());
     r.add(fw::Tilesheet::staticClassInfo());
+    r.add(fw::OpenGLView::staticClassInfo());
     r.add(fw::SharedObject::staticClassInfo());
     r.add(fw::Sound::staticClassInfo());
     r.add(fw::SoundChannel::staticClassInfo());
@@ -131,6 +160,22 @@ void registerAll()
     r.add(brisane::Universal::staticClassInfo());
     r.add(brisane::DocumentClass::staticClassInfo());
     r.add(brisane::Engine::staticClassInfo());
+    r.add(brisane::Shader::staticClassInfo());
+    r.add(brisane::PostProcess::staticClassInfo());
+    r.add(brisane::BasicShader::staticClassInfo());
+    r.add(brisane::TintShader::staticClassInfo());
+    r.add(brisane::SharpenShader::staticClassInfo());
+    r.add(brisane::SepiaShader::staticClassInfo());
+    r.add(brisane::ScanlineShader::staticClassInfo());
+    r.add(brisane::InvertShader::staticClassInfo());
+    r.add(brisane::HueShader::staticClassInfo());
+    r.add(brisane::GrayscaleShader::staticClassInfo());
+    r.add(brisane::GrainShader::staticClassInfo());
+    r.add(brisane::CSBShader::staticClassInfo());
+    r.add(brisane::BlurShader::staticClassInfo());
+    r.add(brisane::BloomShader::staticClassInfo());
+    r.add(brisane::InlineShader::staticClassInfo());
+    r.add(brisane::ExternalShader::staticClassInfo());
     r.add(brisane::EventMaster::staticClassInfo());
     r.add(brisane::BrisaneEvent::staticClassInfo());
     r.add(brisane::Transition::staticClassInfo());
@@ -167,6 +212,8 @@ void registerAll()
     r.add(brisane::TileLayer::staticClassInfo());
     r.add(brisane::RegularLayer::staticClassInfo());
     r.add(brisane::Layer::staticClassInfo());
+    r.add(brisane::BackgroundLayer::staticClassInfo());
+    r.add(brisane::ScrollingBitmap::staticClassInfo());
     r.add(brisane::BackgroundReader::staticClassInfo());
     r.add(brisane::SoundReader::staticClassInfo());
     r.add(brisane::TilesetReader::staticClassInfo());
@@ -179,6 +226,8 @@ void registerAll()
     r.add(scripts::MyAssets::staticClassInfo());
     // actor model
     r.add(brisane::Actor::staticClassInfo());
+    r.add(brisane::Region::staticClassInfo());
+    r.add(brisane::Terrain::staticClassInfo());
     r.add(brisane::Collision::staticClassInfo());
     r.add(brisane::CollisionPoint::staticClassInfo());
     r.add(brisane::Group::staticClassInfo());
@@ -186,9 +235,16 @@ void registerAll()
     r.add(brisane::Mask::staticClassInfo());
     r.add(brisane::Hitbox::staticClassInfo());
     r.add(brisane::Masklist::staticClassInfo());
+    r.add(brisane::Grid::staticClassInfo());
+    r.add(brisane::Pixelmask::staticClassInfo());
+    r.add(brisane::CollisionInfo::staticClassInfo());
     r.add(brisane::ActorInstance::staticClassInfo());
+    r.add(brisane::RegionDef::staticClassInfo());
+    r.add(brisane::TerrainDef::staticClassInfo());
+    r.add(brisane::Wireframe::staticClassInfo());
     r.add(brisane::BehaviorManager::staticClassInfo());
     r.add(brisane::SheetAnimation::staticClassInfo());
+    r.add(brisane::BitmapAnimation::staticClassInfo());
     r.add(brisane::G::staticClassInfo());
     // drawing and text
     r.add(brisane::BlendModes::staticClassInfo());

@@ -9,7 +9,9 @@
 #include <malloc.h>
 #endif
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -72,7 +74,11 @@ std::string makeFile()
         put(uint16_t(t < 0 ? 0 : t), 2);
         put(1, 2);
     }
-    const std::string path = (std::filesystem::temp_directory_path() / "yorvane-bench-layer.scn").string();
+    // A name of this run's own: runs side by side must not remove each other's file.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("yorvane-bench-layer-" +
+                               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".scn"))
+                                 .string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
 }
@@ -87,7 +93,12 @@ std::vector<uint8_t> readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     in.seekg(0, std::ios::end);
-    std::vector<uint8_t> out(size_t(in.tellg()));
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::exit(1);
+    }
+    std::vector<uint8_t> out(static_cast<size_t>(size));
     in.seekg(0);
     in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
     return out;

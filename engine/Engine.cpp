@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/graphics/shaders/PostProcess.h"
 
 #include <box2d/b2_math.h>
 
@@ -7,6 +8,8 @@
 #include "engine/behavior/Script.h"
 #include "engine/behavior/TimedTask.h"
 #include "engine/models/Actor.h"
+#include "engine/models/Region.h"
+#include "engine/models/Terrain.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/event/EventMaster.h"
 #include "engine/graphics/transitions/FadeInTransition.h"
@@ -215,6 +218,28 @@ const fw::ClassInfo& Engine::staticClassInfo()
             .method("sendToBack", &Engine::sendToBack)
             .method("bringForward", &Engine::bringForward)
             .method("sendBackward", &Engine::sendBackward)
+            .method("createBoxRegion", &Engine::createBoxRegion)
+            .method("createCircularRegion", &Engine::createCircularRegion)
+            .method("addRegion", &Engine::addRegion)
+            .method("removeRegion", &Engine::removeRegion)
+            .method("getRegion", &Engine::getRegion)
+            .method("nextRegionID", &Engine::nextRegionID)
+            .method("isInRegion", &Engine::isInRegion)
+            .method("createBoxTerrainRegion", &Engine::createBoxTerrainRegion)
+            .method("createCircularTerrainRegion", &Engine::createCircularTerrainRegion)
+            .method("addTerrainRegion", &Engine::addTerrainRegion)
+            .method("removeTerrainRegion", &Engine::removeTerrainRegion)
+            .method("getTerrainRegion", &Engine::getTerrainRegion)
+            .method("nextTerrainRegionID", &Engine::nextTerrainRegionID)
+            .method("nextJointID", &Engine::nextJointID)
+            .method("enableGlobalSleeping", &Engine::enableGlobalSleeping)
+            .method("disableGlobalSleeping", &Engine::disableGlobalSleeping)
+            .method("addShader", &Engine::addShader)
+            .method("clearShaders", &Engine::clearShaders)
+            .method("resetShaders", &Engine::resetShaders)
+            .method("toggleShadersForHUD", &Engine::toggleShadersForHUD)
+            .method("isInFullScreen", &Engine::isInFullScreen)
+            .method("toggleFullscreen", &Engine::toggleFullscreen)
             .staticField("SCALE", &SCALE)
             .staticField("IMG_BASE", &IMG_BASE)
             .staticConst("STEP_SIZE", STEP_SIZE)

@@ -22,7 +22,9 @@
 #include "framework/rt/Listeners.h"
 
 struct b2Vec2;
+class b2Body;
 class b2Joint;
+class b2Shape;
 
 namespace fw {
 class Event;
@@ -30,6 +32,7 @@ class Sprite;
 class Shape;
 class Stage;
 class DisplayObjectContainer;
+class DisplayObject;
 } // namespace fw
 
 namespace brisane {
@@ -54,6 +57,7 @@ class Background;
 class ActorInstance;
 class ActorType;
 class Collision;
+class PostProcess;
 
 class Engine : public fw::Object {
     FW_CLASS_INFO
@@ -97,6 +101,9 @@ public:
     // ---- construction ------------------------------------------------------
     // Empty engine, constructor body not run (by-name creation without root).
     Engine() = default;
+    // Lets the physics world go first, while the joint table that its
+    // destruction updates is still there (EngineJoints.cpp).
+    ~Engine() override;
     // Runs the full construction: listeners on the stage, then begin().
     static std::shared_ptr<Engine> create(const std::shared_ptr<Universal>& root);
 
@@ -299,6 +306,9 @@ private:
     void updateScreenBounds();
     void stepPhysics();
     void updateRegions(double elapsed);
+    // Destroys every region and terrain region (scene clean-up), so that none
+    // keeps its listeners or the actors it has queued.
+    void releaseRegions();
     void updateSyncedAnimations(double elapsed);
     void updateAnimatedTiles(double elapsed);
     void scrollLayers(double elapsed);
@@ -377,6 +387,73 @@ public:
     virtual void setColorBackground(const std::shared_ptr<Background>& bg);
 
     // ---- regions, terrain regions, joints -----------------------------------------
+    // (EngineRegions.cpp, EngineJoints.cpp.) Box and circle operations take
+    // pixels, with physics (x, y) is the top-left corner; shape-given ones
+    // take physics units and a shape in physics units; `offset` moves the
+    // new region so that its top-left corner lies at (x, y). IDs are handed
+    // out as one more than the largest registered, from 0. A region whose
+    // size has no area throws a ScriptError (with physics).
+    virtual std::shared_ptr<Region> createRegion(double x, double y, const std::shared_ptr<b2Shape>& shape,
+                                                 bool offset = false);
+    virtual std::shared_ptr<Region> createBoxRegion(double x, double y, double w, double h);
+    virtual std::shared_ptr<Region> createCircularRegion(double x, double y, double r);
+    // Registers the region (beside any under the same ID), giving it an ID when it has none.
+    virtual void addRegion(const std::shared_ptr<Region>& region);
+    // Unregisters and destroys the region first registered under the ID.
+    virtual void removeRegion(int ID);
+    virtual std::shared_ptr<Region> getRegion(int ID);
+    virtual fw::IntMultiMap<std::shared_ptr<Region>>& getRegions() { return regions; }
+    virtual int nextRegionID();
+    // Whether the actor is inside the region; a region not registered is traced.
+    virtual bool isInRegion(const std::shared_ptr<Actor>& actor, const std::shared_ptr<Region>& region);
+    virtual std::shared_ptr<Terrain> createTerrainRegion(double x, double y, const std::shared_ptr<b2Shape>& shape,
+                                                         bool offset = false, int groupID = 1);
+    virtual std::shared_ptr<Terrain> createBoxTerrainRegion(double x, double y, double w, double h, int groupID = 1);
+    virtual std::shared_ptr<Terrain> createCircularTerrainRegion(double x, double y, double r, int groupID = 1);
+    // Registers the terrain region (replacing one under the same ID).
+    virtual void addTerrainRegion(const std::shared_ptr<Terrain>& terrain);
+    virtual void removeTerrainRegion(int ID);
+    virtual std::shared_ptr<Terrain> getTerrainRegion(int ID);
+    virtual std::map<int, std::shared_ptr<Terrain>>& getTerrainRegions() { return terrainRegions; }
+    virtual int nextTerrainRegionID();
+
+    // Joints need the physics world; without one they return null. Lengths,
+    // translations and the sliding speed are pixels (per second), anchors
+    // taken from bodies physics units, angles radians. jointID -1 hands out
+    // a new ID; another ID registers the joint under it (replacing, not
+    // destroying, a joint registered there). Null or equal bodies, or a
+    // world inside its step, give null.
+    // A distance joint between the bodies' centres of mass (a static body:
+    // the centre of its actor's box); frequency 0 is rigid, above 0 a spring
+    // of that frequency (hertz) and damping ratio.
+    virtual b2Joint* createStickJoint(b2Body* one, b2Body* two, int jointID = -1, bool collide = false,
+                                      double damping = 0, double frequency = 0);
+    // A rigid distance joint between (x1, y1) on `one` and (x2, y2) on `two`,
+    // pixels in each body's own coordinates.
+    virtual b2Joint* createCustomStickJoint(b2Body* one, double x1, double y1, b2Body* two, double x2, double y2);
+    // A revolute joint about `point` (pixels on `one`; null: its centre of
+    // mass) to `two` (null: the ground body).
+    virtual b2Joint* createHingeJoint(b2Body* one, b2Body* two = nullptr, const b2Vec2* point = nullptr,
+                                      int jointID = -1, bool collide = false, bool limit = false, bool motor = false,
+                                      double lower = 0, double upper = 0, double torque = 0, double speed = 0);
+    // A prismatic joint sliding along `axis` (world coordinates; null or
+    // zero: the x axis) to `two` (null: the ground body). Limits out of
+    // order are put in order (NaN counts as 0).
+    virtual b2Joint* createSlidingJoint(b2Body* one, b2Body* two = nullptr, const b2Vec2* axis = nullptr,
+                                        int jointID = -1, bool collide = false, bool limit = false,
+                                        bool motor = false, double lower = 0, double upper = 0, double force = 0,
+                                        double speed = 0);
+    // Gives the joint a new ID and registers it.
+    virtual void addJoint(b2Joint* joint);
+    virtual b2Joint* getJoint(int ID);
+    // Unregisters the joint and destroys it (nothing for a joint the world no longer has).
+    virtual void destroyJoint(b2Joint* joint);
+    virtual int nextJointID();
+    virtual void enableGlobalSleeping();
+    virtual void disableGlobalSleeping();
+    // The engine's ID of a joint, kept in its user data.
+    static int getJointID(const b2Joint* joint);
+    static void setJointID(b2Joint* joint, int ID);
 
     // ---- collisions -----------------------------------------------------------------
     // Calls the scene-wide collision listeners for one of `actor`'s records:
@@ -388,7 +465,26 @@ public:
     // The key of a pair of actor IDs in collisionPairs, the same in both orders.
     static uint64_t pairKey(int32_t id1, int32_t id2);
 
+    // ---- state fingerprint (reproducibility checks) -----------------------------------
+    // A 64-bit hash of the scene ID and every live actor's position, angle and
+    // velocities, in creation order. Equal runs give equal hashes.
+    uint64_t stateHash();
+
     // ---- drawing, shaders, full screen -----------------------------------------------
+    // Post-processing (EngineShaders.cpp). `shaders` lists the active
+    // post-processes; the first captures each frame; at most one draws to the window.
+    virtual void addShader(const std::shared_ptr<PostProcess>& shader, bool addToDisplay = true);
+    virtual void clearShaders();
+    virtual void resetShaders();
+    // Moves the HUD below the shaders (processed with the scene) or back above them.
+    virtual void toggleShadersForHUD();
+    // The window's real display state, full screen or not.
+    virtual bool isInFullScreen();
+    // Switches windowed / full screen; a true flag always ends windowed.
+    virtual void toggleFullscreen(bool forceWindowed = false);
+    // Escape (27) leaves full screen.
+    virtual void onKeyDown(fw::Event* event);
+    std::shared_ptr<fw::DisplayObject> stats; // the debug statistics overlay, or null
 
     // Hooks the frame loop runs after every step and once per frame; the
     // input layer and tween kit install theirs when they exist.

@@ -340,6 +340,7 @@ void Engine::cleanup()
     layersToDraw.clear();
     dynamicTiles.clear();
     animatedTiles.clear();
+    releaseRegions();
     regions.clear();
     terrainRegions.clear();
     joints.clear();

@@ -12,6 +12,9 @@
 
 #include "framework/rt/Dynamic.h"
 #include "framework/rt/Serializer.h"
+#include "sample/AssetGen.h"
+#include "sample/SceneGen.h"
+#include "sample/SpriteGen.h"
 #include "sample/TileGen.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +60,10 @@ int main(int argc, char** argv)
         if (e.is_regular_file()) files[fs::relative(e.path(), src).generic_string()] = e.path();
     // Tile pictures and binary tile layers are generated, not committed.
     if (!sample::TileGen::write(out.parent_path() / "sample-generated", files)) return 1;
+    if (!sample::SpriteGen::write(out.parent_path() / "sample-generated", files)) return 1;
+    if (!sample::SceneGen::write(out.parent_path() / "sample-generated", files)) return 1;
+    // Placeholders for the game's asset list (files already listed are kept) and the game's scene list.
+    if (!sample::AssetGen::write(out.parent_path() / "sample-generated", files)) return 1;
 
     auto records = fw::newArray();
     for (const auto& [rel, path] : files) {

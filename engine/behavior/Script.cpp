@@ -236,8 +236,13 @@ const fw::ClassInfo& Script::staticClassInfo()
         declareTransitions(b);
         declareValues(b);
         declareActors(b);
+        declareRegions(b);
         declareSound(b);
         declareGame(b);
+        declareInput(b);
+        declareImages(b);
+        declareTiles(b);
+        declareServices(b);
         return b.build();
     }();
     return info;

@@ -63,6 +63,11 @@
 
 class b2Fixture;
 class b2Joint;
+class b2PolygonShape;
+
+namespace fw {
+class BitmapData;
+}
 
 namespace brisane {
 
@@ -80,6 +85,11 @@ class Scene;
 class Sound;
 class TimedTask;
 class RegularLayer;
+class BitmapWrapper;
+class Font;
+class TileLayer;
+class Tile;
+class CollisionPoint;
 
 class Script : public fw::Object {
     FW_CLASS_INFO
@@ -330,6 +340,20 @@ public:
     // The group of that name, else the actors' group, never null while it exists.
     static std::shared_ptr<Group> getGroupByName(const std::string& name);
 
+    // ---- regions (ScriptRegions.cpp) ------------------------------------------------------
+    // Pixels; the new region is kept in lastCreatedRegion.
+    static std::shared_ptr<Region> createBoxRegion(double x, double y, double w, double h);
+    static std::shared_ptr<Region> createCircularRegion(double x, double y, double r);
+    static std::shared_ptr<Region> getLastCreatedRegion();
+    static std::shared_ptr<Region> getRegion(int ID);
+    static void removeRegion(int ID);
+    // Every registered region, in the registry's order (a new array).
+    static std::vector<std::shared_ptr<Region>> getAllRegions();
+    // A region that is null or not registered is traced and answers false.
+    static bool isInRegion(fw::Ref<Actor> actor, const std::shared_ptr<Region>& region);
+    // The actors inside, in the order they entered; null for one no longer alive.
+    static fw::ArrayPtr getActorsInRegion(const std::shared_ptr<Region>& region);
+
     // ---- physics (ScriptActors.cpp) ------------------------------------------------------
     // The world's gravity, or the engine's without a world (physics units).
     static void setGravity(double x, double y);
@@ -436,6 +460,226 @@ public:
     static bool atlasIsLoaded(int ID);
     // ==== end of the scripting interface, first half ========================================
 
+    // ==== scripting interface, second half (ScriptInput.cpp, ScriptImages.cpp, ===========
+    // ==== ScriptTiles.cpp, ScriptServices.cpp) ============================================
+    // Reachable by name like the first half.
+
+    // ---- input, pause, screen, time and random (ScriptInput.cpp) -------------------------
+    // A control without a binding is never down, pressed or released.
+    static bool isKeyDown(const std::string& control);
+    static bool isKeyPressed(const std::string& control);
+    static bool isKeyReleased(const std::string& control);
+    static bool isShiftDown();
+    static bool isCtrlDown();
+    static void simulateKeyPress(const std::string& control);
+    static void simulateKeyRelease(const std::string& control);
+    // One byte for codes 32 to 126 and 160 to 255; "" for null and the
+    // control codes (below 32, 127 to 159); null above 255.
+    static fw::Dynamic charFromCharCode(const fw::Dynamic& code);
+    static bool isMouseDown();
+    static bool isMousePressed();
+    static bool isMouseReleased();
+    // The mouse on the screen in game pixels, and in scene coordinates.
+    static double getMouseX();
+    static double getMouseY();
+    static double getMouseWorldX();
+    static double getMouseWorldY();
+    // Where the mouse was last pressed and released (scene pixels); 0 before.
+    static double getMousePressedX();
+    static double getMousePressedY();
+    static double getMouseReleasedX();
+    static double getMouseReleasedY();
+    static void showCursor();
+    static void hideCursor();
+    // The engine's pause logic; pauseAll and unpauseAll only set its flag.
+    static void pause();
+    static void unpause();
+    static void pauseAll();
+    static void unpauseAll();
+    static bool isTransitioning();
+    // Switches between full screen and window.
+    static void toggleFullScreen();
+    static int getScreenWidth();
+    static int getScreenHeight();
+    static double getStageWidth();
+    static double getStageHeight();
+    // How far beyond the screen actors stay active, truncated to whole pixels.
+    static void setOffscreenTolerance(double top, double left, double bottom, double right);
+    static void setTimeScale(double scale);
+    // The font resource of that ID, or null.
+    static std::shared_ptr<Font> getFont(int ID);
+    static void exitGame();
+    // No effect.
+    static void abortTween(const fw::Dynamic& tween);
+    // Uniform in [0, 1) (Engine::random).
+    static double randomFloat();
+    // Between the two bounds, given in either order.
+    static double randomFloatBetween(double a, double b);
+    // Every whole number from the smaller to the larger bound (each
+    // truncated toward zero) equally likely.
+    static int randomInt(double a, double b);
+
+    // ---- images (ScriptImages.cpp) --------------------------------------------------------
+    // Image data is a picture in memory; an image instance is a BitmapWrapper
+    // showing one. Positions and sizes are game units, multiplied by
+    // Engine::SCALE (truncated) into pixels. Editing calls do nothing for a
+    // null picture; calls whose actor, layer, image instance or function must
+    // be given throw ScriptError("Null Object Reference") without one.
+    static std::shared_ptr<fw::BitmapData> captureScreenshot();
+    // A copy of the actor's current frame.
+    static std::shared_ptr<fw::BitmapData> getImageForActor(fw::Ref<Actor> actor);
+    // "assets/data/" + fileName, read past the asset cache; null (traced) when unreadable.
+    static std::shared_ptr<fw::BitmapData> getExternalImage(const std::string& fileName);
+    // Fetches an http or https address in the background; onComplete gets
+    // the picture. A failed fetch or content that is no picture is traced
+    // and onComplete is not called.
+    static void loadImageFromURL(const std::string& url, fw::Callable onComplete);
+    // A new picture of the rectangle; 1 x 1 for a missing image, a
+    // rectangle starting outside it or without area.
+    static std::shared_ptr<fw::BitmapData> getSubImage(const std::shared_ptr<fw::BitmapData>& img, double x,
+                                                       double y, double w, double h);
+    static std::shared_ptr<fw::BitmapData> resizeImage(const std::shared_ptr<fw::BitmapData>& img,
+                                                       double xScale = 1, double yScale = 1, bool smoothing = true);
+    // "width,height,Base64 of the ARGB bytes" and back; imageFromText gives
+    // null (traced) unless the size is sane and the bytes are exactly those
+    // of width x height pixels.
+    static std::shared_ptr<fw::BitmapData> imageFromText(const std::string& text);
+    static std::string imageToText(const std::shared_ptr<fw::BitmapData>& img);
+    // pos 2 puts the image behind the actor's own picture, else on top.
+    static void attachImageToActor(const std::shared_ptr<BitmapWrapper>& img, fw::Ref<Actor> actor, double x,
+                                   double y, int pos = 1);
+    static void attachImageToHUD(const std::shared_ptr<BitmapWrapper>& img, double x, double y);
+    static void attachImageToLayer(const std::shared_ptr<BitmapWrapper>& img, int selector, const std::string& value,
+                                   double x, double y, int pos = 1);
+    static void removeImage(const std::shared_ptr<BitmapWrapper>& img);
+    // The image's place among its parent's children; -1 when not attached.
+    static int getOrderForImage(const std::shared_ptr<BitmapWrapper>& img);
+    static void setOrderForImage(const std::shared_ptr<BitmapWrapper>& img, int order);
+    static void bringImageBack(const std::shared_ptr<BitmapWrapper>& img);
+    static void bringImageForward(const std::shared_ptr<BitmapWrapper>& img);
+    static void bringImageToBack(const std::shared_ptr<BitmapWrapper>& img);
+    static void bringImagetoFront(const std::shared_ptr<BitmapWrapper>& img);
+    static void setXForImage(const std::shared_ptr<BitmapWrapper>& img, double x);
+    static void setYForImage(const std::shared_ptr<BitmapWrapper>& img, double y);
+    // The pivot in the image's own pixels.
+    static void setOriginForImage(const std::shared_ptr<BitmapWrapper>& img, double x, double y);
+    // Display filters are not applied to image instances: these three accept
+    // their arguments and change nothing.
+    static void clearFiltersForImage(const std::shared_ptr<BitmapWrapper>& img);
+    static void setFilterForImage(const std::shared_ptr<BitmapWrapper>& img, const fw::Dynamic& filter);
+    static void filterImage(const std::shared_ptr<BitmapWrapper>& img, const fw::Dynamic& filter);
+    // Tweens of an image instance: durations in seconds, null easing linear;
+    // a new tween takes over the same properties of a running one.
+    static void fadeImageTo(const std::shared_ptr<BitmapWrapper>& img, double value, double duration = 1,
+                            const fw::Dynamic& easing = {});
+    static void growImageTo(const std::shared_ptr<BitmapWrapper>& img, double scaleX = 1, double scaleY = 1,
+                            double duration = 1, const fw::Dynamic& easing = {});
+    static void spinImageTo(const std::shared_ptr<BitmapWrapper>& img, double angle, double duration = 1,
+                            const fw::Dynamic& easing = {});
+    static void spinImageBy(const std::shared_ptr<BitmapWrapper>& img, double angle, double duration = 1,
+                            const fw::Dynamic& easing = {});
+    static void moveImageTo(const std::shared_ptr<BitmapWrapper>& img, double x, double y, double duration = 1,
+                            const fw::Dynamic& easing = {});
+    static void moveImageBy(const std::shared_ptr<BitmapWrapper>& img, double dx, double dy, double duration = 1,
+                            const fw::Dynamic& easing = {});
+    static void clearImage(const std::shared_ptr<fw::BitmapData>& img);
+    static void clearImagePartially(const std::shared_ptr<fw::BitmapData>& img, double x, double y, double w,
+                                    double h);
+    // The colour made opaque.
+    static void fillImage(const std::shared_ptr<fw::BitmapData>& img, int color);
+    // The 24-bit colour there; 0 for null.
+    static int imageGetPixel(const std::shared_ptr<fw::BitmapData>& img, double x, double y);
+    // Sets the colour (keeping alpha) of every pixel of the game pixel (x, y).
+    static void imageSetPixel(const std::shared_ptr<fw::BitmapData>& img, double x, double y, int color);
+    // Opaque pixels of exactly the old colour become the new colour.
+    static void imageSwapColor(const std::shared_ptr<fw::BitmapData>& img, int oldColor, int newColor);
+    static void flipImageHorizontal(const std::shared_ptr<fw::BitmapData>& img);
+    static void flipImageVertical(const std::shared_ptr<fw::BitmapData>& img);
+    static void drawImageOnImage(const std::shared_ptr<fw::BitmapData>& source,
+                                 const std::shared_ptr<fw::BitmapData>& destination, double x, double y,
+                                 fw::BlendMode blendMode = fw::BlendMode::NORMAL);
+    static void drawTextOnImage(const std::shared_ptr<fw::BitmapData>& img, const std::string& text, double x,
+                                double y, const std::shared_ptr<Font>& font);
+    // Erases the destination where the mask is opaque, in proportion to its alpha.
+    static void clearImageUsingMask(const std::shared_ptr<fw::BitmapData>& destination,
+                                    const std::shared_ptr<fw::BitmapData>& mask, double x, double y);
+    // The mask's alpha becomes the destination's alpha.
+    static void retainImageUsingMask(const std::shared_ptr<fw::BitmapData>& destination,
+                                     const std::shared_ptr<fw::BitmapData>& mask, double x, double y);
+
+    // ---- tiles and backgrounds (ScriptTiles.cpp) -------------------------------------------
+    // Layers are named as for getLayer; a reference that finds no layer of
+    // the needed kind makes these calls do nothing (or answer null, -1, ""
+    // or false). Rows and columns are truncated toward zero.
+    static std::shared_ptr<TileLayer> getTileLayerAt(int selector, const std::string& value);
+    static int getTilesetIDByName(const std::string& name);
+    static std::shared_ptr<Tile> getTileAt(double row, double col, int selector, const std::string& value);
+    static bool tileExistsAt(double row, double col, int selector, const std::string& value);
+    static int getTileIDAt(double row, double col, int selector, const std::string& value);
+    static int getTileColIDAt(double row, double col, int selector, const std::string& value);
+    static std::string getTileDataAt(double row, double col, int selector, const std::string& value);
+    static int getTilesetIDAt(double row, double col, int selector, const std::string& value);
+    // Selector 0 with a negative value asks every interactive layer.
+    static bool tileCollisionAt(double row, double col, int selector, const std::string& value);
+    // Axis 0: the column of an x; any other axis: the row of a y.
+    static int getTilePosition(const fw::Dynamic& axis, double value);
+    // Places frame `frame` of the tileset (an empty cell outside its tiles)
+    // with its collision: a physics actor, or a solid grid cell without physics.
+    static void setTileAt(double row, double col, int selector, const std::string& value, int tilesetID, int frame);
+    static void removeTileAt(double row, double col, int selector, const std::string& value);
+    // The invisible terrain actor of a solid tile; x, y physics units.
+    static std::shared_ptr<Actor> createDynamicTile(const std::shared_ptr<b2PolygonShape>& shape, double x,
+                                                    double y, int layerID, double width, double height);
+    // The tile a collision with tiles touched at the point, or null.
+    static std::shared_ptr<Tile> getTileForCollision(const std::shared_ptr<Collision>& event,
+                                                     const std::shared_ptr<CollisionPoint>& point);
+    static std::string getTileDataForCollision(const std::shared_ptr<Collision>& event,
+                                               const std::shared_ptr<CollisionPoint>& point);
+    // A colour (or, with a second colour, a top-to-bottom gradient) behind
+    // the scene; -2 only clears it.
+    static void setColorBackground(int color, const fw::Dynamic& color2 = {});
+    static void addBackground(const std::string& backgroundName, const std::string& layerName, int order);
+    static void addBackgroundFromImage(const std::shared_ptr<fw::BitmapData>& img, bool tiled,
+                                       const std::string& layerName, int order);
+    static void changeBackground(const std::string& backgroundName, int selector, const std::string& value);
+    static void changeBackgroundImage(int selector, const std::string& value,
+                                      const std::shared_ptr<fw::BitmapData>& img);
+    static void removeBackground(int selector, const std::string& value);
+    // Selector 0 with "-1": every background layer.
+    static void setScrollSpeedForBackground(int selector, const std::string& value, double xSpeed, double ySpeed);
+    static void setScrollFactorForLayer(int selector, const std::string& value, double xFactor, double yFactor);
+
+    // ---- encodings, web links, services, debug drawing, filters (ScriptServices.cpp) --------
+    // Texts are byte strings: Base64 of their bytes and back.
+    static std::string toBase64(const std::string& bytes);
+    static std::string fromBase64(const std::string& text);
+    static std::string convertToPseudoUnicode(const std::string& text);
+    // Opens an http or https address in the system's browser; false (traced)
+    // for any other address.
+    static bool openURLInBrowser(const std::string& url);
+    // GET and POST in the background ("a=1&b=2" as form data). The handler
+    // (defaultURLHandler when null) gets the completion event, whose
+    // `target.data` is the text received; failures trace "Cannot open URL."
+    // and the reason, and call nothing.
+    static void visitURL(const std::string& url, fw::Callable handler = {});
+    static void postToURL(const std::string& url, const fw::Dynamic& data = {}, fw::Callable handler = {});
+    static void defaultURLHandler(const fw::Dynamic& event);
+    static void simpleTweet(const std::string& message, const std::string& link);
+    static std::string gameURL();
+    // Web requests still running (tests).
+    static int pendingURLRequests();
+    static void enableDebugDrawing();
+    static void disableDebugDrawing();
+    // Filter descriptors: [name, numbers...].
+    static fw::ArrayPtr createGrayscaleFilter();
+    static fw::ArrayPtr createNegativeFilter();
+    static fw::ArrayPtr createTintFilter(int color, double amount = 1);
+    static fw::ArrayPtr createHueFilter(double h);
+    static fw::ArrayPtr createSaturationFilter(double s);
+    static fw::ArrayPtr createBrightnessFilter(double b);
+    static fw::ArrayPtr createSepiaFilter();
+    // ==== end of the scripting interface, second half =======================================
+
 protected:
     using Builder = fw::ClassBuilder<Script>;
     // Sections of the by-name table, one per source file.
@@ -444,8 +688,13 @@ protected:
     static void declareTransitions(Builder& b);
     static void declareValues(Builder& b);
     static void declareActors(Builder& b);
+    static void declareRegions(Builder& b);
     static void declareSound(Builder& b);
     static void declareGame(Builder& b);
+    static void declareInput(Builder& b);
+    static void declareImages(Builder& b);
+    static void declareTiles(Builder& b);
+    static void declareServices(Builder& b);
 
 private:
     template <class R, class... A> std::function<R(A...)> guardImpl(std::function<R(A...)> f)

@@ -8,11 +8,12 @@
 #include "engine/models/Animation.h"
 #include "framework/display/BitmapData.h"
 #include "framework/display/Graphics.h"
+#include "framework/display/Tilesheet.h"
 #include "framework/rt/Reflect.h"
 
 namespace brisane {
 
-SheetAnimation::SheetAnimation(std::shared_ptr<Tilesheet> sheet, std::vector<int> frameDurations,
+SheetAnimation::SheetAnimation(std::shared_ptr<fw::Tilesheet> sheet, std::vector<int> frameDurations,
                                int32_t width, int32_t height, bool loops, std::shared_ptr<Animation> clock)
     : looping(loops), frameWidth(width), frameHeight(height), tilesheet(std::move(sheet)),
       durations(std::move(frameDurations)), model(std::move(clock))
@@ -23,45 +24,11 @@ SheetAnimation::SheetAnimation(std::shared_ptr<Tilesheet> sheet, std::vector<int
     updateBitmap();
 }
 
-int SheetAnimation::Tilesheet::addTileRect(const fw::Rect& rect)
-{
-    tiles.push_back(rect);
-    return int(tiles.size()) - 1;
-}
-
-void SheetAnimation::Tilesheet::drawTiles(fw::Graphics& g, const std::vector<double>& data, bool smooth,
-                                          int flags) const
-{
-    if (!image) return;
-    const size_t stride = 3 + ((flags & TILE_ROTATION) ? 1 : 0) + ((flags & TILE_RGB) ? 3 : 0) +
-                          ((flags & TILE_ALPHA) ? 1 : 0);
-    for (size_t at = 0; at + stride <= data.size(); at += stride) {
-        const int index = int(data[at + 2]);
-        if (index < 0 || size_t(index) >= tiles.size()) continue;
-        const fw::Rect& r = tiles[size_t(index)];
-        const double angle = (flags & TILE_ROTATION) ? data[at + 3] : 0;
-        fw::Matrix m;
-        m.translate(-r.x, -r.y);
-        if (angle != 0) m.rotate(angle);
-        m.translate(data[at], data[at + 1]);
-        fw::Matrix place;
-        if (angle != 0) place.rotate(angle);
-        place.translate(data[at], data[at + 1]);
-        const fw::Point c[4] = {place.transformPoint({0, 0}), place.transformPoint({r.width, 0}),
-                                place.transformPoint({r.width, r.height}), place.transformPoint({0, r.height})};
-        g.beginBitmapFill(image, m, false, smooth);
-        g.moveTo(c[0].x, c[0].y);
-        for (int i = 1; i < 4; ++i) g.lineTo(c[i].x, c[i].y);
-        g.lineTo(c[0].x, c[0].y);
-        g.endFill();
-    }
-}
-
-std::shared_ptr<SheetAnimation::Tilesheet> SheetAnimation::makeSheet(std::shared_ptr<fw::BitmapData> image,
+std::shared_ptr<fw::Tilesheet> SheetAnimation::makeSheet(std::shared_ptr<fw::BitmapData> image,
                                                                      int32_t frameCount, int32_t framesAcross,
                                                                      int32_t width, int32_t height)
 {
-    auto sheet = std::make_shared<Tilesheet>(std::move(image));
+    auto sheet = std::make_shared<fw::Tilesheet>(std::move(image));
     const int32_t across = framesAcross > 0 ? framesAcross : 1;
     for (int32_t i = 0; i < frameCount; ++i)
         sheet->addTileRect(fw::Rect{double(width * (i % across)), double(height * (i / across)), double(width),
@@ -69,7 +36,8 @@ std::shared_ptr<SheetAnimation::Tilesheet> SheetAnimation::makeSheet(std::shared
     return sheet;
 }
 
-void SheetAnimation::update(double elapsed)
+void SheetAnimation::advance(double elapsed, const Animation* model, bool looping, const std::vector<int>& durations,
+                             int32_t numFrames, double& timer, int32_t& frameIndex, bool& finished, bool& needsUpdate)
 {
     if (model && looping) {
         const int32_t before = frameIndex;
@@ -96,6 +64,11 @@ void SheetAnimation::update(double elapsed)
     if (frameIndex != before) needsUpdate = true;
 }
 
+void SheetAnimation::update(double elapsed)
+{
+    advance(elapsed, model.get(), looping, durations, numFrames, timer, frameIndex, finished, needsUpdate);
+}
+
 void SheetAnimation::setFrame(int32_t frame)
 {
     if (frame < 0 || frame >= numFrames) frame = 0;
@@ -120,16 +93,17 @@ void SheetAnimation::updateBitmap()
 {
     data.assign(6, 0);
     data[2] = frameIndex;
-    int flags = TILE_RGB;
+    using T = fw::Tilesheet;
+    int flags = T::TILE_RGB;
     if (tint) {
         data[3] = redValue;
         data[4] = greenValue;
         data[5] = blueValue;
     } else {
         data[3] = data[4] = data[5] = 1;
-        if (blendName == "ADD") flags |= TILE_BLEND_ADD;
-        else if (blendName == "MULTIPLY") flags |= TILE_BLEND_MULTIPLY;
-        else if (blendName == "SCREEN") flags |= TILE_BLEND_SCREEN;
+        if (blendName == "ADD") flags |= T::TILE_BLEND_ADD;
+        else if (blendName == "MULTIPLY") flags |= T::TILE_BLEND_MULTIPLY;
+        else if (blendName == "SCREEN") flags |= T::TILE_BLEND_SCREEN;
     }
     graphics.clear();
     if (tilesheet) tilesheet->drawTiles(graphics, data, Config::getBool("antialias"), flags);
@@ -139,8 +113,9 @@ void SheetAnimation::updateBitmap()
 void SheetAnimation::draw(G& g, double px, double py, double angle, double alpha)
 {
     if (!g.graphics || !tilesheet) return;
-    const std::vector<double> tile{px, py, double(frameIndex), angle, alpha};
-    tilesheet->drawTiles(*g.graphics, tile, Config::getBool("antialias"), TILE_ROTATION | TILE_ALPHA);
+    const double tile[] = {px, py, double(frameIndex), angle, alpha};
+    tilesheet->drawTiles(*g.graphics, tile, Config::getBool("antialias"),
+                         fw::Tilesheet::TILE_ROTATION | fw::Tilesheet::TILE_ALPHA);
 }
 
 void SheetAnimation::setFrameDurations(int32_t duration)
@@ -164,12 +139,11 @@ std::shared_ptr<fw::BitmapData> SheetAnimation::getCurrentImage()
     // A sheet with no frames across counts as one column.
     const int32_t across = framesAcross > 0 ? framesAcross : 1;
     const int sx = w * (frameIndex % across), sy = h * int(std::floor(double(frameIndex) / across));
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col) out->setPixel32(col, row, image->getPixel32(sx + col, sy + row));
+    out->copyPixels(*image, fw::Rect{double(sx), double(sy), double(w), double(h)}, fw::Point{0, 0}, false);
     return out;
 }
 
-std::shared_ptr<fw::BitmapData> SheetAnimation::getBitmap() { return tilesheet ? tilesheet->image : nullptr; }
+std::shared_ptr<fw::BitmapData> SheetAnimation::getBitmap() { return tilesheet ? tilesheet->image() : nullptr; }
 
 fw::Rect SheetAnimation::contentBounds() const
 {
@@ -204,6 +178,13 @@ const fw::ClassInfo& SheetAnimation::staticClassInfo()
             .method("needsBitmapUpdate", &SheetAnimation::needsBitmapUpdate)
             .method("reset", &SheetAnimation::reset)
             .method("updateBitmap", &SheetAnimation::updateBitmap)
+            .rawMethod("getFrameDurations",
+                       [](SheetAnimation& a, std::span<const fw::Dynamic>) {
+                           auto list = fw::newArray();
+                           for (int d : a.durations) list->push_back(d);
+                           return fw::Dynamic(list);
+                       },
+                       0)
             .method("setFrameDurations", &SheetAnimation::setFrameDurations)
             .method("setFrameDuration", &SheetAnimation::setFrameDuration)
             .method("getCurrentImage", &SheetAnimation::getCurrentImage)

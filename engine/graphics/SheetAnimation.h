@@ -14,7 +14,7 @@
 #include "framework/display/Sprite.h"
 
 namespace fw {
-class Graphics;
+class Tilesheet;
 }
 
 namespace brisane {
@@ -24,27 +24,6 @@ class Animation;
 class SheetAnimation : public fw::Sprite, public AbstractAnimation {
     FW_CLASS_INFO
 public:
-    // Tile-drawing flags of the framework.
-    static constexpr int TILE_ROTATION = 2;
-    static constexpr int TILE_RGB = 4;
-    static constexpr int TILE_ALPHA = 8;
-    static constexpr int TILE_BLEND_ADD = 0x10000;
-    static constexpr int TILE_BLEND_MULTIPLY = 0x20000;
-    static constexpr int TILE_BLEND_SCREEN = 0x40000;
-
-    // A sheet image cut into tiles; tile i is frame i. Tiles are drawn with
-    // their top-left corner at the given position, turned about it.
-    struct Tilesheet {
-        std::shared_ptr<fw::BitmapData> image;
-        std::vector<fw::Rect> tiles;
-
-        explicit Tilesheet(std::shared_ptr<fw::BitmapData> image) : image(std::move(image)) {}
-        int addTileRect(const fw::Rect& rect);
-        // `data` holds entries of x, y, tile index, then rotation (with
-        // TILE_ROTATION), red, green and blue (TILE_RGB) and alpha (TILE_ALPHA).
-        void drawTiles(fw::Graphics& g, const std::vector<double>& data, bool smooth, int flags) const;
-    };
-
     bool tint = false;
     double redValue = 0, greenValue = 0, blueValue = 0; // tint factors (1 = unchanged)
     std::string blendName = "NORMAL";                   // NORMAL, ADD, MULTIPLY or SCREEN
@@ -55,14 +34,14 @@ public:
     bool needsUpdate = false;                           // the drawn frame is out of date
     int32_t framesAcross = 0;                           // set by the creator
     int32_t frameWidth = 0, frameHeight = 0;
-    std::shared_ptr<Tilesheet> tilesheet;
+    std::shared_ptr<fw::Tilesheet> tilesheet;          // tile i is frame i
     std::vector<int> durations;                         // milliseconds per frame
     bool individualDurations = false;
     int32_t numFrames = 0;
     std::vector<double> data{0, 0, 0};                  // tile data handed to the tile drawing
     std::shared_ptr<Animation> model;                   // the shared clock followed, or null
 
-    SheetAnimation(std::shared_ptr<Tilesheet> tilesheet, std::vector<int> durations, int32_t frameWidth,
+    SheetAnimation(std::shared_ptr<fw::Tilesheet> tilesheet, std::vector<int> durations, int32_t frameWidth,
                    int32_t frameHeight, bool looping, std::shared_ptr<Animation> model);
 
     void update(double elapsed) override;
@@ -82,9 +61,16 @@ public:
     // The tile sheet's whole image.
     virtual std::shared_ptr<fw::BitmapData> getBitmap();
 
+    // One update of a frame animation's clock, shared by the sheet and
+    // bitmap animations: with a model and looping, the model's shared clock
+    // is copied; otherwise the own timer runs and moves on at most one frame,
+    // once it is strictly past the frame's duration (0 outside `durations`).
+    static void advance(double elapsed, const Animation* model, bool looping, const std::vector<int>& durations,
+                        int32_t numFrames, double& timer, int32_t& frameIndex, bool& finished, bool& needsUpdate);
+
     // A tile sheet on `image` with `frameCount` frames of frameWidth x
     // frameHeight, read row by row, `framesAcross` to a row.
-    static std::shared_ptr<Tilesheet> makeSheet(std::shared_ptr<fw::BitmapData> image, int32_t frameCount,
+    static std::shared_ptr<fw::Tilesheet> makeSheet(std::shared_ptr<fw::BitmapData> image, int32_t frameCount,
                                                      int32_t framesAcross, int32_t frameWidth, int32_t frameHeight);
 
     // The drawn frame's box (the frame at the sprite's origin).

@@ -1,12 +1,16 @@
 #include "engine/io/RawLayerReader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/Data.h"
 #include "engine/io/DataFileError.h"
 #include "engine/models/Scene.h"
+#include "engine/models/collision/Grid.h"
 #include "engine/models/scene/AutotileFormat.h"
 #include "engine/models/scene/Tile.h"
 #include "engine/models/scene/TileLayer.h"
@@ -21,14 +25,14 @@ int32_t int32At(const uint8_t* p)
     return int32_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]));
 }
 
-int16_t int16At(const uint8_t* p) { return int16_t(uint16_t(p[0] << 8 | p[1])); }
 
 std::string sceneName(const Scene& scene) { return "scene " + std::to_string(scene.ID) + " (" + scene.name + ")"; }
 
 // Fills fresh layers from their records, collecting the animated tiles met.
-// What a record needs of its tile is prepared once per tile (`Entry`), so a
-// record costs a table lookup and two stores per cell, with no branch on the
-// kind of tile.
+// What a record needs of its tile is prepared once per tile (`Entry`) and
+// what its first six bytes come to once per layer (`Memo`), so a record
+// costs a table probe and three stores per cell (tile, variant index, solid
+// bit).
 class RecordReader {
 public:
     explicit RecordReader(Scene& scene) : scene_(scene)
@@ -36,37 +40,58 @@ public:
         for (const auto& t : scene.animatedTiles) listed_.insert(t.get());
     }
 
-    void read(TileLayer& layer, const uint8_t* p, int64_t n)
+    // Writes every cell of a layer made with its cells unfilled: those the
+    // records reach, then the rest empty. What a record's first six bytes
+    // (autotile index, tileset ID, tile ID) come to is remembered per layer,
+    // so the common record costs one table probe, with no call and no branch
+    // on its kind of tile; a record not remembered leaves the loop, is worked
+    // out (and its tile settled in the layer), and is then read by the loop.
+    [[gnu::noinline]] void read(TileLayer& layer, const uint8_t* p, int64_t n)
     {
         const int64_t cells = int64_t(layer.numRows) * layer.numCols;
-        Tile** rows = layer.rows.data();
-        int32_t* autotileData = layer.autotileData.data();
-        bool placed = false;
+        Tile** const tiles = layer.rows.data();
+        int32_t* const indices = layer.autotileData.data();
+        // The solid cells as bits in cell order; the word being filled is
+        // kept aside, so that records do not wait on each other through memory.
+        solid_.assign(size_t(cells / 64) + 2, 0);
+        uint64_t* const bits = solid_.data();
+        uint64_t word = 0;
         int64_t cursor = 0;
-        for (int64_t k = 0; k < n && cursor < cells; ++k, p += 8) {
-            const int run = int16At(p + 6);
-            if (run <= 0) continue;
-            const int64_t first = cursor;
-            cursor += run;
-            Entry& e = entryOf(int16At(p + 2), int16At(p + 4));
-            if (e.pending) settle(e, layer);
-            // -v - 1 for a negative index; out of a tile's variants, its default.
-            const int raw = int16At(p);
-            int index = raw < 0 ? -(raw + 1) : raw;
-            index = index < e.variants || e.variants == 0 ? index : e.fallback;
-            index = e.tile ? index : 0;
-            // Stored without autotile updates: the file carries the indices.
-            for (int64_t c = first, end = std::min(cells, cursor); c < end; ++c) {
-                rows[c] = e.tile;
-                autotileData[c] = index;
+        memo_.fill(Memo{});
+        Memo* const memo = memo_.data();
+        const uint8_t* const end = p + 8 * n;
+        while (p < end && cursor < cells) {
+            for (; p < end && cursor < cells; p += 8) {
+                const uint64_t w = recordAt(p); // autotile index, tileset ID, tile ID, run length
+                const int run = int16_t(w);
+                if (run <= 0) continue;
+                const uint64_t key = w >> 16;
+                const Memo& m = memo[slotOf(key)];
+                if (m.key != key) break;
+                Tile* const tile = m.tile;
+                const int32_t index = m.index;
+                const uint64_t solid = m.solid;
+                // Stored without autotile updates: the file carries the indices.
+                // Cells past the last one are dropped.
+                const int64_t stop = std::min<int64_t>(cells, cursor + run);
+                do {
+                    tiles[cursor] = tile;
+                    indices[cursor] = index;
+                    word |= solid << (cursor & 63);
+                    if ((++cursor & 63) == 0) {
+                        bits[(cursor - 1) >> 6] = word;
+                        word = 0;
+                    }
+                } while (cursor < stop);
             }
-            placed |= e.tile != nullptr;
-            // Solid cells (collision ID 0 or more) belong in the layer's
-            // collision grid once the grid mask kind exists; until then `grid`
-            // stays null and the solid cells are those whose tile has a
-            // collision ID of 0 or more.
+            if (p >= end || cursor >= cells) break;
+            remember(recordAt(p) >> 16, layer);
         }
-        if (placed) layer.noTiles = false;
+        if (cursor & 63) bits[cursor >> 6] = word;
+        // Cells that no record reached stay empty.
+        std::fill(tiles + cursor, tiles + cells, nullptr);
+        std::fill(indices + cursor, indices + cells, 0);
+        addSolidRows(*layer.grid, layer.numCols, layer.numRows, bits);
     }
 
     // Ready for the next layer: every tile is new to it again.
@@ -77,57 +102,115 @@ public:
     }
 
 private:
+    // What one (autotile index, tileset ID, tile ID) comes to in a layer.
+    struct Memo {
+        uint64_t key = ~uint64_t(0); // the record's first six bytes; none yet
+        Tile* tile = nullptr;
+        int32_t index = 0;
+        uint32_t solid = 0;
+    };
+    static constexpr int MEMO_BITS = 10;
+    static size_t slotOf(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15u) >> (64 - MEMO_BITS)); }
+
+    // Works out what a record's first six bytes name: the tile (settled in
+    // the layer at its first use there), the variant index and the solid flag.
+    [[gnu::noinline]] void remember(uint64_t key, TileLayer& layer)
+    {
+        const int set = int16_t(key >> 16);
+        if (set != tilesetID_ && set != -1) {
+            const auto table = entriesOf(set);
+            entries_ = table.first;
+            count_ = table.second;
+            tilesetID_ = set;
+        }
+        // Tileset -1 and negative tile IDs (past every table) name no tile.
+        const uint32_t id = set == -1 ? count_ : std::min(uint32_t(int32_t(int16_t(key))), count_);
+        Entry& e = entries_[id];
+        if (e.pending) settle(e, layer);
+        // -v - 1 for a negative index; out of a tile's variants, its default.
+        const int raw = int16_t(key >> 32);
+        const int32_t v = raw < 0 ? -(raw + 1) : raw;
+        Memo& m = memo_[slotOf(key)];
+        m.key = key;
+        m.tile = e.tile;
+        m.index = uint32_t(v) < e.limit ? v : e.fallback;
+        m.solid = e.solid;
+    }
+
     struct Entry {
         Tile* tile = nullptr;
-        int variants = 0;  // autotile variants; 0 for a plain tile
-        int fallback = 0;  // variant for an index out of range
+        uint32_t limit = 0;   // indices below it are kept: the variants of an autotile, any for a plain tile
+        int32_t fallback = 0; // the index kept otherwise (and for no tile)
+        bool solid = false;   // collision ID 0 or more
         bool pending = false; // first use in this layer still to be settled
         bool animated = false;
         const std::shared_ptr<Tile>* owner = nullptr;
     };
 
-    // The entry of a record's tile; the empty entry when it names none. The
-    // tileset of the last record is kept, so records of one tileset cost no
-    // resource lookup.
-    Entry& entryOf(int tilesetID, int tileID)
+    // Hands the rows with solid cells to the grid (`bits`: cell order, one
+    // spare word at the end).
+    static void addSolidRows(Grid& grid, int32_t cols, int32_t rows, const uint64_t* bits)
     {
-        if (tilesetID == -1 || tileID < 0) return none_;
-        if (tilesetID != lastID_) {
-            lastID_ = tilesetID;
-            std::shared_ptr<Resource> r = Data::get()->getResource(tilesetID);
-            Tileset* tileset = dynamic_cast<Tileset*>(r.get());
-            entries_ = tileset ? &entriesOf(*tileset) : nullptr;
+        std::vector<uint64_t> row(grid.rowWords());
+        for (int32_t r = 0; r < rows; ++r) {
+            uint64_t any = 0;
+            for (size_t k = 0; k < row.size(); ++k) {
+                const uint64_t at = uint64_t(r) * uint64_t(cols) + 64 * k, shift = at & 63;
+                uint64_t v = bits[at >> 6] >> shift;
+                if (shift) v |= bits[(at >> 6) + 1] << (64 - shift);
+                const int64_t left = int64_t(cols) - int64_t(64 * k);
+                if (left < 64) v &= (uint64_t(1) << left) - 1;
+                row[k] = v;
+                any |= v;
+            }
+            if (any) grid.addSolidRow(r, row.data());
         }
-        if (!entries_ || size_t(tileID) >= entries_->size()) return none_;
-        return (*entries_)[size_t(tileID)];
     }
 
-    std::vector<Entry>& entriesOf(Tileset& tileset)
+    static uint64_t recordAt(const uint8_t* p)
     {
-        auto [it, added] = byTileset_.try_emplace(&tileset);
-        if (!added) return it->second;
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(w);
+        return w;
+    }
+
+    // The entries of the tileset with this resource ID, indexed by tile ID;
+    // none for an ID that names no tileset.
+    [[gnu::noinline]] std::pair<Entry*, uint32_t> entriesOf(int tilesetID)
+    {
+        std::shared_ptr<Resource> r = Data::get()->getResource(tilesetID);
+        auto* tileset = dynamic_cast<Tileset*>(r.get());
+        if (!tileset) return {&none_, 0};
+        auto [it, added] = byTileset_.try_emplace(tileset);
         std::vector<Entry>& list = it->second;
-        list.resize(tileset.tiles.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::shared_ptr<Tile>& t = tileset.tiles[i];
-            if (!t) continue;
-            Entry& e = list[i];
-            e.tile = t.get();
-            e.owner = &t;
-            e.variants = int(t->autotiles.size());
-            int fallback = t->autotileFormat ? t->autotileFormat->defaultAnimationIndex : 0;
-            e.fallback = fallback >= 0 && fallback < e.variants ? fallback : 0;
-            e.animated = t->isAnimated();
-            e.pending = true;
+        if (added) {
+            // One entry per tile ID, then the empty entry.
+            list.resize(tileset->tiles.size() + 1);
+            for (size_t i = 0; i + 1 < list.size(); ++i) {
+                const std::shared_ptr<Tile>& t = tileset->tiles[i];
+                if (!t) continue;
+                Entry& e = list[i];
+                e.tile = t.get();
+                e.owner = &t;
+                const int variants = int(t->autotiles.size());
+                const int fallback = t->autotileFormat ? t->autotileFormat->defaultAnimationIndex : 0;
+                e.limit = variants > 0 ? uint32_t(variants) : 0x10000;
+                e.fallback = fallback >= 0 && fallback < variants ? fallback : 0;
+                e.animated = t->isAnimated();
+                e.solid = t->collisionID >= 0;
+                e.pending = true;
+            }
         }
-        return list;
+        return {list.data(), uint32_t(list.size() - 1)};
     }
 
     // The first use of a tile in a layer: the layer keeps its tileset, and an
     // animated tile joins the scene's animated tiles once.
-    void settle(Entry& e, TileLayer& layer)
+    [[gnu::noinline]] void settle(Entry& e, TileLayer& layer)
     {
         e.pending = false;
+        layer.noTiles = false;
         touched_.push_back(&e);
         layer.retain(*e.tile);
         if (e.animated && listed_.insert(e.tile).second) scene_.animatedTiles.push_back(*e.owner);
@@ -138,8 +221,13 @@ private:
     std::unordered_map<const Tileset*, std::vector<Entry>> byTileset_;
     std::vector<Entry*> touched_;          // entries settled in this layer
     Entry none_;
-    int lastID_ = -1;
-    std::vector<Entry>* entries_ = nullptr;
+    std::vector<uint64_t> solid_; // solid cells of the layer being read
+    std::array<Memo, size_t(1) << MEMO_BITS> memo_;
+    // The tileset named last; its table ends with the empty entry, which a
+    // tile ID past the table reads.
+    int tilesetID_ = -1;
+    Entry* entries_ = &none_;
+    uint32_t count_ = 0;
 };
 
 } // namespace
@@ -194,7 +282,8 @@ fw::IntMultiMap<std::shared_ptr<TileLayer>> RawLayerReader::readRawLayers(Scene&
     for (int i = 0; i < count; ++i) {
         const int64_t length = int32At(data + 4 * i);
         const uint8_t* block = data + at;
-        auto layer = std::make_shared<TileLayer>(int32At(block), int32At(block + 4), &scene, cols, rows);
+        auto layer = std::make_shared<TileLayer>(int32At(block), int32At(block + 4), &scene, cols, rows, false);
+        layer->grid = std::make_shared<Grid>(scene.sceneWidth, scene.sceneHeight, scene.tileWidth, scene.tileHeight);
         records.read(*layer, block + 8, (length - 8) / 8);
         records.nextLayer();
         table.set(layer->layerID, layer);

@@ -11,7 +11,8 @@
 // not 8 plus a multiple of 8 costs only that block's spare bytes.
 //
 // The grid has floor(sceneWidth / tileWidth) x floor(sceneHeight / tileHeight)
-// cells. Any fault of the file or of those sizes raises a DataFileError
+// cells. Every layer gets a collision grid of the same cells in which the
+// cells of solid tiles (collision ID 0 or more) are set. Any fault of the file or of those sizes raises a DataFileError
 // naming the file; nothing is kept then.
 
 #include <cstdint>

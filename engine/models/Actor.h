@@ -24,12 +24,14 @@
 // drawing, tweens), ActorLife.cpp (behaviours, values, listeners, end of
 // life), ActorMotion.cpp (position, motion, body properties, accessors),
 // ActorStep.cpp (the per-step update, drawing matrix, screen state, layer
-// order), ActorCollision.cpp (contacts, collision records, simple moves).
+// order), ActorCollision.cpp (contacts, collision records, simple-mode
+// tests), ActorSimpleMoves.cpp (moves of the simple collision mode).
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,7 +70,9 @@ class Collision;
 class Engine;
 class G;
 class Group;
+namespace fonts {
 class Label;
+}
 class Mask;
 class Masklist;
 class SheetAnimation;
@@ -146,50 +150,66 @@ public:
     ~Actor() override;
 
     // ---- fields (declaration order) ----------------------------------------
+    // The fields every step reads come first, packed into a few whole cache
+    // lines in the order the step reads them, so that stepping many actors
+    // touches as little memory of each as it can.
     Engine* engine = nullptr;   // the engine that owns the actor
+    bool paused = false;
+    bool isCamera = false;
+    bool dying = false;
+    bool dead = false;
+    bool destroyed = false;
+    bool isHUD = false;         // anchored to the screen
+    bool alwaysSimulate = false;
+    bool ignoreGravity = false;
+    bool fixedRotation = false; // without a body: never turns
+    bool autoScale = true;      // scale changes rescale the body
+    bool updateMatrix = true;
+    int32_t physicsMode = 0;    // 0 body, 1 simple masks, 2 no collision
+    int32_t groupID = 0;        // with a body, the body's group is authoritative
+    int32_t typeID = 0;
+    int32_t positionListenerCount = 0, collisionListenerCount = 0;
+    int32_t collisionsCount = 0;
+    int32_t activeAngleTweens = 0, activePositionTweens = 0;
+    int32_t listChecked = 0;
+    double realX = 0, realY = 0; // position of the origin point
+    double xSpeed = 0, ySpeed = 0; // without a body, physics units per second
+    double colX = 0, colY = 0;   // top-left of the collision box
+    double lastX = -1000, lastY = -1000; // previous step, for change detection
+    double lastAngle = 0;
+    double rSpeed = 0;           // without a body, degrees per second
+    double realAngle = 0;        // degrees
+    double realScaleX = 1, realScaleY = 1;
+    fw::Point lastScale{1, 1};
+    double cacheWidth = 0, cacheHeight = 0; // size in pixels
+    fw::Point currOffset;        // origin relative to the frame centre
+    fw::ArrayPtr mouseOverListeners;
+    fw::ArrayPtr whenUpdatedListeners;
+    std::shared_ptr<fonts::Label> label; // follows the actor's transparency
+    fw::Dynamic groupsToCollideWith; // the game model's groups that groupID collides with, or null
+    std::shared_ptr<SheetAnimation> currAnimation; // the animation on display, or null
+    std::vector<std::shared_ptr<Actor>> collidedList; // actors hit during the current move
+    b2Body* body = nullptr;      // owned by the engine's world
+    int32_t contactCount = 0;
+    // The other fields.
     double createTime = 0;      // timer (ms) when last taken from a pool
     int32_t ID = 0;
-    int32_t groupID = 0;        // with a body, the body's group is authoritative
     int32_t layerID = 0;
-    int32_t typeID = 0;
     std::shared_ptr<ActorType> type; // set when the actor is built from a sprite
-    fw::Dynamic groupsToCollideWith; // the game model's groups that groupID collides with, or null
     bool recycled = false;      // resting in a pool
-    bool paused = false;
     bool isRegion = false;
     bool isTerrainRegion = false;
     bool isTerrain = false;     // built around a simple collision mask given as its shape
-    bool destroyed = false;
     bool drawActor = true;      // the animations are shown
-    bool isHUD = false;         // anchored to the screen
-    bool alwaysSimulate = false;
-    bool isCamera = false;
     bool killLeaveScreen = false;
-    int32_t physicsMode = 0;    // 0 body, 1 simple masks, 2 no collision
-    bool autoScale = true;      // scale changes rescale the body
-    bool dead = false;
-    bool dying = false;
-    bool fixedRotation = false; // without a body: never turns
-    bool ignoreGravity = false;
     bool defaultGravity = false; // ignoreGravity as created; restored on reuse
     bool collidable = true;
     bool solid = true;          // not a sensor
     bool resetOrigin = true;
     double originX = 0, originY = 0;
-    double realX = 0, realY = 0; // position of the origin point
-    double realAngle = 0;        // degrees
-    double realScaleX = 1, realScaleY = 1;
-    double lastX = -1000, lastY = -1000, lastAngle = 0; // previous step, for change detection
-    fw::Point lastScale{1, 1};
-    double colX = 0, colY = 0;   // top-left of the collision box
-    double xSpeed = 0, ySpeed = 0; // without a body, physics units per second
-    double rSpeed = 0;           // without a body, degrees per second
     bool continuousCollision = false;
     fw::Point tweenLoc;          // top-left corner that position tweens drive
     std::shared_ptr<AngleHolder> tweenAngle; // angle that angle tweens drive
-    int32_t activeAngleTweens = 0, activePositionTweens = 0;
-    double cacheWidth = 0, cacheHeight = 0; // size in pixels
-    std::shared_ptr<SheetAnimation> currAnimation; // the animation on display, or null
     std::string currAnimationName;
     std::map<std::string, std::shared_ptr<fw::DisplayObject>> animationMap;
     std::map<std::string, std::shared_ptr<fw::BitmapData>> backupAnimationMap; // unfiltered frames
@@ -200,13 +220,10 @@ public:
     std::map<std::string, b2Vec2> originMap;
     std::string defaultAnim;
     fw::Point currOrigin;        // origin of the current animation
-    fw::Point currOffset;        // origin relative to the frame centre
     fw::DisplayObject* transformObj = nullptr; // the display object the drawing matrix is written to
     fw::Point transformPoint;
     fw::Matrix transformMatrix;  // the drawing matrix
-    bool updateMatrix = true;
     fw::Matrix drawMatrix;       // scratch of drawImage
-    std::shared_ptr<Label> label;
     fw::ArrayPtr attachedImages;
     bool smoothMove = false;
     bool firstMove = false;
@@ -221,17 +238,14 @@ public:
     fw::IntMapPtr allListeners;  // index into allListenerReferences -> listeners recorded there
     fw::ArrayPtr allListenerReferences; // foreign lists the actor's scripts added listeners to
     fw::ArrayPtr whenCreatedListeners;
-    fw::ArrayPtr whenUpdatedListeners;
     fw::ArrayPtr whenDrawingListeners;
     fw::ArrayPtr whenKilledListeners;
-    fw::ArrayPtr mouseOverListeners;
     fw::ArrayPtr positionListeners;
     fw::ArrayPtr collisionListeners;
-    int32_t positionListenerCount = 0, collisionListenerCount = 0;
     int32_t mouseState = 0;
     bool lastScreenState = false, lastSceneState = false;
     bool isOnScreenCache = false;
-    b2Body* body = nullptr;      // owned by the engine's world
+    bool missingLayerTraced = false; // the mouse test reported that the layer is gone
     std::shared_ptr<B2BodyDef> bodyDef;
     std::optional<b2MassData> md;
     std::optional<fw::Point> bodyScale; // (1, 1) for bodies made from a body definition
@@ -241,7 +255,6 @@ public:
     std::shared_ptr<ContactTable<std::shared_ptr<Collision>>> collisions;
     b2Vec2 dummy{0, 0};
     b2Vec2 zero{0, 0};
-    int32_t contactCount = 0, collisionsCount = 0;
     std::shared_ptr<Mask> HITBOX;
     std::shared_ptr<Mask> _mask; // the mask in use; the property `shape`
     std::shared_ptr<Mask> colMask; // the other actor's mask last hit
@@ -249,8 +262,6 @@ public:
     double _moveX = 0, _moveY = 0;
     fw::Point* _point = nullptr; // shared scratch point
     std::shared_ptr<fw::IntMultiMap<std::shared_ptr<Collision>>> simpleCollisions;
-    std::vector<std::shared_ptr<Actor>> collidedList; // actors hit during the current move
-    int32_t listChecked = 0;
 
     // ---- operations, in slot order -----------------------------------------
 
@@ -283,9 +294,9 @@ public:
     // A step outside the engine's loop: innerUpdate(elapsed, true).
     virtual void update(double elapsed);
     virtual void innerUpdate(double elapsed, bool hudCheck);
-    virtual void internalUpdate(double elapsed, bool animate);
+    virtual void internalUpdate(double elapsed, bool animate) final;
     virtual void updateDrawingMatrix();
-    virtual void updateTweenProperties();
+    virtual void updateTweenProperties() final;
     virtual void scaleBody(double scaleX, double scaleY);
     virtual void checkScreenState();
     virtual void handleCollisions();
@@ -442,16 +453,17 @@ public:
     virtual std::shared_ptr<Actor> collideTypes(const fw::Dynamic& types, double x, double y);
     virtual std::shared_ptr<Actor> collideWith(const std::shared_ptr<Actor>& other, double x, double y);
     virtual void collideInto(int32_t groupID, double x, double y, std::vector<std::shared_ptr<Actor>>& list);
-    virtual void clearCollisionInfoList();
-    virtual void clearCollidedList();
+    virtual void clearCollisionInfoList() final;
+    virtual void clearCollidedList() final;
     virtual std::shared_ptr<Collision> addCollision(const std::shared_ptr<Collision>& record);
     virtual int32_t alreadyCollided(const Mask* maskA, const Mask* maskB);
-    virtual void resetReal(double x, double y);
+    // Sets the origin position and refreshes the collision box (inline: every step calls it).
+    virtual void resetReal(double x, double y) final;
     virtual double adjustByWidth(bool right);
     virtual double adjustByHeight(bool bottom);
     virtual std::shared_ptr<Collision> getAllCollisionInfo(double dx, double dy);
     // Moves by (dx, dy); `groups` names the groups to stop against (null: a free move).
-    virtual void moveActorBy(double dx, double dy, const fw::Dynamic& groups, bool sweep = false);
+    virtual void moveActorBy(double dx, double dy, const fw::Dynamic& groups, bool sweep = false) final;
     virtual void moveActorTo(double x, double y, const fw::Dynamic& groups, bool sweep = false);
     virtual void moveActorTowards(double x, double y, double distance, const fw::Dynamic& groups, bool sweep = false);
     virtual void moveCollideX(const std::shared_ptr<Collision>& record, double d);
@@ -478,6 +490,18 @@ private:
     // Helpers of the drawing matrix and of the animation switch.
     void applyTransform();
     void redrawUntinted(SheetAnimation& anim);
+    // The animation switch's fixture rebuild: touching contacts ended, the
+    // tables renewed, the fixtures made anew from `shapes` moved by (cx, cy)
+    // pixels, regions still overlapped told again.
+    void rebuildFixtures(const std::vector<B2FixtureDef>& shapes, const b2Vec2& origin, double cx, double cy);
 };
+
+inline void Actor::resetReal(double px, double py)
+{
+    realX = px;
+    realY = py;
+    colX = realX - std::floor(cacheWidth * 0.5) - currOffset.x;
+    colY = realY - std::floor(cacheHeight * 0.5) - currOffset.y;
+}
 
 } // namespace brisane

@@ -1,17 +1,30 @@
 // Actor: animations, drawing, filters and blend modes, tweens.
 
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/graphics/G.h"
 #include "engine/graphics/SheetAnimation.h"
+#include "engine/io/SpriteReader.h"
 #include "engine/models/Actor.h"
 #include "engine/models/AngleHolder.h"
+#include "engine/models/Collision.h"
 #include "engine/models/Sprite.h"
 #include "engine/models/collision/Hitbox.h"
 #include "engine/models/collision/Masklist.h"
+#include "engine/physics/B2Body.h"
+#include "engine/physics/B2Fixture.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/utils/Utils.h"
 #include "framework/display/BitmapData.h"
+#include "framework/rt/Reflect.h"
 #include "framework/tween/Actuate.h"
 
 namespace brisane {
@@ -26,14 +39,39 @@ template <class F> void forEachSheet(std::map<std::string, std::shared_ptr<fw::D
         if (anim && typeid(*anim) == typeid(SheetAnimation)) f(animName, static_cast<SheetAnimation&>(*anim));
 }
 
-std::shared_ptr<fw::BitmapData> copyOf(const fw::BitmapData& src)
+uint8_t clampChannel(double v) { return v > 254 ? 255 : v < 1 ? 0 : uint8_t(int(v)); }
+
+// Whether switching between two animations' fixture lists must rebuild the
+// body's fixtures: anything but one equal shape with the same sensor flag
+// and group on both sides does.
+bool shapesDiffer(const std::vector<B2FixtureDef>& a, const std::vector<B2FixtureDef>& b)
 {
-    auto out = std::make_shared<fw::BitmapData>(src.width(), src.height(), src.transparent(), 0);
-    out->mutablePixels() = src.pixels();
-    return out;
+    if (a.size() != b.size() || a.size() > 1 || a.empty()) return true;
+    const B2FixtureDef &x = a[0], &y = b[0];
+    if (x.isSensor != y.isSensor || x.groupID != y.groupID) return true;
+    if (!x.shape || !y.shape) return x.shape != y.shape;
+    if (x.shape->GetType() != y.shape->GetType()) return true;
+    if (x.shape->GetType() == b2Shape::e_polygon) {
+        const auto& p = static_cast<const b2PolygonShape&>(*x.shape);
+        const auto& q = static_cast<const b2PolygonShape&>(*y.shape);
+        if (p.m_count != q.m_count) return true;
+        for (int i = 0; i < p.m_count; ++i)
+            if (p.m_vertices[i].x != q.m_vertices[i].x || p.m_vertices[i].y != q.m_vertices[i].y) return true;
+    } else if (x.shape->GetType() == b2Shape::e_circle) {
+        const auto& p = static_cast<const b2CircleShape&>(*x.shape);
+        const auto& q = static_cast<const b2CircleShape&>(*y.shape);
+        if (p.m_radius != q.m_radius || p.m_p.x != q.m_p.x || p.m_p.y != q.m_p.y) return true;
+    }
+    return false;
 }
 
-uint8_t clampChannel(double v) { return v > 254 ? 255 : v < 1 ? 0 : uint8_t(int(v)); }
+// Tells a region that an actor entered it (Region::addActor, by name).
+void enterRegion(const std::shared_ptr<Actor>& region, const std::shared_ptr<Actor>& actor)
+{
+    if (!region || !region->classInfo().findMethod("addActor")) return;
+    const fw::Dynamic args[] = {fw::Dynamic(actor)};
+    fw::callMethod(region, "addActor", args);
+}
 } // namespace
 
 // ---- building animations ---------------------------------------------------------------
@@ -125,15 +163,28 @@ void Actor::switchAnimation(const std::string& animName)
     if (!next) return;
     if (currAnimation && currAnimation->parent() == this) removeChild(currAnimation);
 
+    bool differ = false;
+    if (body && physicsMode == 0) {
+        auto oldShapes = shapeMap.find(currAnimationName), newShapes = shapeMap.find(animName);
+        differ = oldShapes == shapeMap.end() || newShapes == shapeMap.end() ||
+                 shapesDiffer(oldShapes->second.fixtures, newShapes->second.fixtures);
+    }
+
     currAnimationName = animName;
     currAnimation = next;
     addChild(currAnimation);
 
-    const b2Vec2 origin = originMap.count(animName) ? originMap[animName] : b2Vec2(0, 0);
+    const auto o = originMap.find(animName);
+    const b2Vec2 origin = o != originMap.end() ? o->second : b2Vec2(0, 0);
     if (physicsMode == 0) updateTweenProperties();
-    // Physics fixtures follow the animation's shapes once the actor has a
-    // body in the engine's world; without one only mask, size and origin change.
-    if (physicsMode == 1) {
+    // From the origin point to the frame centre: stored shapes are relative
+    // to the centre, the body's position is the origin point.
+    const double cx = currAnimation->width() / Engine::SCALE * 0.5 - origin.x;
+    const double cy = currAnimation->height() / Engine::SCALE * 0.5 - origin.y;
+
+    if (body && differ && physicsMode == 0) {
+        rebuildFixtures(shapeMap[animName].fixtures, origin, cx, cy);
+    } else if (physicsMode == 1) {
         if (auto s = shapeMap.find(animName); s != shapeMap.end() && s->second.masks) {
             set_shape(s->second.masks);
             HITBOX = _mask;
@@ -141,6 +192,9 @@ void Actor::switchAnimation(const std::string& animName)
     }
     cacheWidth = currAnimation->width() / Engine::SCALE;
     cacheHeight = currAnimation->height() / Engine::SCALE;
+    if (body)
+        if (B2Body* record = B2Body::of(body))
+            record->size.Set(float(Engine::toPhysicalUnits(cacheWidth)), float(Engine::toPhysicalUnits(cacheHeight)));
     if (physicsMode == 0 && body) {
         realX = getX(false);
         realY = getY(false);
@@ -148,6 +202,81 @@ void Actor::switchAnimation(const std::string& animName)
     setOriginPoint(int32_t(origin.x), int32_t(origin.y));
     updateMatrix = true;
     currAnimation->reset();
+}
+
+void Actor::rebuildFixtures(const std::vector<B2FixtureDef>& shapes, const b2Vec2& origin, double cx, double cy)
+{
+    b2World* world = body->GetWorld();
+    if (world->IsLocked()) return; // fixtures cannot change inside a step
+
+    // End the contacts that touch, as if they had ended; an actor that stood
+    // in a region is reported to it again below while it still overlaps.
+    std::vector<b2Contact*> touching;
+    std::vector<std::shared_ptr<Actor>> regions;
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        if (!e->contact->IsTouching()) continue;
+        touching.push_back(e->contact);
+        auto other = B2Body::actorOf(e->other);
+        if (other && other->isRegion && std::find(regions.begin(), regions.end(), other) == regions.end())
+            regions.push_back(other);
+    }
+    if (engine && engine->world)
+        for (b2Contact* c : touching) engine->world->contactListener().EndContact(c);
+    if (!body) return; // a region's listener ended the actor
+
+    collisions = std::make_shared<ContactTable<std::shared_ptr<Collision>>>();
+    simpleCollisions = std::make_shared<fw::IntMultiMap<std::shared_ptr<Collision>>>();
+    contacts = std::make_shared<ContactTable<b2Contact*>>();
+    regionContacts = std::make_shared<ContactTable<b2Contact*>>();
+    contactCount = collisionsCount = 0;
+
+    while (b2Fixture* f = body->GetFixtureList()) B2Fixture::destroy(f);
+
+    const b2Vec2 shift(float(Engine::toPhysicalUnits(cx)), float(Engine::toPhysicalUnits(cy)));
+    for (const B2FixtureDef& stored : shapes) {
+        B2FixtureDef def;
+        def.friction = 0.2f;
+        if (bodyDef && bodyDef->friction < Utils::NUMBER_MAX_VALUE) {
+            def.friction = float(bodyDef->friction);
+            def.restitution = float(bodyDef->bounciness);
+        }
+        def.density = stored.density;
+        def.isSensor = stored.isSensor;
+        def.groupID = stored.groupID;
+        if (B2Body* record = B2Body::of(body))
+            record->origin.Set(float(Engine::toPhysicalUnits(-origin.x)), float(Engine::toPhysicalUnits(-origin.y)));
+        if (!stored.shape) continue;
+        if (auto* poly = dynamic_cast<const b2PolygonShape*>(stored.shape)) {
+            std::vector<b2Vec2> moved(poly->m_vertices, poly->m_vertices + poly->m_count);
+            for (b2Vec2& v : moved) v += shift;
+            std::string why;
+            auto shape = SpriteReader::makePolygon(moved, why);
+            if (!shape) continue; // moved too far for the physics library
+            def.setShape(shape);
+        } else if (auto* circle = dynamic_cast<const b2CircleShape*>(stored.shape)) {
+            auto shape = std::make_shared<b2CircleShape>();
+            shape->m_radius = circle->m_radius;
+            shape->m_p = circle->m_p + shift;
+            def.setShape(shape);
+        } else {
+            def.shape = stored.shape; // copied by Box2D when the fixture is made
+        }
+        B2Fixture::create(body, def);
+    }
+
+    if (b2Fixture* first = body->GetFixtureList()) {
+        bodyScale = fw::Point{1, 1};
+        b2AABB mine;
+        first->GetShape()->ComputeAABB(&mine, body->GetTransform(), 0);
+        for (const auto& region : regions) {
+            b2Fixture* theirs = region->body ? region->body->GetFixtureList() : nullptr;
+            if (!theirs) continue;
+            b2AABB box;
+            theirs->GetShape()->ComputeAABB(&box, region->body->GetTransform(), 0);
+            if (b2TestOverlap(box, mine)) enterRegion(region, self());
+        }
+    }
+    if (md && body) body->SetMassData(&*md);
 }
 
 void Actor::removeAttachedImages()
@@ -237,9 +366,9 @@ void Actor::setFilter(const fw::ArrayPtr& filters)
         forEachSheet(animationMap, [&](const std::string& animName, SheetAnimation& a) {
             auto image = a.getBitmap();
             if (!image) return;
-            backupAnimationMap[animName] = copyOf(*image);
+            backupAnimationMap[animName] = image->clone();
             a.tilesheet =
-                SheetAnimation::makeSheet(copyOf(*image), a.numFrames, a.framesAcross, a.frameWidth, a.frameHeight);
+                SheetAnimation::makeSheet(image->clone(), a.numFrames, a.framesAcross, a.frameWidth, a.frameHeight);
             a.updateBitmap();
         });
         animsBackedUp = true;
@@ -279,12 +408,9 @@ void Actor::clearFilters()
             auto it = animationMap.find(animName);
             auto* a = it == animationMap.end() ? nullptr : dynamic_cast<SheetAnimation*>(it->second.get());
             if (!a || !backup) continue;
-            if (auto image = a->getBitmap()) {
-                const int w = std::min(image->width(), backup->width());
-                const int h = std::min(image->height(), backup->height());
-                for (int y0 = 0; y0 < h; ++y0)
-                    for (int x0 = 0; x0 < w; ++x0) image->setPixel32(x0, y0, backup->getPixel32(x0, y0));
-            }
+            if (auto image = a->getBitmap())
+                image->copyPixels(*backup, fw::Rect{0, 0, double(backup->width()), double(backup->height())},
+                                  fw::Point{0, 0}, false);
             redrawUntinted(*a);
         }
     } else if (tint) {

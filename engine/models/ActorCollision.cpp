@@ -1,5 +1,5 @@
 // Actor: the collision mask, physics contacts and their records, and the
-// simple collision mode (mask tests, records, pixel-by-pixel moves).
+// simple collision mode's tests and records (its moves: ActorSimpleMoves.cpp).
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -278,7 +278,8 @@ void Actor::fillCollisionInfo(const std::shared_ptr<Collision>& record, const st
     record->actorB = record->otherActor = other;
     record->maskA = _mask;
     record->maskB = colMask;
-    record->solidCollision = _mask && _mask->solid && colMask && colMask->solid;
+    // An actor without a mask collides as its plain box, which is solid.
+    record->solidCollision = (!_mask || _mask->solid) && (!colMask || colMask->solid);
     if (_mask) {
         if (auto last = _mask->getLastCheckedMask()) {
             record->groupA = last->groupID;
@@ -342,7 +343,8 @@ int32_t Actor::alreadyCollided(const Mask* maskA, const Mask* maskB)
 
 std::shared_ptr<Collision> Actor::addCollision(const std::shared_ptr<Collision>& record)
 {
-    if (!record || !simpleCollisions) return record;
+    // A record that does not name both actors is never stored.
+    if (!record || !simpleCollisions || !record->thisActor || !record->otherActor) return record;
     const int32_t k = alreadyCollided(record->maskA.get(), record->maskB.get());
     if (k != -1) {
         std::shared_ptr<Collision> old = simpleCollisions->get(k);
@@ -417,96 +419,6 @@ double Actor::adjustByHeight(bool bottom)
     auto* h = dynamic_cast<Hitbox*>(last.get());
     if (!h) return hgt / 2;
     return bottom ? hgt / 2 - (hgt - (h->_y + h->_height)) : hgt / 2 - h->_y;
-}
-
-// ---- simple collision: moves -----------------------------------------------------------------
-
-void Actor::moveActorBy(double dx, double dy, const fw::Dynamic& groups, bool sweep)
-{
-    if (dx == 0 && dy == 0) return;
-    clearCollisionInfoList();
-    clearCollidedList();
-    if (groups.isNull()) {
-        realX += dx;
-        realY += dy;
-        resetReal(realX, realY);
-        return;
-    }
-
-    // One axis: walk whole pixels towards the target, entering regions and
-    // stopping flush against the first solid obstacle.
-    auto walk = [&](bool alongX, double d) {
-        double& pos = alongX ? realX : realY;
-        const double target = d > 0 ? std::ceil(pos + d) : std::floor(pos + d);
-        const bool probe = alongX ? bool(collideTypes(groups, target, realY)) : bool(collideTypes(groups, realX, target));
-        if (!collidable || (!sweep && !probe)) {
-            pos += d;
-            return;
-        }
-        clearCollidedList();
-        double r = d;
-        while (r != 0) {
-            const double step = std::min(1.0, std::fabs(r)) * (r > 0 ? 1 : -1);
-            const double next = step > 0 ? std::ceil(pos + step) : std::floor(pos + step);
-            const double tx = alongX ? next : realX, ty = alongX ? realY : next;
-            if (auto region = collide(GameModel::REGION_ID, tx, ty); region && region->isRegion)
-                enterRegion(region, self());
-            if (collideTypes(groups, tx, ty)) {
-                if (auto record = getAllCollisionInfo(alongX ? step : 0, alongX ? 0 : step)) {
-                    (alongX ? xSpeed : ySpeed) = 0;
-                    if (record->useBounds) {
-                        const fw::Rect& b = record->bounds;
-                        if (alongX)
-                            pos = step > 0 ? b.x - std::ceil(adjustByWidth(true))
-                                           : std::floor(adjustByWidth(false)) + b.x + b.width;
-                        else
-                            pos = step > 0 ? b.y - std::ceil(adjustByHeight(true))
-                                           : std::floor(adjustByHeight(false)) + b.y + b.height;
-                    }
-                    return;
-                }
-            }
-            pos += step;
-            r -= step;
-        }
-    };
-    if (dx != 0) walk(true, dx);
-    if (dy != 0) {
-        clearCollidedList();
-        walk(false, dy);
-    }
-    resetReal(realX, realY);
-}
-
-void Actor::moveActorTo(double px, double py, const fw::Dynamic& groups, bool sweep)
-{
-    moveActorBy(px - realX, py - realY, groups, sweep);
-}
-
-void Actor::moveActorTowards(double px, double py, double distance, const fw::Dynamic& groups, bool sweep)
-{
-    fw::Point p{px - realX, py - realY};
-    const double len = std::hypot(p.x, p.y);
-    if (len > 0) {
-        p.x = p.x / len * distance;
-        p.y = p.y / len * distance;
-    }
-    if (_point) *_point = p;
-    moveActorBy(p.x, p.y, groups, sweep);
-}
-
-void Actor::moveCollideX(const std::shared_ptr<Collision>&, double) {}
-void Actor::moveCollideY(const std::shared_ptr<Collision>&, double) {}
-
-void Actor::handleCollisionsSimple()
-{
-    if (collisionsCount <= 0 || !simpleCollisions) return;
-    simpleCollisions->forEach([this](int32_t, const std::shared_ptr<Collision>& record) {
-        if (!record || record->remove || !record->otherActor) return;
-        lastCollided = record->otherActor;
-        if (collisionListeners) Engine::invokeListeners2(collisionListeners, record);
-        dispatchToEngine(engine, self(), record);
-    });
 }
 
 } // namespace brisane

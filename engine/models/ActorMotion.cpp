@@ -130,14 +130,6 @@ double Actor::getHeight() { return cacheHeight; }
 double Actor::getPhysicsWidth() { return cacheWidth / Engine::physicsScale; }
 double Actor::getPhysicsHeight() { return cacheHeight / Engine::physicsScale; }
 
-void Actor::resetReal(double px, double py)
-{
-    realX = px;
-    realY = py;
-    colX = realX - std::floor(cacheWidth * 0.5) - currOffset.x;
-    colY = realY - std::floor(cacheHeight * 0.5) - currOffset.y;
-}
-
 void Actor::setX(double px, bool resetSpeed, bool noCollision)
 {
     const double tx = std::floor(cacheWidth * 0.5) + px + currOffset.x;
@@ -555,6 +547,52 @@ b2Fixture* Actor::getLastCreatedFixture()
 
 // ---- body scaling ----------------------------------------------------------------------
 
+namespace {
+
+// Box2D stops the program on a polygon it cannot build: fewer than three
+// points once points closer than half the linear slop are merged, or no
+// area left. A scale that would make one is refused instead.
+bool polygonSettable(const b2Vec2* v, int32 n)
+{
+    constexpr float weld = (0.5f * b2_linearSlop) * (0.5f * b2_linearSlop);
+    b2Vec2 kept[b2_maxPolygonVertices];
+    int32 m = 0;
+    for (int32 i = 0; i < n; ++i) {
+        bool unique = true;
+        for (int32 j = 0; j < m && unique; ++j) unique = b2DistanceSquared(v[i], kept[j]) >= weld;
+        if (unique) kept[m++] = v[i];
+    }
+    if (m < 3) return false;
+    double area = 0;
+    for (int32 i = 1; i + 1 < m; ++i) {
+        const b2Vec2 e1 = kept[i] - kept[0], e2 = kept[i + 1] - kept[0];
+        area += double(e1.x) * e2.y - double(e1.y) * e2.x;
+    }
+    return std::fabs(area) * 0.5 > 4 * b2_epsilon;
+}
+
+// The vertices of `p` taken from scale `from` to scale (sx, sy) about `lc`;
+// mirrored on an axis whose sign changes, reversed when exactly one does so
+// that the winding is kept.
+void scaledPolygon(const b2PolygonShape& p, const b2Vec2& lc, const fw::Point& from, double sx, double sy,
+                   b2Vec2* out)
+{
+    const bool flipX = (from.x > 0 && sx < 0) || (from.x < 0 && sx > 0);
+    const bool flipY = (from.y > 0 && sy < 0) || (from.y < 0 && sy > 0);
+    const int32 n = p.m_count;
+    for (int32 i = 0; i < n; ++i) {
+        const b2Vec2 d = p.m_vertices[i] - lc;
+        double wx = d.x / std::fabs(from.x) * std::fabs(sx);
+        double wy = d.y / std::fabs(from.y) * std::fabs(sy);
+        if (flipX) wx = -wx;
+        if (flipY) wy = -wy;
+        out[i] = lc + vec(wx, wy);
+    }
+    if (flipX != flipY) std::reverse(out, out + n);
+}
+
+} // namespace
+
 void Actor::scaleShape(b2Shape& shape, const b2Vec2& centre, double factor)
 {
     if (shape.GetType() == b2Shape::e_circle) {
@@ -564,7 +602,7 @@ void Actor::scaleShape(b2Shape& shape, const b2Vec2& centre, double factor)
         auto& p = static_cast<b2PolygonShape&>(shape);
         b2Vec2 v[b2_maxPolygonVertices];
         for (int32 i = 0; i < p.m_count; ++i) v[i] = centre + float(factor) * (p.m_vertices[i] - centre);
-        p.Set(v, p.m_count);
+        if (polygonSettable(v, p.m_count)) p.Set(v, p.m_count);
     }
 }
 
@@ -572,6 +610,19 @@ void Actor::scaleBody(double sx, double sy)
 {
     if (!body) return;
     const fw::Point from = bodyScale.value_or(fw::Point{1, 1});
+    if (from.x == 0 || from.y == 0) return;
+
+    // Every polygon is checked before any shape changes, so that a refused
+    // scale leaves the body and bodyScale as they were; the step asks again
+    // while the actor's scale differs.
+    b2Vec2 v[b2_maxPolygonVertices];
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetShape()->GetType() != b2Shape::e_polygon) continue;
+        const auto& p = static_cast<const b2PolygonShape&>(*f->GetShape());
+        scaledPolygon(p, body->GetLocalCenter(), from, sx, sy, v);
+        if (!polygonSettable(v, p.m_count)) return;
+    }
+
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
         const b2Vec2 lc = body->GetLocalCenter();
         b2Shape* s = f->GetShape();
@@ -583,20 +634,8 @@ void Actor::scaleBody(double sx, double sy)
             c.m_radius *= float(std::fabs(fx));
         } else if (s->GetType() == b2Shape::e_polygon) {
             auto& p = static_cast<b2PolygonShape&>(*s);
-            const bool flipX = (from.x > 0 && sx < 0) || (from.x < 0 && sx > 0);
-            const bool flipY = (from.y > 0 && sy < 0) || (from.y < 0 && sy > 0);
-            b2Vec2 v[b2_maxPolygonVertices];
-            const int32 n = p.m_count;
-            for (int32 i = 0; i < n; ++i) {
-                const b2Vec2 d = p.m_vertices[i] - lc;
-                double wx = d.x / std::fabs(from.x) * std::fabs(sx);
-                double wy = d.y / std::fabs(from.y) * std::fabs(sy);
-                if (flipX) wx = -wx;
-                if (flipY) wy = -wy;
-                v[i] = lc + vec(wx, wy);
-            }
-            if (flipX != flipY) std::reverse(v, v + n);
-            p.Set(v, n);
+            scaledPolygon(p, lc, from, sx, sy, v);
+            p.Set(v, p.m_count);
         }
     }
     bodyScale = fw::Point{sx, sy};

@@ -9,14 +9,16 @@
 #include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/graphics/SheetAnimation.h"
+#include "engine/graphics/fonts/Label.h"
 #include "engine/input/Input.h"
 #include "engine/models/Actor.h"
 #include "engine/models/ActorType.h"
 #include "engine/models/AngleHolder.h"
 #include "engine/models/Group.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/physics/B2Body.h"
 #include "framework/display/DisplayObjectContainer.h"
-#include "framework/rt/Reflect.h"
+#include "framework/rt/Trace.h"
 #include "framework/tween/Actuate.h"
 
 namespace brisane {
@@ -28,16 +30,8 @@ constexpr double kRadToDeg = 57.29577951308402;
 // True when the engine's table has a non-null entry under either key.
 bool hasEntry(const fw::IntMapPtr& table, int32_t typeKey, int32_t groupKey)
 {
-    if (!table) return false;
+    if (!table || table->size() == 0) return false;
     return !table->get(typeKey).isNull() || !table->get(groupKey).isNull();
-}
-
-// Calls an engine operation by name with the actor, when the engine has it.
-void engineCall(Engine* engine, const char* op, std::span<const fw::Dynamic> args)
-{
-    if (!engine) return;
-    auto e = engine->weak_from_this().lock();
-    if (e && e->classInfo().findMethod(op)) fw::callMethod(e, op, args);
 }
 } // namespace
 
@@ -69,17 +63,23 @@ void Actor::innerUpdate(double elapsed, bool hudCheck)
         Engine::invokeListeners2(mouseOverListeners, mouseState);
     }
 
+    // Actors without collision or position listeners anywhere skip the
+    // collision records and the screen state. Only modes 0 and 1 deliver
+    // collisions, so mode 2 never looks.
     const int32_t groupKey = groupID + GROUP_OFFSET;
     const bool collisionListenersExist =
-        collisionListenerCount > 0 || (engine && hasEntry(engine->collisionListeners, typeID, groupKey));
+        physicsMode < 2 &&
+        (collisionListenerCount > 0 || (engine && hasEntry(engine->collisionListeners, typeID, groupKey)));
     const bool positionListenersExist =
         positionListenerCount > 0 || (engine && hasEntry(engine->typeGroupPositionListeners, typeID, groupKey));
 
     if (physicsMode == 0 && collisionListenersExist) handleCollisions();
     internalUpdate(elapsed, true);
     if (physicsMode == 1 && collisionListenersExist) handleCollisionsSimple();
-    if (physicsMode < 2 && whenUpdatedListeners) Engine::invokeListeners2(whenUpdatedListeners, elapsed);
+    if (physicsMode < 2 && whenUpdatedListeners && !whenUpdatedListeners->empty())
+        Engine::invokeListeners2(whenUpdatedListeners, elapsed);
     if (positionListenersExist) checkScreenState();
+    if (label) label->setAlpha(alpha);
 }
 
 void Actor::internalUpdate(double elapsed, bool animate)
@@ -116,7 +116,10 @@ void Actor::internalUpdate(double elapsed, bool animate)
     lastAngle = realAngle;
     lastScale = {realScaleX, realScaleY};
     if (animate && currAnimation) currAnimation->update(elapsed);
-    updateTweenProperties();
+    // Only running tweens, or a body whose shapes may follow the scale, give
+    // the tweens anything to apply.
+    if (activePositionTweens > 0 || activeAngleTweens > 0 || (physicsMode == 0 && autoScale && body))
+        updateTweenProperties();
 }
 
 void Actor::updateDrawingMatrix()
@@ -329,66 +332,45 @@ std::shared_ptr<Group> Actor::getGroup()
     return engine->getGroup(getGroupID());
 }
 
-namespace {
-// The engine's layer under the actor's layer ID, read through the engine's
-// layer lookup (reference type 0: by ID), as a script value; null without one.
-fw::Dynamic layerOf(Engine* engine, int32_t layerID)
-{
-    if (!engine) return {};
-    auto e = engine->weak_from_this().lock();
-    if (!e || !e->classInfo().findMethod("getLayer")) return {};
-    const fw::Dynamic args[] = {fw::Dynamic(0), fw::Dynamic(layerID)};
-    return fw::callMethod(e, "getLayer", args);
-}
-} // namespace
-
 std::string Actor::getLayerName()
 {
-    fw::Dynamic layer = layerOf(engine, layerID);
-    return layer.isNull() ? std::string() : layer.field("layerName").toString();
+    auto layer = engine ? engine->getLayer(0, std::to_string(layerID)) : nullptr;
+    return layer ? layer->layerName : std::string();
 }
 
 int32_t Actor::getLayerOrder()
 {
-    fw::Dynamic layer = layerOf(engine, layerID);
-    return layer.isNull() ? 0 : layer.field("order").toInt();
+    auto layer = engine ? engine->getLayer(0, std::to_string(layerID)) : nullptr;
+    return layer ? layer->order : 0;
 }
 
 // ---- layer order --------------------------------------------------------------------
+// Moves across layers go through the engine and leave anchored actors alone;
+// moves within the container act on whatever container holds the actor.
 
 void Actor::moveToLayer(int32_t referenceKind, const std::string& reference)
 {
-    if (isHUD) return;
-    const fw::Dynamic args[] = {fw::Dynamic(self()), fw::Dynamic(referenceKind), fw::Dynamic(reference)};
-    engineCall(engine, "moveToLayer", args);
+    if (!isHUD && engine) engine->moveToLayer(self(), referenceKind, reference);
 }
 
 void Actor::bringToFront()
 {
-    if (isHUD) return;
-    const fw::Dynamic args[] = {fw::Dynamic(self())};
-    engineCall(engine, "bringToFront", args);
+    if (!isHUD && engine) engine->bringToFront(self());
 }
 
 void Actor::bringForward()
 {
-    if (isHUD) return;
-    const fw::Dynamic args[] = {fw::Dynamic(self())};
-    engineCall(engine, "bringForward", args);
+    if (!isHUD && engine) engine->bringForward(self());
 }
 
 void Actor::sendToBack()
 {
-    if (isHUD) return;
-    const fw::Dynamic args[] = {fw::Dynamic(self())};
-    engineCall(engine, "sendToBack", args);
+    if (!isHUD && engine) engine->sendToBack(self());
 }
 
 void Actor::sendBackward()
 {
-    if (isHUD) return;
-    const fw::Dynamic args[] = {fw::Dynamic(self())};
-    engineCall(engine, "sendBackward", args);
+    if (!isHUD && engine) engine->sendBackward(self());
 }
 
 void Actor::moveToTop()
@@ -444,8 +426,20 @@ bool Actor::isMouseOver()
         px = (Input::mouseX - hx) / s;
         py = (Input::mouseY - hy) / s;
     } else {
-        px = (Input::mouseX - Engine::cameraX) / s;
-        py = (Input::mouseY - Engine::cameraY) / s;
+        // The layer's parallax decides how far the camera moved its actors.
+        // A layer removed under the actor gives no mouse position: the test
+        // fails (reported once until the actor is on a layer again).
+        std::shared_ptr<RegularLayer> layer = engine ? engine->layers.get(layerID) : nullptr;
+        if (!layer) {
+            if (!missingLayerTraced)
+                fw::trace(fw::Pos{"Actor", 2304}, "Mouse test skipped: layer " + std::to_string(layerID) + " of " +
+                                                      toString() + " no longer exists");
+            missingLayerTraced = true;
+            return false;
+        }
+        missingLayerTraced = false;
+        px = (Input::mouseX - layer->scrollFactorX * Engine::cameraX) / s;
+        py = (Input::mouseY - layer->scrollFactorY * Engine::cameraY) / s;
     }
     const double ex = std::floor(cacheWidth * 0.5) * (scaleX - 1);
     const double ey = std::floor(cacheHeight * 0.5) * (scaleY - 1);

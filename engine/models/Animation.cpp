@@ -24,6 +24,28 @@ Animation::Animation(int animID, std::string animName, int parentID,
     const auto& atlases = GameModel::get()->atlases;
     auto atlas = atlases.find(atlasID);
     if (atlas != atlases.end() && atlas->second->active) loadGraphics();
+    if (frameCount > 1 && looping) allAnimations.push_back(this);
+}
+
+Animation::~Animation() { std::erase(allAnimations, this); }
+
+std::vector<Animation*>& Animation::allAnimations = *new std::vector<Animation*>();
+
+void Animation::update(double elapsed)
+{
+    sharedTimer += elapsed;
+    if (frameCount <= 1) return;
+    const double d = sharedFrameIndex >= 0 && size_t(sharedFrameIndex) < durations.size()
+                         ? durations[size_t(sharedFrameIndex)]
+                         : 0;
+    if (sharedTimer <= d) return;
+    sharedTimer -= d;
+    if (++sharedFrameIndex >= frameCount) sharedFrameIndex = looping ? 0 : frameCount - 1;
+}
+
+void Animation::updateAll(double elapsed)
+{
+    for (Animation* a : allAnimations) a->update(elapsed);
 }
 
 namespace {
@@ -66,6 +88,8 @@ const fw::ClassInfo& Animation::staticClassInfo()
             .field("imgData", &Animation::imgData)
             .method("loadGraphics", &Animation::loadGraphics)
             .method("unloadGraphics", &Animation::unloadGraphics)
+            .method("update", &Animation::update)
+            .staticMethod("updateAll", &Animation::updateAll)
             .build();
     return info;
 }

@@ -39,17 +39,32 @@ public:
     double sharedTimer = 0;
     int sharedFrameIndex = 0;
 
+    // The animations whose shared clock the engine advances: every looping
+    // animation of more than one frame, in order of creation. An animation
+    // leaves the list only when it is destroyed (the game data is dropped).
+    // The list itself is never destroyed, so animations that outlive static
+    // destruction at exit can still leave it.
+    static std::vector<Animation*>& allAnimations;
+
     // Loads the sheet at once when the atlas is loaded.
     Animation(int animID, std::string animName, int parentID, std::map<int, std::shared_ptr<Hitbox>> simpleShapes,
               std::map<int, B2FixtureDef> physicsShapes, bool looping, bool sync, int imgWidth, int imgHeight,
               double originX, double originY, std::vector<int> durations, int frameCount, int framesAcross,
               int framesDown, int atlasID);
+    ~Animation() override;
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
 
     // The sheet "<parentID>-<animID>.png" of the asset scale in use.
     virtual void loadGraphics();
     // Puts a placeholder of one pixel per frame in its place and drops the
     // sheet from the asset cache.
     virtual void unloadGraphics();
+    // Advances the shared clock by `elapsed` milliseconds: at most one frame,
+    // and only once the timer is strictly past the frame's duration.
+    virtual void update(double elapsed);
+    // Advances the shared clock of every animation of allAnimations.
+    static void updateAll(double elapsed);
 };
 
 } // namespace brisane

@@ -21,6 +21,9 @@ public:
         : Resource(0, "Color Background", -1), bgColor(bgColor == WHITE ? 0xFFFFFF : bgColor)
     {
     }
+
+    // Fills (0, 0, w, h) of g with the colour; TRANSPARENT leaves g as it is.
+    void draw(fw::Graphics* g, int x, int y, int w, int h) override;
 };
 
 } // namespace brisane

@@ -18,6 +18,9 @@ public:
         : Resource(0, "Gradient Background", -1), topColor(topColor), bottomColor(bottomColor)
     {
     }
+
+    // Fills (0, 0, w, h) of g with the gradient, top colour at the top.
+    void draw(fw::Graphics* g, int x, int y, int w, int h) override;
 };
 
 } // namespace brisane

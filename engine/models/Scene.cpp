@@ -1,10 +1,34 @@
 #include "engine/models/Scene.h"
 
+#include "engine/io/SceneReader.h"
+#include "engine/models/Background.h"
+#include "engine/models/scene/ActorInstance.h"
+#include "engine/models/scene/JointDef.h"
+#include "engine/models/scene/RegionDef.h"
+#include "engine/models/scene/TerrainDef.h"
+#include "engine/models/scene/Tile.h"
+#include "engine/models/scene/Wireframe.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "framework/rt/Reflect.h"
 
 namespace brisane {
 
 int Scene::MAX_VERTICES = 200;
+
+void Scene::load() { SceneReader::load(*this); }
+
+void Scene::unload()
+{
+    colorBackground = nullptr;
+    actors.clear();
+    behaviorValues = nullptr;
+    layers.clear();
+    wireframes.clear();
+    joints.clear();
+    regions.clear();
+    terrainRegions.clear();
+    animatedTiles.clear();
+}
 
 const fw::ClassInfo& Scene::staticClassInfo()
 {
@@ -26,6 +50,8 @@ const fw::ClassInfo& Scene::staticClassInfo()
                                           .field("currW", &Scene::currW)
                                           .field("currH", &Scene::currH)
                                           .method("getID", &Scene::getID)
+                                          .method("load", &Scene::load)
+                                          .method("unload", &Scene::unload)
                                           .staticField("MAX_VERTICES", &Scene::MAX_VERTICES)
                                           .build();
     return info;

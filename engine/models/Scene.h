@@ -1,7 +1,8 @@
 #pragma once
 // One scene of the game. The game model creates every scene from the scene
 // list holding only its ID and name; loading the scene fills the rest from
-// its description and tile-layer file, unloading drops it again.
+// its description and tile-layer file, unloading drops it again. A scene
+// is loaded on every visit.
 
 #include <map>
 #include <memory>
@@ -12,7 +13,6 @@
 #include "framework/rt/IntMultiMap.h"
 
 class b2Shape;
-struct b2JointDef;
 
 namespace brisane {
 
@@ -22,6 +22,7 @@ class ActorInstance;
 class Wireframe;
 class RegionDef;
 class TerrainDef;
+struct JointDef;
 class Tile;
 
 class Scene : public fw::Object {
@@ -42,7 +43,7 @@ public:
     std::vector<int> atlases;
     bool retainsAtlases = false;
     std::vector<std::shared_ptr<Wireframe>> wireframes;
-    std::map<int, std::shared_ptr<b2JointDef>> joints;
+    std::map<int, std::shared_ptr<JointDef>> joints;
     std::map<int, std::shared_ptr<RegionDef>> regions;
     std::map<int, std::shared_ptr<TerrainDef>> terrainRegions;
     std::vector<std::shared_ptr<Tile>> animatedTiles;
@@ -53,6 +54,12 @@ public:
     Scene(int ID, std::string name) : ID(ID), name(std::move(name)) {}
 
     int getID() const { return ID; }
+    // Reads the scene's description and tile layers (SceneReader); a fault
+    // raises a DataFileError naming the file and the scene.
+    virtual void load();
+    // Drops what `load` read; ID, name, sizes, gravity, eventID and the
+    // atlases stay.
+    virtual void unload();
 };
 
 } // namespace brisane

@@ -83,6 +83,7 @@ const ClassInfo& BitmapData::staticClassInfo()
                           .property("transparent", &BitmapData::transparent)
                           .method("getPixel32", &BitmapData::getPixel32)
                           .method("setPixel32", &BitmapData::setPixel32)
+                          .method("clone", &BitmapData::clone)
                           .build();
         i.setFactory([](std::span<const Dynamic> a) -> std::shared_ptr<Object> {
             bool transparent = a.size() > 2 ? a[2].toBool() : true;
@@ -124,6 +125,15 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& by
 }
 
 const std::string& BitmapData::lastError() { return tLastError; }
+
+std::shared_ptr<BitmapData> BitmapData::clone() const
+{
+    auto copy = std::make_shared<BitmapData>(0, 0, transparent_);
+    copy->width_ = width_;
+    copy->height_ = height_;
+    copy->pixels_ = pixels_;
+    return copy;
+}
 
 uint32_t BitmapData::getPixel32(int x, int y) const
 {

@@ -34,6 +34,9 @@ public:
     int height() const { return height_; }             // pixels down
     bool transparent() const { return transparent_; } // false: every pixel is opaque
 
+    // A new picture with the same size, transparency and pixels.
+    std::shared_ptr<BitmapData> clone() const;
+
     uint32_t getPixel32(int x, int y) const; // 0 outside
     void setPixel32(int x, int y, uint32_t argb);
     const std::vector<uint32_t>& pixels() const { return pixels_; } // rows top first, ARGB

@@ -56,9 +56,8 @@ Stage* DisplayObject::stage() const
     return nullptr;
 }
 
-Matrix DisplayObject::localMatrix() const
+Matrix DisplayObject::rotatedMatrix() const
 {
-    if (rotation == 0) return Matrix{scaleX, 0, 0, scaleY, x, y};
     double s, c;
     double r = std::fmod(rotation, 360.0);
     if (r < 0) r += 360.0;
@@ -137,18 +136,18 @@ void DisplayObject::listenersChanged(const std::string& type)
 
 void DisplayObject::joinFrameList()
 {
-    if (frameSlot_ != SIZE_MAX) return;
+    if (frameSlot_ != UINT32_MAX) return;
     auto& list = frameList();
-    frameSlot_ = list.items.size();
+    frameSlot_ = uint32_t(list.items.size());
     list.items.push_back(this);
 }
 
 void DisplayObject::leaveFrameList()
 {
-    if (frameSlot_ == SIZE_MAX) return;
+    if (frameSlot_ == UINT32_MAX) return;
     auto& list = frameList();
     list.items[frameSlot_] = nullptr;
-    frameSlot_ = SIZE_MAX;
+    frameSlot_ = UINT32_MAX;
     ++list.holes;
 }
 
@@ -163,7 +162,7 @@ void DisplayObject::broadcastEnterFrame()
             size_t out = 0;
             for (DisplayObject* o : list.items) {
                 if (!o) continue;
-                o->frameSlot_ = out;
+                o->frameSlot_ = uint32_t(out);
                 list.items[out++] = o;
             }
             list.items.resize(out);

@@ -27,6 +27,8 @@ public:
     DisplayObject() = default;
     ~DisplayObject() override;
 
+    // The fields the renderer reads every frame come first and together, so that
+    // walking many objects touches as few cache lines as possible.
     double x = 0;                         // position in the parent, pixels
     double y = 0;
     double scaleX = 1;                    // horizontal scale factor
@@ -34,16 +36,26 @@ public:
     double rotation = 0;                  // clockwise, degrees
     double alpha = 1;                     // opacity in [0, 1], multiplied by the ancestors'
     bool visible = true;                  // false: neither it nor its children are drawn
+    BlendMode blendMode = BlendMode::NORMAL; // NORMAL inherits the parent's mode when drawn
+    bool mouseEnabled = true;             // recorded; mouse events go to the stage
+private: // (here rather than below: they fill the gap before the next field)
+    bool isContainer_ = false;            // set by DisplayObjectContainer
+    uint32_t frameSlot_ = UINT32_MAX;     // place in the frame-event list, UINT32_MAX when not listed
+    DisplayObjectContainer* parent_ = nullptr;
+public:
     std::string name;                     // free label
     std::optional<Rect> scrollRect;       // shows only this part of the content, moved to the origin
-    bool mouseEnabled = true;             // recorded; mouse events go to the stage
-    BlendMode blendMode = BlendMode::NORMAL; // NORMAL inherits the parent's mode when drawn
+                                          // (last: its flag sits next to the subclasses' fields)
 
     DisplayObjectContainer* parent() const { return parent_; } // the container holding it, or null
     Stage* stage() const;                                      // the stage it is on, or null
 
     // Transform from this object's coordinates to its parent's (position, scale, rotation).
-    Matrix localMatrix() const;
+    Matrix localMatrix() const
+    {
+        if (rotation == 0) return Matrix{scaleX, 0, 0, scaleY, x, y};
+        return rotatedMatrix();
+    }
     // Transform from the coordinates of this object's content (scrollRect applied) to the parent's.
     Matrix contentMatrix() const;
     // Transform from this object's content coordinates to the root of its tree (the stage).
@@ -60,7 +72,8 @@ public:
     void setWidth(double w);        // changes scaleX to reach this width (no effect when empty)
     void setHeight(double h);       // changes scaleY to reach this height (no effect when empty)
 
-    // Appends this object's own content (not its children) to the draw list.
+    // Appends this object's own content (not its children) to the draw list; may change the
+    // list's blend mode, not its clip.
     virtual void renderSelf(DrawList& list, const RenderState& state) const { (void)list; (void)state; }
     // Bounds of the object's own content (not its children) in its coordinates; empty by default.
     virtual Rect contentBounds() const { return {}; }
@@ -68,6 +81,7 @@ public:
     virtual Stage* asStage() { return nullptr; }                               // this, when it is the stage
     virtual DisplayObjectContainer* asContainer() { return nullptr; }          // this, when it holds children
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    bool isContainer() const { return isContainer_; } // as asContainer() != null, without a virtual call
 
     // Dispatches one "enterFrame" event to every display object that listens for it,
     // on the stage or not, in the order they started listening.
@@ -78,8 +92,7 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
-    DisplayObjectContainer* parent_ = nullptr;
-    size_t frameSlot_ = SIZE_MAX; // place in the frame-event list, SIZE_MAX when not listed
+    Matrix rotatedMatrix() const; // localMatrix() when rotation is not 0
     void joinFrameList();
     void leaveFrameList();
 };

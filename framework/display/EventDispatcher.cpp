@@ -31,7 +31,8 @@ const ClassInfo& EventDispatcher::staticClassInfo()
 
 void EventDispatcher::addEventListener(const std::string& type, const Dynamic& listener, bool useCapture, int priority)
 {
-    auto& list = listeners_[type];
+    if (!listeners_) listeners_ = std::make_unique<Table>();
+    auto& list = (*listeners_)[type];
     for (auto& e : list)
         if (e->listener.sameAs(listener)) return;
     // After every entry of higher or equal priority: equal priorities keep insertion order.
@@ -42,14 +43,15 @@ void EventDispatcher::addEventListener(const std::string& type, const Dynamic& l
 
 void EventDispatcher::removeEventListener(const std::string& type, const Dynamic& listener)
 {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
+    if (!listeners_) return;
+    auto it = listeners_->find(type);
+    if (it == listeners_->end()) return;
     auto& list = it->second;
     for (auto e = list.begin(); e != list.end(); ++e) {
         if ((*e)->listener.sameAs(listener)) {
             (*e)->removed = true;
             list.erase(e);
-            if (list.empty()) listeners_.erase(it);
+            if (list.empty()) listeners_->erase(it);
             listenersChanged(type);
             return;
         }
@@ -58,16 +60,18 @@ void EventDispatcher::removeEventListener(const std::string& type, const Dynamic
 
 bool EventDispatcher::hasEventListener(const std::string& type) const
 {
-    auto it = listeners_.find(type);
-    return it != listeners_.end() && !it->second.empty();
+    if (!listeners_) return false;
+    auto it = listeners_->find(type);
+    return it != listeners_->end() && !it->second.empty();
 }
 
 bool EventDispatcher::dispatchEvent(Event& event)
 {
     auto keepAlive = weak_from_this().lock(); // a listener may drop the last owner of this object
     event.target = this;
-    auto it = listeners_.find(event.type);
-    if (it == listeners_.end()) return true;
+    if (!listeners_) return true;
+    auto it = listeners_->find(event.type);
+    if (it == listeners_->end()) return true;
     // The listeners of this moment; the list itself may change while they run.
     const std::vector<EntryPtr> snapshot = it->second;
     // A shared event is passed as itself; a stack event through a non-owning reference.
@@ -96,9 +100,9 @@ Dynamic EventDispatcher::on(const std::string& type, std::function<void(Event&)>
 
 void EventDispatcher::removeAllListeners()
 {
-    auto old = std::move(listeners_);
-    listeners_.clear();
-    for (auto& [type, list] : old) {
+    if (!listeners_) return;
+    const std::unique_ptr<Table> old = std::move(listeners_);
+    for (auto& [type, list] : *old) {
         for (auto& e : list) e->removed = true;
         listenersChanged(type);
     }

@@ -51,7 +51,10 @@ private:
         bool removed = false;
     };
     using EntryPtr = std::shared_ptr<Entry>;
-    std::unordered_map<std::string, std::vector<EntryPtr>> listeners_;
+    using Table = std::unordered_map<std::string, std::vector<EntryPtr>>;
+    // Kept out of line and made on the first listener: most display objects never get
+    // one, and a small object keeps the fields the renderer reads close together.
+    std::unique_ptr<Table> listeners_;
 };
 
 } // namespace fw

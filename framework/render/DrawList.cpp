@@ -7,16 +7,14 @@ namespace fw {
 
 void DrawList::clear()
 {
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = indexCount_ = 0;
     commands_.clear();
     state_ = DrawCommand{};
     stateChanged_ = true;
 }
 
-void DrawList::setTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat)
+void DrawList::changeTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat)
 {
-    if (state_.texture == texture && state_.smooth == smooth && state_.repeat == repeat) return;
     state_.texture = texture;
     state_.smooth = smooth;
     state_.repeat = repeat;
@@ -52,7 +50,7 @@ void DrawList::openCommand()
         return c.texture == state_.texture && c.smooth == state_.smooth && c.repeat == state_.repeat &&
                c.blend == state_.blend && c.clip == state_.clip && c.shader == state_.shader;
     };
-    if (!commands_.empty()) {
+    if (!commands_.empty() && !commands_.back().view) {
         DrawCommand& last = commands_.back();
         if (sameState(last)) return;
         if (last.indexCount == 0) { // nothing drawn with it yet: take the new state
@@ -64,36 +62,51 @@ void DrawList::openCommand()
         }
     }
     DrawCommand c = state_;
-    c.indexOffset = uint32_t(indices_.size());
+    c.indexOffset = indexCount_;
     c.indexCount = 0;
     commands_.push_back(std::move(c));
 }
 
-DrawList::Span DrawList::append(uint32_t vertexCount, uint32_t indexCount)
+void DrawList::grow(uint32_t vertexCount, uint32_t indexCount)
 {
-    openCommand();
-    auto base = uint32_t(vertices_.size());
-    size_t firstIndex = indices_.size();
-    vertices_.resize(vertices_.size() + vertexCount);
-    indices_.resize(indices_.size() + indexCount);
-    commands_.back().indexCount += indexCount;
-    return {vertices_.data() + base, indices_.data() + firstIndex, base};
+    auto bigger = [](size_t have, size_t need) { return std::max({have * 2, need, size_t(1024)}); };
+    if (vertexCount_ + vertexCount > vertices_.size()) vertices_.resize(bigger(vertices_.size(), vertexCount_ + size_t(vertexCount)));
+    if (indexCount_ + indexCount > indices_.size()) indices_.resize(bigger(indices_.size(), indexCount_ + size_t(indexCount)));
 }
 
 void DrawList::addQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color)
 {
     Span s = append(4, 6);
-    const Point p0 = m.transformPoint({r.x, r.y});
-    const Point p1 = m.transformPoint({r.right(), r.y});
-    const Point p2 = m.transformPoint({r.right(), r.bottom()});
-    const Point p3 = m.transformPoint({r.x, r.bottom()});
-    s.vertices[0] = {float(p0.x), float(p0.y), u0, v0, color};
-    s.vertices[1] = {float(p1.x), float(p1.y), u1, v0, color};
-    s.vertices[2] = {float(p2.x), float(p2.y), u1, v1, color};
-    s.vertices[3] = {float(p3.x), float(p3.y), u0, v1, color};
+    if (m.b == 0 && m.c == 0) { // no rotation or skew: two corners give all four
+        const auto x0 = float(m.a * r.x + m.tx), x1 = float(m.a * (r.x + r.width) + m.tx);
+        const auto y0 = float(m.d * r.y + m.ty), y1 = float(m.d * (r.y + r.height) + m.ty);
+        s.vertices[0] = {x0, y0, u0, v0, color};
+        s.vertices[1] = {x1, y0, u1, v0, color};
+        s.vertices[2] = {x1, y1, u1, v1, color};
+        s.vertices[3] = {x0, y1, u0, v1, color};
+    } else {
+        const Point p0 = m.transformPoint({r.x, r.y});
+        const Point p1 = m.transformPoint({r.right(), r.y});
+        const Point p2 = m.transformPoint({r.right(), r.bottom()});
+        const Point p3 = m.transformPoint({r.x, r.bottom()});
+        s.vertices[0] = {float(p0.x), float(p0.y), u0, v0, color};
+        s.vertices[1] = {float(p1.x), float(p1.y), u1, v0, color};
+        s.vertices[2] = {float(p2.x), float(p2.y), u1, v1, color};
+        s.vertices[3] = {float(p3.x), float(p3.y), u0, v1, color};
+    }
     const uint32_t b = s.base;
-    const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-    std::copy(idx, idx + 6, s.indices);
+    uint32_t* k = s.indices;
+    k[0] = b, k[1] = b + 1, k[2] = b + 2, k[3] = b, k[4] = b + 2, k[5] = b + 3;
+}
+
+void DrawList::addView(std::shared_ptr<const OpenGLView> view)
+{
+    if (!view) return;
+    DrawCommand c;
+    c.view = std::move(view);
+    c.indexOffset = indexCount_;
+    commands_.push_back(std::move(c));
+    stateChanged_ = true; // geometry after the view opens a command of its own
 }
 
 size_t DrawList::drawCallCount() const
@@ -103,6 +116,7 @@ size_t DrawList::drawCallCount() const
 
 uint32_t DrawList::packColor(uint32_t rgb, double alpha)
 {
+    if (alpha >= 1) return 0xFF000000u | (rgb & 0xFFFFFF);
     const double a = alpha > 0 ? (alpha < 1 ? alpha : 1.0) : 0.0; // NaN counts as 0
     return (uint32_t(a * 255.0 + 0.5) << 24) | (rgb & 0xFFFFFF);
 }

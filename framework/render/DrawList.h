@@ -3,12 +3,14 @@
 // of commands, each drawing a run of indices with one texture, blend mode,
 // clip rectangle and shader. Appending geometry under a state different from
 // the last command's starts a new command, so consecutive geometry with the
-// same state is drawn in one call. The GL renderer uploads the arrays once
-// per frame; tests read the commands directly.
+// same state is drawn in one call. A GL view (OpenGLView) takes a command of
+// its own: the renderer calls it at its place in the stream. The GL renderer
+// uploads the arrays once per frame; tests read the commands directly.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/display/BlendMode.h"
@@ -17,6 +19,7 @@
 namespace fw {
 
 class BitmapData;
+class OpenGLView;
 
 // One vertex: position in stage pixels, texture coordinates, colour 0xAARRGGBB (straight alpha).
 struct Vertex {
@@ -42,6 +45,7 @@ struct DrawCommand {
     uint32_t shader = 0;                  // shader program id; 0 is the built-in one
     uint32_t indexOffset = 0;             // first index of the run
     uint32_t indexCount = 0;              // number of indices (three per triangle)
+    std::shared_ptr<const OpenGLView> view; // set: call this view's GL drawing here (no geometry)
 };
 
 class DrawList {
@@ -50,7 +54,11 @@ public:
     void clear();
 
     // State for the geometry appended next.
-    void setTexture(const std::shared_ptr<BitmapData>& texture, bool smooth = false, bool repeat = false);
+    void setTexture(const std::shared_ptr<BitmapData>& texture, bool smooth = false, bool repeat = false)
+    {
+        if (state_.texture == texture && state_.smooth == smooth && state_.repeat == repeat) return;
+        changeTexture(texture, smooth, repeat);
+    }
     void setBlend(BlendMode mode);
     void setClip(const std::optional<ClipRect>& clip);
     void setShader(uint32_t shader);
@@ -64,14 +72,25 @@ public:
         uint32_t* indices;
         uint32_t base;
     };
-    Span append(uint32_t vertexCount, uint32_t indexCount);
+    Span append(uint32_t vertexCount, uint32_t indexCount)
+    {
+        if (stateChanged_) openCommand();
+        const uint32_t base = vertexCount_, firstIndex = indexCount_;
+        if (vertexCount_ + vertexCount > vertices_.size() || indexCount_ + indexCount > indices_.size()) grow(vertexCount, indexCount);
+        vertexCount_ += vertexCount;
+        indexCount_ += indexCount;
+        commands_.back().indexCount += indexCount;
+        return {vertices_.data() + base, indices_.data() + firstIndex, base};
+    }
 
     // Appends the rectangle `r` mapped by `m` as two triangles, with texture coordinates
     // (u0, v0) at its top-left and (u1, v1) at its bottom-right.
     void addQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color);
+    // Appends a command that runs the view's own GL drawing at this point of the frame.
+    void addView(std::shared_ptr<const OpenGLView> view);
 
-    const std::vector<Vertex>& vertices() const { return vertices_; }     // all vertices of the frame
-    const std::vector<uint32_t>& indices() const { return indices_; }     // all indices of the frame
+    std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }  // all vertices of the frame
+    std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }   // all indices of the frame
     const std::vector<DrawCommand>& commands() const { return commands_; } // draw calls in order
     size_t drawCallCount() const;                                           // commands with geometry
 
@@ -79,12 +98,16 @@ public:
     static uint32_t packColor(uint32_t rgb, double alpha);
 
 private:
+    // Storage grows and is never shrunk; the counts say how much of it the frame uses.
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    uint32_t vertexCount_ = 0, indexCount_ = 0;
     std::vector<DrawCommand> commands_;
     DrawCommand state_; // the state for the next geometry (offsets unused)
     bool stateChanged_ = true; // state_ may differ from the last command's
     void openCommand();
+    void changeTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat);
+    void grow(uint32_t vertexCount, uint32_t indexCount);
 };
 
 } // namespace fw

@@ -29,15 +29,43 @@ ClipRect intersect(const ClipRect& a, const ClipRect& b)
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void walk(const DisplayObject& o, const WalkState& in, DrawList& list)
+constexpr size_t kAhead = 8;
+
+// Asks for the cache lines a walk reads of a display object (a hint; no effect elsewhere).
+inline void prefetch([[maybe_unused]] const DisplayObject* o)
 {
-    if (!o.visible || !(o.alpha > 0)) return;
+#if defined(__GNUC__)
+    const char* p = reinterpret_cast<const char*>(o);
+    for (size_t at = 0; at < sizeof(DisplayObject) + 32; at += 64) __builtin_prefetch(p + at);
+#endif
+}
+
+// What an object hands down: its opacity, blend mode and transform to stage pixels.
+struct Placed {
+    double alpha;
+    BlendMode blend;
+    Matrix world;
+};
+
+inline Placed place(const DisplayObject& o, const WalkState& in)
+{
+    Placed p{in.alpha * std::min(o.alpha, 1.0), o.blendMode != BlendMode::NORMAL ? o.blendMode : in.blend,
+             o.localMatrix()};
+    p.world.concat(in.parent);
+    return p;
+}
+
+void walkChildren(const DisplayObjectContainer& c, const WalkState& st, DrawList& list);
+
+// Draws a container or an object with a scroll rectangle, and its subtree.
+[[gnu::noinline]] void walkBranch(const DisplayObject& o, const WalkState& in, DrawList& list)
+{
+    const Placed p = place(o, in);
     WalkState st;
-    st.alpha = in.alpha * std::min(o.alpha, 1.0);
-    st.blend = o.blendMode != BlendMode::NORMAL ? o.blendMode : in.blend;
+    st.alpha = p.alpha;
+    st.blend = p.blend;
     st.clip = in.clip;
-    Matrix world = o.localMatrix();
-    world.concat(in.parent);
+    Matrix world = p.world;
     if (o.scrollRect) {
         const Rect& sr = *o.scrollRect;
         ClipRect c = toClip(world.transformRect(Rect{0, 0, sr.width, sr.height}));
@@ -51,8 +79,36 @@ void walk(const DisplayObject& o, const WalkState& in, DrawList& list)
     list.setClip(st.clip);
     o.renderSelf(list, RenderState{world, st.alpha});
 
-    if (const DisplayObjectContainer* c = o.asContainer())
-        for (const auto& child : c->children()) walk(*child, st, list);
+    if (o.isContainer()) walkChildren(static_cast<const DisplayObjectContainer&>(o), st, list);
+}
+
+// Draws `o` and its subtree. The list's clip must be in.clip. Returns true when the
+// clip may have changed (never for a leaf, the common case, drawn here directly).
+inline bool walk(const DisplayObject& o, const WalkState& in, DrawList& list)
+{
+    if (!o.visible || !(o.alpha > 0)) return false;
+    if (o.isContainer() || o.scrollRect) {
+        walkBranch(o, in, list);
+        return true;
+    }
+    const Placed p = place(o, in);
+    if (list.blend() != p.blend) list.setBlend(p.blend);
+    o.renderSelf(list, RenderState{p.world, p.alpha});
+    return false;
+}
+
+// Walks the children of a container whose own content was just drawn under `st`.
+// The list's clip is st.clip on entry; a leaf keeps it, so only a child that may
+// have changed it (a container or a scrolled object) makes the loop set it again.
+void walkChildren(const DisplayObjectContainer& c, const WalkState& st, DrawList& list)
+{
+    const auto& children = c.children();
+    const size_t n = children.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Long child lists are memory-bound: fetch a child a few places ahead.
+        if (i + kAhead < n) prefetch(children[i + kAhead].get());
+        if (walk(*children[i], st, list)) list.setClip(st.clip);
+    }
 }
 } // namespace
 
@@ -60,6 +116,7 @@ void DrawListBuilder::build(const DisplayObject& root, DrawList& list)
 {
     WalkState st;
     if (const DisplayObjectContainer* p = root.parent()) st.parent = p->concatenatedMatrix();
+    list.setClip(st.clip);
     walk(root, st, list);
 }
 
@@ -74,8 +131,7 @@ void DrawListBuilder::buildContent(const DisplayObject& root, DrawList& list, co
     list.setBlend(blend);
     list.setClip(clip);
     root.renderSelf(list, RenderState{transform, 1});
-    if (const DisplayObjectContainer* c = root.asContainer())
-        for (const auto& child : c->children()) walk(*child, st, list);
+    if (const DisplayObjectContainer* c = root.asContainer()) walkChildren(*c, st, list);
 }
 
 } // namespace fw

@@ -6,6 +6,7 @@
 
 #include "framework/display/BitmapData.h"
 #include "framework/render/DrawList.h"
+#include "framework/render/OpenGLView.h"
 
 namespace fw {
 
@@ -147,37 +148,66 @@ bool GLRenderer::init(std::string& error)
     return true;
 }
 
+void GLRenderer::captureNextFrame(unsigned framebuffer, int width, int height)
+{
+    capture_ = framebuffer;
+    captureWidth_ = width;
+    captureHeight_ = height;
+}
+
 void GLRenderer::render(const DrawList& list, const FrameTarget& target)
 {
     drawCalls_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(float((target.clearColor >> 16) & 0xFF) / 255.f, float((target.clearColor >> 8) & 0xFF) / 255.f,
                  float(target.clearColor & 0xFF) / 255.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (capture_) { // the frame goes into a post-process's framebuffer first
+        glBindFramebuffer(GL_FRAMEBUFFER, capture_);
+        glViewport(0, 0, captureWidth_, captureHeight_);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        capture_ = 0;
+    }
     textures_.sweep();
-    drawCommands(list, target);
+    drawCommands(list, target, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GLRenderer::drawCommands(const DrawList& list, const FrameTarget& target)
+void GLRenderer::useOwnState(const FrameTarget& target)
 {
-    if (list.indices().empty() || target.stageWidth <= 0 || target.stageHeight <= 0) return;
-
     glUseProgram(program_);
     glUniform2f(scaleLoc_, 2.f / float(target.stageWidth), -2.f / float(target.stageHeight));
     glUniform1i(texLoc_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(Vertex)), list.vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnable(GL_BLEND);
+}
+
+void GLRenderer::drawCommands(const DrawList& list, const FrameTarget& target, bool runViews)
+{
+    if (list.commands().empty() || target.stageWidth <= 0 || target.stageHeight <= 0) return;
+
+    useOwnState(target);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices().size() * sizeof(Vertex)), list.vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices().size() * sizeof(uint32_t)), list.indices().data(),
                  GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
 
     const double sx = double(target.pixelWidth) / target.stageWidth;
     const double sy = double(target.pixelHeight) / target.stageHeight;
     for (const DrawCommand& c : list.commands()) {
+        if (c.view) {
+            // Pictures drawn off-screen leave GL views out: they draw to frame targets.
+            if (!runViews || !c.view->render) continue;
+            glBindSampler(0, 0);
+            glDisable(GL_SCISSOR_TEST);
+            c.view->render(Rect{0, 0, double(target.stageWidth), double(target.stageHeight)});
+            useOwnState(target);
+            continue;
+        }
         if (c.indexCount == 0) continue;
         glBindTexture(GL_TEXTURE_2D, c.texture ? textures_.texture(c.texture) : white_);
         glBindSampler(0, samplers_[(c.smooth ? 1 : 0) | (c.repeat ? 2 : 0)]);
@@ -236,7 +266,7 @@ bool GLRenderer::renderInto(const DrawList& list, BitmapData& target, std::strin
     if (complete) {
         glViewport(0, 0, w, h);
         const int frameDrawCalls = drawCalls_; // pictures do not count as the frame's draw calls
-        drawCommands(list, FrameTarget{w, h, w, h, 0});
+        drawCommands(list, FrameTarget{w, h, w, h, 0}, false);
         drawCalls_ = frameDrawCalls;
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());

@@ -2,7 +2,9 @@
 // Draws a draw list with OpenGL 3.3 core: one vertex and one index upload
 // per frame, one glDrawElements per command. Pictures are premultiplied on
 // upload; vertex colours are straight and premultiplied in the shader.
-// Every call needs the GL context current. The renderer that initialised
+// GL views (OpenGLView) in the list draw themselves at their place and may
+// leave another framebuffer bound for what follows. Every call needs the GL
+// context current. The renderer that initialised
 // last (and still exists) is the current one: drawing into pictures uses it.
 
 #include <memory>
@@ -32,6 +34,9 @@ public:
     // window's framebuffer and viewport are left as they were. False with `error`
     // set when the framebuffer cannot be made.
     bool renderInto(const DrawList& list, BitmapData& target, std::string& error);
+    // Makes the next frame (one render call) draw into `framebuffer`, cleared, with the
+    // viewport (0, 0, width, height), until a GL view binds another target.
+    void captureNextFrame(unsigned framebuffer, int width, int height);
     // The current renderer, or null when no GL renderer exists (running headless).
     static GLRenderer* current();
 
@@ -44,9 +49,12 @@ private:
     unsigned samplers_[4] = {}; // nearest/linear x clamp/repeat
     int scaleLoc_ = -1, texLoc_ = -1;
     int drawCalls_ = 0;
+    unsigned capture_ = 0; // framebuffer the next frame starts in (0: the window)
+    int captureWidth_ = 0, captureHeight_ = 0;
     GLTextureCache textures_;
     void release();
-    void drawCommands(const DrawList& list, const FrameTarget& target);
+    void useOwnState(const FrameTarget& target);
+    void drawCommands(const DrawList& list, const FrameTarget& target, bool runViews);
 };
 
 } // namespace fw

@@ -9,8 +9,9 @@
 
 namespace fw {
 
-// One recorded draw call (the texture by identity only).
+// One recorded draw call (the texture by identity only), or a GL view's place.
 struct RecordedCommand {
+    const OpenGLView* view = nullptr; // set: a GL view drew here (no geometry)
     const BitmapData* texture = nullptr;
     bool smooth = false, repeat = false;
     BlendMode blend = BlendMode::NORMAL;
@@ -22,7 +23,7 @@ struct RecordedCommand {
 class RecordingBackend : public RenderBackend {
 public:
     void render(const DrawList& list, const FrameTarget& target) override;
-    int drawCalls() const override { return int(commands_.size()); }
+    int drawCalls() const override { return drawCalls_; }
 
     const std::vector<RecordedCommand>& commands() const { return commands_; } // last frame's draw calls
     size_t vertexCount() const { return vertexCount_; }                        // last frame's vertices
@@ -32,6 +33,7 @@ public:
 private:
     std::vector<RecordedCommand> commands_;
     size_t vertexCount_ = 0;
+    int drawCalls_ = 0;
     FrameTarget target_;
     int frames_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "framework/system/Clock.h"
 #include "framework/system/Gamepad.h"
 #include "framework/system/KeyCodes.h"
+#include "framework/system/ScriptedInput.h"
 #include "framework/system/ThrowTrace.h"
 #include "framework/audio/Audio.h"
 
@@ -41,6 +42,7 @@ struct State {
     GLRenderer* glRenderer = nullptr; // the backend when it draws with GL
     std::shared_ptr<Stage> stage;
     DrawList drawList;
+    ScriptedInput input; // YORVANE_INPUT playback
 };
 
 State& state()
@@ -68,6 +70,7 @@ WindowConfig withHooks(WindowConfig c)
     c.maxFrames = envInt("YORVANE_FRAMES", c.maxFrames);
     c.fixedStepMs = envInt("YORVANE_FIXED_STEP_MS", c.fixedStepMs);
     if (const char* shot = std::getenv("YORVANE_SCREENSHOT"); shot && *shot) c.screenshot = shot;
+    if (const char* input = std::getenv("YORVANE_INPUT"); input && *input) c.inputScript = input;
     if (!(c.fps > 0)) c.fps = 65;
     return c;
 }
@@ -165,6 +168,17 @@ void dispatchKey(const SDL_KeyboardEvent& k, bool down)
     state().stage->dispatchEvent(*e);
 }
 
+// Plays the scripted key events due at the current frame.
+void playScriptedInput()
+{
+    State& s = state();
+    for (const ScriptedInput::KeyEvent& k : s.input.due(s.frames)) {
+        const int ch = k.code >= 65 && k.code <= 90 ? k.code + 32 : (k.code == KeyCodes::SPACE ? 32 : 0);
+        auto e = std::make_shared<KeyboardEvent>(k.down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, k.code, ch);
+        s.stage->dispatchEvent(*e);
+    }
+}
+
 void dispatchMouse(const std::string& type, int x, int y, bool leftDown, int delta = 0)
 {
     state().stage->setMousePosition(x, y);
@@ -247,6 +261,7 @@ void runFrame()
     State& s = state();
     if (s.config.fixedStepMs > 0) s.fixedNow += s.config.fixedStepMs;
     pollEvents();
+    playScriptedInput();
     Audio::pollEvents();
     if (s.quitRequested) return;
     DisplayObject::broadcastEnterFrame();
@@ -296,6 +311,16 @@ int Application::run(const WindowConfig& config, std::function<void()> onReady)
     s.fixedNow = 0;
     s.drawCalls = 0;
     s.config = withHooks(config);
+    s.input = ScriptedInput();
+    if (!s.config.inputScript.empty()) {
+        try {
+            s.input = ScriptedInput::load(s.config.inputScript);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            s.running = false;
+            return 1;
+        }
+    }
 
     const bool video = !s.config.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
     std::string why = video ? "" : SDL_GetError();

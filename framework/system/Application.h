@@ -17,6 +17,8 @@
 //   YORVANE_FRAMES=N          run N frames, then return 0
 //   YORVANE_FIXED_STEP_MS=ms  every frame advances the clock by exactly ms; frames are not paced
 //   YORVANE_SCREENSHOT=file   write the last frame to a PNG on exit
+//   YORVANE_INPUT=file        play the key presses and releases of `file` at their frames
+//                             (see ScriptedInput); a malformed file ends the run with exit code 1
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,7 @@ struct WindowConfig {
     int fixedStepMs = 0;             // > 0: the clock advances exactly this per frame, no pacing
     std::string screenshot;          // non-empty: PNG path for the last frame, written on exit
     bool headless = false;           // true: never open a window
+    std::string inputScript;         // non-empty: scripted key events to play back
 };
 
 class Application {

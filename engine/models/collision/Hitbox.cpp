@@ -3,6 +3,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/collision/Masklist.h"
 #include "framework/rt/Reflect.h"
+#include "framework/rt/ScriptError.h"
 
 namespace brisane {
 
@@ -38,7 +39,7 @@ std::shared_ptr<Hitbox> Hitbox::clone() const
 
 bool Hitbox::collideHitbox(Hitbox& other)
 {
-    if (!other.parent) return false;
+    if (!parent || !other.parent) return false;
     const double ax = _x + parent->colX, ay = _y + parent->colY;
     const double bx = other._x + other.parent->colX, by = other._y + other.parent->colY;
     if (ax + _width > bx && ay + _height > by && ax < bx + other._width && ay < by + other._height) {
@@ -52,7 +53,7 @@ bool Hitbox::collideHitbox(Hitbox& other)
 bool Hitbox::collideMask(Mask& other)
 {
     const Actor* q = other.parent;
-    if (!q) return false;
+    if (!parent || !q) return false;
     const double ax = _x + parent->colX, ay = _y + parent->colY;
     if (ax + _width > q->colX && ay + _height > q->colY && ax < q->colX + q->cacheWidth &&
         ay < q->colY + q->cacheHeight) {
@@ -73,6 +74,13 @@ const fw::ClassInfo& Hitbox::staticClassInfo()
                       .property("width", &Hitbox::get_width, &Hitbox::set_width)
                       .property("height", &Hitbox::get_height, &Hitbox::set_height)
                       .method("clone", &Hitbox::clone)
+                      .rawMethod("collideHitbox",
+                                 [](Hitbox& h, std::span<const fw::Dynamic> a) {
+                                     auto o = fw::detail::argAt(a, 0).as<Hitbox>();
+                                     if (!o) fw::throwNullObject();
+                                     return fw::Dynamic(h.collideHitbox(*o));
+                                 },
+                                 1)
                       .method("get_x", &Hitbox::get_x)
                       .method("set_x", &Hitbox::set_x)
                       .method("get_y", &Hitbox::get_y)

@@ -1,6 +1,7 @@
 #include "engine/models/collision/Mask.h"
 
 #include "engine/models/Actor.h"
+#include "engine/models/collision/CollisionInfo.h"
 #include "engine/models/collision/Masklist.h"
 #include "framework/rt/Reflect.h"
 #include "framework/rt/ScriptError.h"
@@ -25,9 +26,11 @@ bool Mask::collide(Mask& other)
 
 bool Mask::collideMask(Mask& other)
 {
+    // Reached through the other mask's table too, where nothing has checked
+    // that this mask has a parent.
+    if (!parent || !other.parent) return false;
     const Actor& p = *parent;
     const Actor* q = other.parent;
-    if (!q) return false;
     if (p.colX + p.cacheWidth > q->colX && p.colY + p.cacheHeight > q->colY && p.colX < q->colX + q->cacheWidth &&
         p.colY < q->colY + q->cacheHeight) {
         lastBounds = {p.colX, p.colY, p.cacheWidth, p.cacheHeight};
@@ -47,6 +50,23 @@ void Mask::assignTo(Actor* actor)
 
 void Mask::debugDraw(fw::Graphics&, double, double) {}
 
+void Mask::projectMask(const fw::Point& axis, CollisionInfo& projection)
+{
+    double lo = 9999999999.0, hi = -9999999999.0;
+    if (parent) {
+        const double ox = parent->originX, oy = parent->originY;
+        const double w = parent->cacheWidth, h = parent->cacheHeight;
+        const fw::Point corners[] = {{-ox, -oy}, {w - ox, -oy}, {-ox, h - oy}, {w - ox, h - oy}};
+        for (const fw::Point& c : corners) {
+            const double v = axis.x * c.x + axis.y * c.y;
+            if (v < lo) lo = v;
+            if (v > hi) hi = v;
+        }
+    }
+    projection.min = lo;
+    projection.max = hi;
+}
+
 const fw::ClassInfo& Mask::staticClassInfo()
 {
     static const fw::ClassInfo info =
@@ -58,6 +78,7 @@ const fw::ClassInfo& Mask::staticClassInfo()
             .field("lastColID", &Mask::lastColID)
             .field("solid", &Mask::solid)
             .field("_class", &Mask::_class)
+            .field("list", &Mask::list)
             .rawMethod("collide",
                        [](Mask& m, std::span<const fw::Dynamic> a) {
                            auto o = fw::detail::argAt(a, 0).as<Mask>();
@@ -72,6 +93,13 @@ const fw::ClassInfo& Mask::staticClassInfo()
                        },
                        1)
             .method("update", &Mask::update)
+            .rawMethod("collideMask",
+                       [](Mask& m, std::span<const fw::Dynamic> a) {
+                           auto o = fw::detail::argAt(a, 0).as<Mask>();
+                           if (!o) fw::throwNullObject();
+                           return fw::Dynamic(m.collideMask(*o));
+                       },
+                       1)
             .build();
     return info;
 }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/display/Point.h"
 #include "framework/display/Rect.h"
 #include "framework/rt/Object.h"
 
@@ -23,6 +24,7 @@ class Graphics;
 namespace brisane {
 
 class Actor;
+class CollisionInfo;
 class Masklist;
 
 class Mask : public fw::Object {
@@ -55,6 +57,9 @@ public:
     virtual void assignTo(Actor* actor);
     virtual void debugDraw(fw::Graphics& graphics, double scaleX, double scaleY);
     virtual void update() {}
+    // The interval that the parent's box (corners relative to its origin)
+    // covers along `axis`, written to projection's min and max.
+    virtual void projectMask(const fw::Point& axis, CollisionInfo& projection);
 
     std::shared_ptr<Mask> getLastCheckedMask() const { return lastCheckedMask.lock(); }
 };

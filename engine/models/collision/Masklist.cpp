@@ -5,6 +5,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "framework/rt/Reflect.h"
+#include "framework/rt/ScriptError.h"
 
 namespace brisane {
 
@@ -38,6 +39,56 @@ std::shared_ptr<Mask> Masklist::add(const std::shared_ptr<Mask>& mask)
     return mask;
 }
 
+std::shared_ptr<Mask> Masklist::remove(const std::shared_ptr<Mask>& mask)
+{
+    if (std::find(_masks.begin(), _masks.end(), mask) == _masks.end()) return mask;
+    _temp.clear();
+    for (auto& m : _masks) {
+        if (m == mask) {
+            if (m) {
+                m->list = nullptr;
+                m->parent = nullptr;
+            }
+            --_count;
+        } else {
+            _temp.push_back(std::move(m));
+        }
+    }
+    _masks.swap(_temp);
+    _temp.clear();
+    // The bounds follow the members that are left.
+    update();
+    return mask;
+}
+
+void Masklist::removeAt(int32_t index)
+{
+    if (_masks.empty()) return;
+    _temp.clear();
+    const int32_t at = index % int32_t(_masks.size());
+    for (int32_t i = int32_t(_masks.size()); i-- > 0;) {
+        if (i == at) {
+            if (_masks[size_t(i)]) _masks[size_t(i)]->list = nullptr;
+            --_count;
+        } else {
+            _temp.push_back(std::move(_masks[size_t(i)]));
+        }
+    }
+    _masks.swap(_temp);
+    _temp.clear();
+    update();
+}
+
+void Masklist::removeAll()
+{
+    for (auto& m : _masks)
+        if (m) m->list = nullptr;
+    _count = 0;
+    _masks.clear();
+    _temp.clear();
+    update();
+}
+
 std::shared_ptr<Mask> Masklist::getMask(int32_t index)
 {
     if (_count <= 0) return nullptr;
@@ -57,8 +108,9 @@ void Masklist::update()
 {
     int32_t left = 100000, top = 100000, right = 0, bottom = 0;
     for (size_t i = _masks.size(); i-- > 0;) {
+        if (!_masks[i]) continue;
         auto* h = dynamic_cast<Hitbox*>(_masks[i].get());
-        if (!h) continue;
+        if (!h) throw fw::ScriptError("Invalid Cast");
         left = std::min(left, h->_x);
         top = std::min(top, h->_y);
         right = std::max(right, h->_x + h->_width);
@@ -120,6 +172,9 @@ const fw::ClassInfo& Masklist::staticClassInfo()
                       .property("count", &Masklist::get_count)
                       .method("get_count", &Masklist::get_count)
                       .method("add", &Masklist::add)
+                      .method("remove", &Masklist::remove)
+                      .method("removeAt", &Masklist::removeAt)
+                      .method("removeAll", &Masklist::removeAll)
                       .method("getMask", &Masklist::getMask)
                       .build();
         ci.setFactory([](std::span<const fw::Dynamic> a) -> std::shared_ptr<fw::Object> {

@@ -23,10 +23,19 @@ public:
     bool collide(Mask& other) override;
     bool collideMasklist(Masklist& other) override;
     void assignTo(Actor* actor) override;
-    // Recomputes the list's bounds from its members.
+    // Recomputes the list's bounds from its members, which must be hitboxes
+    // (a plain mask throws "Invalid Cast"); an empty list gets
+    // (100000, 100000, -100000, -100000).
     void update() override;
 
     virtual std::shared_ptr<Mask> add(const std::shared_ptr<Mask>& mask);
+    // Takes every occurrence of `mask` out (its list and parent cleared); the
+    // others keep their order. A mask that is not a member is returned as it is.
+    virtual std::shared_ptr<Mask> remove(const std::shared_ptr<Mask>& mask);
+    // Takes out the member at `index` modulo the count (its parent stays) and
+    // leaves the others in reverse order; nothing on an empty list.
+    virtual void removeAt(int32_t index = 0);
+    virtual void removeAll();
     // The member at `index` modulo the count; null for a negative result or an empty list.
     virtual std::shared_ptr<Mask> getMask(int32_t index = 0);
     int32_t get_count() const { return _count; }

@@ -9,7 +9,7 @@
 #include "engine/models/GameModel.h"
 #include "engine/models/Group.h"
 #include "engine/models/Scene.h"
-#include "engine/models/collision/Mask.h"
+#include "engine/models/collision/Grid.h"
 #include "engine/models/scene/Autotile.h"
 #include "engine/models/scene/AutotileFormat.h"
 #include "engine/models/scene/Tile.h"
@@ -34,12 +34,18 @@ const std::array<TileLayer::Neighbour, 8> TileLayer::autotileFlagPointMap = {{
     {Autotile::SIDE_B, 0, 1},
 }};
 
-TileLayer::TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numCols, int32_t numRows)
+TileLayer::TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numCols, int32_t numRows,
+                     bool fillCells)
     : layerID(layerID), zOrder(zOrder), scene(scene), numRows(std::max(0, numRows)), numCols(std::max(0, numCols))
 {
     const size_t cells = size_t(this->numRows) * size_t(this->numCols);
-    rows.assign(cells, nullptr);
-    autotileData.assign(cells, 0);
+    if (fillCells) {
+        rows.assign(cells, nullptr);
+        autotileData.assign(cells, 0);
+    } else {
+        rows.resize(cells);
+        autotileData.resize(cells);
+    }
 }
 
 void TileLayer::reset() { alpha = 1; }
@@ -176,11 +182,11 @@ void TileLayer::mountGrid()
     a.ID = Utils::INTEGER_MAX;
     a.groupID = GameModel::TERRAIN_ID;
     a.layerID = engine ? engine->getTopLayer() : 0;
-    a.width = scene ? double(numCols) * scene->tileWidth : 0;
-    a.height = scene ? double(numRows) * scene->tileHeight : 0;
+    a.width = grid->_width;
+    a.height = grid->_height;
     a.behaviorValues = fw::newStringMap();
     a.isStationary = true;
-    a.shape = grid;
+    a.shape = std::shared_ptr<Mask>(grid);
     a.typeID = -1;
     a.autoScale = Engine::NO_PHYSICS;
     auto actor = Actor::create(a);

@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/models/collision/Grid.h"
 #include "framework/display/Point.h"
 #include "framework/display/Rect.h"
 #include "framework/display/Sprite.h"
@@ -26,7 +28,6 @@ class BitmapData;
 
 namespace brisane {
 
-class Mask;
 class Scene;
 class Tile;
 
@@ -46,11 +47,25 @@ public:
 
     int32_t layerID = 0;
     int32_t zOrder = 0;
+    // Storage for cells whose size is set without filling them; the layer
+    // fills them itself unless its maker promises to write every cell.
+    template <class T> struct CellAllocator : std::allocator<T> {
+        template <class U> struct rebind {
+            using other = CellAllocator<U>;
+        };
+        CellAllocator() = default;
+        template <class U> CellAllocator(const CellAllocator<U>&) noexcept {}
+        template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <class U, class... A> void construct(U* p, A&&... a)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+    };
     // The cells, row-major: the tile at (row, col) is rows[row * numCols + col].
-    std::vector<Tile*> rows;
+    std::vector<Tile*, CellAllocator<Tile*>> rows;
     // Same layout: the autotile variant index of each cell.
-    std::vector<int32_t> autotileData;
-    std::shared_ptr<Mask> grid; // solid cells, for moves without physics
+    std::vector<int32_t, CellAllocator<int32_t>> autotileData;
+    std::shared_ptr<Grid> grid; // solid cells, for moves without physics
     Scene* scene = nullptr;     // gives the cell size; owns the layer
     int32_t numRows = 0;
     int32_t numCols = 0;
@@ -59,8 +74,10 @@ public:
     fw::Point flashPoint;                   // where that tile was drawn, scaled pixels
     bool noTiles = true;                    // no tile placed yet: draw does nothing
 
-    // Negative sizes count as 0.
-    TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numCols, int32_t numRows);
+    // Negative sizes count as 0. Every cell starts empty with variant index
+    // 0, unless `fillCells` is false: then the maker writes every cell of
+    // `rows` and `autotileData` itself before anything reads them.
+    TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numCols, int32_t numRows, bool fillCells = true);
 
     // Alpha back to 1.
     virtual void reset();

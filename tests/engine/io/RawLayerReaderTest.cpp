@@ -6,6 +6,7 @@
 #include "engine/io/DataFileError.h"
 #include "engine/io/RawLayerReader.h"
 #include "engine/models/Scene.h"
+#include "engine/models/collision/Grid.h"
 #include "engine/models/scene/Tile.h"
 #include "engine/models/scene/TileLayer.h"
 #include "engine/models/scene/Tileset.h"
@@ -144,6 +145,30 @@ TEST_F(RawLayerReaderTest, RecordsThatNameNoTileLeaveCellsEmpty)
     auto full = read(Scn().block(2).rec(0, 6, 2, 50).rec(0, 6, 3, 30)).get(2);
     EXPECT_EQ(full->tileAt(4, 9), tileOf(6, 2));
     EXPECT_EQ(scene->animatedTiles.size(), 1u); // tile 3 fell outside the grid
+}
+
+TEST_F(RawLayerReaderTest, SolidTilesMarkTheLayersGrid)
+{
+    // Tile 0 and the autotile 4 are solid, tile 1 is not; a solid run crosses a row end.
+    auto layers = read(Scn().block(1).rec(0, 6, 1, 3).rec(0, 6, 0, 9).rec(0, -1, 0, 37).rec(0, 6, 4, 1)
+                           .block(2).rec(0, 6, 1, 50));
+    auto grid = layers.get(1)->grid;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columns, 10);
+    EXPECT_EQ(grid->rows, 5);
+    EXPECT_EQ(grid->get_tileWidth(), 32);
+    EXPECT_EQ(grid->_width, 320);
+    EXPECT_EQ(grid->groupID, GameModel::TERRAIN_ID);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 10; ++c) {
+            const int cell = r * 10 + c;
+            EXPECT_EQ(grid->getTile(c, r), (cell >= 3 && cell < 12) || cell == 49) << c << "," << r;
+        }
+    // Each layer has its own grid; one without solid tiles has none set.
+    auto other = layers.get(2)->grid;
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, grid);
+    EXPECT_TRUE(other->data.empty());
 }
 
 TEST_F(RawLayerReaderTest, AnimatedTilesAreCollectedOnce)

@@ -7,6 +7,7 @@
 #include "engine/models/collision/Hitbox.h"
 #include "engine/models/collision/Masklist.h"
 #include "framework/display/BitmapData.h"
+#include "framework/display/Tilesheet.h"
 
 using namespace brisane;
 using brisane::test::ActorTest;
@@ -101,16 +102,16 @@ TEST_F(ActorTest, AnimationFramesFromASheet)
     EXPECT_EQ(walk->frameHeight, 20);
     EXPECT_EQ(walk->framesAcross, 3);
     EXPECT_EQ(walk->getNumFrames(), 6);
-    ASSERT_EQ(walk->tilesheet->tiles.size(), 6u);
+    ASSERT_EQ(walk->tilesheet->tileCount(), 6);
     // Frames are read row by row.
-    EXPECT_EQ(walk->tilesheet->tiles[2], (fw::Rect{66, 0, 33, 20}));
-    EXPECT_EQ(walk->tilesheet->tiles[4], (fw::Rect{33, 20, 33, 20}));
+    EXPECT_EQ(walk->tilesheet->getTileRect(2), (fw::Rect{66, 0, 33, 20}));
+    EXPECT_EQ(walk->tilesheet->getTileRect(4), (fw::Rect{33, 20, 33, 20}));
     EXPECT_EQ(a->originMap.at("walk").x, 4);
     EXPECT_EQ(a->originMap.at("walk").y, 5);
 
     // Frame count 0: no tiles.
     a->addAnim(2, "none", image, 0, 0, 0, 3, 2, 0, 0, {}, true, nullptr);
-    EXPECT_TRUE(sheetOf(*a, "none")->tilesheet->tiles.empty());
+    EXPECT_EQ(sheetOf(*a, "none")->tilesheet->tileCount(), 0);
 
     // A sheet declared with no frames across or down counts as one column or row.
     a->addAnim(3, "flat", image, 2, 0, 0, 0, 0, 0, 0, {10, 10}, true, nullptr);

@@ -76,3 +76,16 @@ TEST(BitmapData, PngRoundTripAndBadInput)
     EXPECT_EQ(BitmapData::fromBytes({}), nullptr);
     EXPECT_FALSE(BitmapData(2, 2).savePNG("/no/such/folder/x.png"));
 }
+
+TEST(BitmapData, CloneIsAnIndependentCopy)
+{
+    BitmapData opaque(3, 2, false, 0x00112233);
+    opaque.setPixel32(2, 1, 0x80445566);
+    auto copy = opaque.clone();
+    EXPECT_EQ(copy->width(), 3);
+    EXPECT_FALSE(copy->transparent());
+    EXPECT_EQ(copy->pixels(), opaque.pixels());
+    copy->setPixel32(0, 0, 0);
+    EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF112233u);
+    EXPECT_EQ(copy->getPixel32(0, 0), 0xFF000000u); // still opaque
+}

@@ -110,3 +110,27 @@ TEST(EventDispatcher, ExceptionsPropagateAndOwnerMayGoDuringDispatch)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(owner, nullptr);
 }
+
+TEST(EventDispatcher, EmptyAndClearedTables)
+{
+    auto d = std::make_shared<EventDispatcher>();
+    // Never listened to: every call is harmless.
+    EXPECT_FALSE(d->hasEventListener("x"));
+    d->removeEventListener("x", Dynamic());
+    d->removeAllListeners();
+    Event plain("x");
+    EXPECT_TRUE(d->dispatchEvent(plain));
+    EXPECT_EQ(plain.target, d.get());
+
+    // A listener that clears every listener mid-dispatch: the rest are not called,
+    // and new listeners work afterwards.
+    std::string log;
+    d->addEventListener("x", tagger(log, 'a', [&] { d->removeAllListeners(); }));
+    d->addEventListener("x", tagger(log, 'b'));
+    d->dispatchEvent(*std::make_shared<Event>("x"));
+    EXPECT_EQ(log, "a");
+    EXPECT_FALSE(d->hasEventListener("x"));
+    d->addEventListener("x", tagger(log, 'c'));
+    d->dispatchEvent(*std::make_shared<Event>("x"));
+    EXPECT_EQ(log, "ac");
+}

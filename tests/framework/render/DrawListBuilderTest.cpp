@@ -104,6 +104,33 @@ TEST_F(Walk, ScrollRectClipsAndOffsets)
     EXPECT_EQ(frame().size(), 1u);
 }
 
+TEST_F(Walk, ClipIsRestoredAfterClippedSiblings)
+{
+    auto view = std::make_shared<fw::Sprite>();
+    view->scrollRect = fw::Rect{0, 0, 50, 50};
+    root.addChild(view);
+    auto nested = std::make_shared<fw::Sprite>();
+    nested->scrollRect = fw::Rect{0, 0, 10, 10};
+    view->addChild(nested);
+    bitmap(*nested, pic);
+    bitmap(*view, pic, 20, 20); // after a clipped sibling: the view's clip again
+    auto loose = bitmap(root, pic, 100, 0); // after the view: no clip
+
+    auto& cmds = frame();
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].clip, (ClipRect{0, 0, 10, 10}));
+    EXPECT_EQ(cmds[1].clip, (ClipRect{0, 0, 50, 50}));
+    EXPECT_FALSE(cmds[2].clip);
+
+    // A single object built onto a list left under a clip is drawn unclipped.
+    list.clear();
+    fw::DrawListBuilder::build(*nested, list);
+    fw::DrawListBuilder::build(*loose, list);
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_TRUE(list.commands()[0].clip);
+    EXPECT_FALSE(list.commands()[1].clip);
+}
+
 TEST_F(Walk, TransformsAlphaAndVisibility)
 {
     auto parent = std::make_shared<fw::Sprite>();

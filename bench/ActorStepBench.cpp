@@ -1,0 +1,139 @@
+// The actor step for actors without physics bodies (simple-collision actors
+// falling under gravity, and actors without collision moving by their
+// velocity), against a bare loop moving plain structs by their velocity in
+// the same run. Prints ns per actor per step for each and the ratio.
+// Goal: the actor step at most 20 times the bare loop.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/models/Actor.h"
+
+using namespace brisane;
+
+namespace {
+
+constexpr double kStep = 10; // ms, the engine's fixed step
+
+struct Mover {
+    double x, y, vx, vy;
+};
+
+// Deterministic positions and velocities in a 1200 x 660 scene.
+std::vector<Mover> movers(int n)
+{
+    std::vector<Mover> m(static_cast<size_t>(n));
+    uint32_t seed = 12345;
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed >> 8) / double(1u << 24);
+    };
+    for (Mover& s : m) s = {rnd() * 1200, rnd() * 660, rnd() * 4 - 2, rnd() * 4 - 2};
+    return m;
+}
+
+// An engine with the tables the step reads and no scene.
+std::shared_ptr<Engine> makeEngine()
+{
+    auto engine = std::make_shared<Engine>();
+    Engine::engine = engine;
+    Engine::SCALE = 1;
+    engine->gravityY = 20;
+    engine->collisionListeners = fw::newIntMap();
+    engine->typeGroupPositionListeners = fw::newIntMap();
+    return engine;
+}
+
+// range(0): actor count; range(1): physics mode (1 simple collision, 2 none).
+void ActorStep(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const int mode = int(state.range(1));
+    auto engine = makeEngine();
+    std::vector<std::shared_ptr<Actor>> actors;
+    actors.reserve(size_t(n));
+    int id = 0;
+    for (const Mover& m : movers(n)) {
+        Actor::Args args;
+        args.engine = engine.get();
+        args.ID = id++;
+        args.x = m.x;
+        args.y = m.y;
+        args.width = args.height = 16;
+        args.physicsMode = mode;
+        auto a = Actor::create(args);
+        a->xSpeed = m.vx;
+        a->ySpeed = m.vy;
+        a->internalUpdate(0, false);
+        actors.push_back(a);
+    }
+    for (auto _ : state) {
+        for (const auto& a : actors) a->innerUpdate(kStep, false);
+        benchmark::ClobberMemory();
+    }
+    for (auto& a : actors) a->destroy();
+    actors.clear();
+    Engine::resetStatics();
+    state.counters["ns_per_actor"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BareLoop(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    std::vector<Mover> ms = movers(n);
+    for (auto _ : state) {
+        for (Mover& m : ms) {
+            m.x += m.vx * kStep * 0.01;
+            m.y += m.vy * kStep * 0.01;
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(ms.data());
+    state.counters["ns_per_actor"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(ActorStep)->Args({1000, 1})->Args({1000, 2})->Args({10000, 1})->Args({10000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Keeps the time per iteration of every run for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> time; // name -> CPU ns per iteration
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) time[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* n : {"1000", "10000"}) {
+        auto bare = reporter.time.find(std::string("BareLoop/") + n);
+        if (bare == reporter.time.end() || bare->second <= 0) continue;
+        for (const char* mode : {"1", "2"}) {
+            auto step = reporter.time.find(std::string("ActorStep/") + n + "/" + mode);
+            if (step != reporter.time.end())
+                std::printf("%s actors, mode %s: actor step / bare loop = %.1f (goal: at most 20)\n", n, mode,
+                            step->second / bare->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

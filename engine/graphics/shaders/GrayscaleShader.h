@@ -1,0 +1,16 @@
+#pragma once
+// The post-process effect "GrayscaleShader": Grey by luma; opaque.
+
+#include "engine/graphics/shaders/BasicShader.h"
+
+namespace brisane {
+
+class GrayscaleShader : public BasicShader {
+    FW_CLASS_INFO
+public:
+    GrayscaleShader();
+
+    static const char* const FRAGMENT; // the fragment source
+};
+
+} // namespace brisane

@@ -1,0 +1,16 @@
+#pragma once
+// The post-process effect "InvertShader": Inverts the colours; alpha kept.
+
+#include "engine/graphics/shaders/BasicShader.h"
+
+namespace brisane {
+
+class InvertShader : public BasicShader {
+    FW_CLASS_INFO
+public:
+    InvertShader();
+
+    static const char* const FRAGMENT; // the fragment source
+};
+
+} // namespace brisane

@@ -1,0 +1,393 @@
+#include "engine/io/SceneReader.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <cmath>
+
+#include "engine/Data.h"
+#include "engine/Engine.h"
+#include "engine/behavior/BehaviorInstance.h"
+#include "engine/graphics/BlendModes.h"
+#include "engine/io/ActorTypeReader.h"
+#include "engine/io/BackgroundReader.h"
+#include "engine/io/DataFileError.h"
+#include "engine/io/RawLayerReader.h"
+#include "engine/io/SpriteReader.h"
+#include "engine/models/ActorType.h"
+#include "engine/models/Atlas.h"
+#include "engine/models/Background.h"
+#include "engine/models/GameModel.h"
+#include "engine/models/Resource.h"
+#include "engine/models/Scene.h"
+#include "engine/models/scene/ActorInstance.h"
+#include "engine/models/scene/JointDef.h"
+#include "engine/models/scene/Layer.h"
+#include "engine/models/scene/RegionDef.h"
+#include "engine/models/scene/TerrainDef.h"
+#include "engine/models/scene/TileLayer.h"
+#include "engine/models/scene/Wireframe.h"
+#include "engine/models/scene/layers/BackgroundLayer.h"
+#include "engine/utils/PolyDecompBayazit.h"
+#include "framework/rt/Trace.h"
+#include "framework/system/Assets.h"
+
+namespace brisane {
+
+namespace {
+
+[[noreturn]] void fail(const Scene& scene, const std::string& text)
+{
+    throw DataFileError(SceneReader::descriptionFile(scene.ID), SceneReader::describe(scene) + ": " + text);
+}
+
+// A decimal attribute that must be a finite number (above 0 with `positive`,
+// 0 or more with `nonNegative`).
+enum class Range { Any, NonNegative, Positive };
+
+double number(const Scene& scene, const XmlAccess& e, const char* attribute, Range range = Range::Any)
+{
+    const std::string text = e.att(attribute);
+    const double v = XmlAccess::toFloat(text);
+    const bool ok = std::isfinite(v) && (range == Range::Any || (range == Range::Positive ? v > 0 : v >= 0));
+    if (!ok)
+        fail(scene, e.describe() + " " + attribute + "=\"" + text + "\" is not " +
+                        (range == Range::Positive      ? "a number above 0"
+                         : range == Range::NonNegative ? "a number of 0 or more"
+                                                       : "a finite number"));
+    return v;
+}
+
+std::shared_ptr<b2Shape> box(double halfWidth, double halfHeight)
+{
+    auto shape = std::make_shared<b2PolygonShape>();
+    shape->SetAsBox(float(halfWidth), float(halfHeight));
+    return shape;
+}
+
+std::shared_ptr<b2Shape> circle(double radius)
+{
+    auto shape = std::make_shared<b2CircleShape>();
+    shape->m_radius = float(radius);
+    return shape;
+}
+
+// Splits "n,x1,y1,..." into its points (pixels) and cuts them into convex
+// parts, each appended to the scene's shape list.
+void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, double w, double h)
+{
+    scene.currX = x;
+    scene.currY = y;
+    scene.currW = w;
+    scene.currH = h;
+    const std::string text = e.att("pts");
+    const std::vector<std::string> pieces = XmlAccess::split(text, ',');
+    const double n = XmlAccess::toFloat(pieces.front());
+    const size_t pairs = (pieces.size() - 1) / 2;
+    // Security check: a count past the coordinates given would make points
+    // of no value (and a huge count, a huge list).
+    if (n > double(pairs))
+        fail(scene, e.describe() + " pts promises " + pieces.front() + " points but holds " + std::to_string(pairs));
+    std::vector<fw::Point> points;
+    for (size_t i = 0; double(i) < n; ++i)
+        points.push_back({XmlAccess::toFloat(pieces[2 * i + 1]), XmlAccess::toFloat(pieces[2 * i + 2])});
+    PolyDecompBayazit polygon(std::move(points));
+    polygon.decompose([&](std::shared_ptr<PolyDecompBayazit> part) { SceneReader::addPolygon(scene, part->points); });
+    if (scene.shapeList.empty()) fail(scene, e.describe() + " pts=\"" + text + "\" makes no polygon with an area");
+}
+
+} // namespace
+
+std::string SceneReader::descriptionFile(int sceneID) { return "assets/data/scene-" + std::to_string(sceneID) + ".xml"; }
+std::string SceneReader::tileFile(int sceneID) { return "assets/data/scene-" + std::to_string(sceneID) + ".scn"; }
+std::string SceneReader::describe(const Scene& scene) { return "scene " + std::to_string(scene.ID) + " (" + scene.name + ")"; }
+
+void SceneReader::load(Scene& scene)
+{
+    const std::string file = descriptionFile(scene.ID);
+    std::optional<std::string> text = fw::Assets::getText(file);
+    if (!text) throw DataFileError(file, describe(scene) + ": the scene description is missing or cannot be read");
+    const XmlAccess root = XmlAccess::parse(*text, file);
+    read(scene, root, [&scene] { return fw::Assets::getBytes(tileFile(scene.ID)); });
+}
+
+void SceneReader::read(Scene& scene, const XmlAccess& root, const TileBytes& tileBytes)
+{
+    try {
+        const int depth = root.attInt("depth");
+        scene.sceneWidth = root.attInt("width");
+        scene.sceneHeight = root.attInt("height");
+        scene.tileWidth = root.attInt("tilew");
+        scene.tileHeight = root.attInt("tileh");
+        scene.gravityX = root.attFloat("gravx");
+        scene.gravityY = root.attFloat("gravy");
+        // Sizes the tile grid cannot take end the load here, before any
+        // layer is made from them.
+        RawLayerReader::gridSize(scene, descriptionFile(scene.ID));
+        if (!std::isfinite(scene.gravityX) || !std::isfinite(scene.gravityY))
+            fail(scene, "gravity (" + root.att("gravx") + ", " + root.att("gravy") + ") is not a pair of numbers");
+        scene.animatedTiles.clear();
+        scene.actors = readActors(root.node("actors").elements());
+        scene.behaviorValues = ActorTypeReader::readBehaviors(root.node("snippets"));
+        const std::string event = root.has("eventsnippetid") ? root.att("eventsnippetid") : "";
+        if (!event.empty()) {
+            scene.eventID = XmlAccess::toInt(event);
+            if (scene.eventID >= 0)
+                scene.behaviorValues->set(event, std::make_shared<BehaviorInstance>(scene.eventID, fw::newStringMap()));
+        }
+        scene.joints = readJoints(scene, root.node("joints").elements());
+        scene.regions = readRegions(scene, root.node("regions").elements());
+        scene.terrainRegions = readTerrainRegions(scene, root.node("terrainRegions").elements());
+        scene.wireframes = readWireframes(scene, root.node("terrain").elements());
+        const std::optional<std::vector<uint8_t>> bytes = tileBytes ? tileBytes() : std::nullopt;
+        const auto raw = RawLayerReader::readRawLayers(scene, bytes ? &*bytes : nullptr, depth, tileFile(scene.ID));
+        scene.layers = readAllLayers(scene, root.node("layers").elements(), raw);
+        if (root.hasNode("atlases")) {
+            const XmlAccess atlases = root.node("atlases");
+            scene.retainsAtlases = atlases.attBool("retainAtlases");
+            scene.atlases = scene.retainsAtlases ? std::vector<int>{} : readAtlases(atlases);
+        } else {
+            scene.retainsAtlases = true;
+            scene.atlases.clear();
+        }
+    } catch (const fw::ScriptError& e) {
+        fail(scene, e.what());
+    }
+}
+
+// ---- actors ----------------------------------------------------------------------
+
+std::map<int, std::shared_ptr<ActorInstance>> SceneReader::readActors(const std::vector<XmlAccess>& children)
+{
+    std::map<int, std::shared_ptr<ActorInstance>> out;
+    for (const XmlAccess& e : children)
+        if (auto instance = readActorInstance(e)) out[e.attInt("aid")] = instance;
+    return out;
+}
+
+std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& xml)
+{
+    const int elementID = xml.attInt("aid");
+    const int x = xml.attInt("x"), y = xml.attInt("y");
+    double scaleX = 1, scaleY = 1;
+    if (xml.has("sx")) {
+        scaleX = xml.attFloat("sx");
+        if (xml.has("sy")) scaleY = xml.attFloat("sy");
+    }
+    const int layerID = xml.attInt("z");
+    const int angle = xml.attInt("a");
+    const int groupID = xml.attInt("group");
+    const int actorID = xml.attInt("id");
+    const bool isCustomized = xml.attBool("c");
+    fw::StringMapPtr values = isCustomized ? ActorTypeReader::readBehaviors(xml.node("snippets")) : nullptr;
+    if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1;
+    if (!Data::get()->getResource(actorID)) return nullptr;
+    auto instance = std::make_shared<ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
+                                                    values, isCustomized);
+    if (instance->actorType) instance->groupID = instance->actorType->groupID;
+    return instance;
+}
+
+// ---- layers and atlases ----------------------------------------------------------
+
+fw::IntMultiMap<std::shared_ptr<RegularLayer>> SceneReader::readAllLayers(
+    Scene& scene, const std::vector<XmlAccess>& children, const fw::IntMultiMap<std::shared_ptr<TileLayer>>& raw)
+{
+    fw::IntMultiMap<std::shared_ptr<RegularLayer>> out;
+    BackgroundReader backgrounds;
+    for (const XmlAccess& e : children) {
+        const std::string tag = e.name();
+        if (tag == "color-bg" || tag == "grad-bg") {
+            auto background = std::dynamic_pointer_cast<Background>(backgrounds.read(0, 0, tag, "", e));
+            if (!background) throw fw::ScriptError("Invalid Cast");
+            scene.colorBackground = background;
+            continue;
+        }
+        const int id = e.attInt("id");
+        const std::string name = e.att("name");
+        const int order = e.attInt("order");
+        const double scrollFactorX = e.attFloat("scrollFactorX");
+        const double scrollFactorY = e.attFloat("scrollFactorY");
+        const double opacity = e.attFloat("opacity") / 100;
+        const std::optional<fw::BlendMode> blend = BlendModes::get(e.att("blendMode"));
+        if (tag == "layer") {
+            std::shared_ptr<TileLayer> tiles = raw.get(id);
+            if (!tiles) {
+                const auto [cols, rows] = RawLayerReader::gridSize(scene, descriptionFile(scene.ID));
+                tiles = std::make_shared<TileLayer>(id, order, &scene, cols, rows);
+            }
+            tiles->name = name;
+            out.set(id, std::make_shared<Layer>(id, name, order, scrollFactorX, scrollFactorY, opacity, blend, tiles));
+        } else if (tag == "background") {
+            const int resourceID = e.attInt("rid");
+            const bool customScroll = e.attBool("customScrollFactor");
+            out.set(id, std::make_shared<BackgroundLayer>(id, name, order, scrollFactorX, scrollFactorY, opacity, blend,
+                                                          resourceID, customScroll));
+        }
+    }
+    return out;
+}
+
+std::vector<int> SceneReader::readAtlases(const XmlAccess& xml)
+{
+    std::vector<int> out;
+    const std::string members = xml.att("members");
+    if (members.empty()) return out;
+    const auto& atlases = GameModel::get()->atlases;
+    for (const std::string& piece : XmlAccess::split(members, ',')) {
+        if (piece.empty()) continue;
+        const int id = XmlAccess::toInt(piece);
+        auto it = atlases.find(id);
+        // An ID the game model lacks stays; loading it does nothing.
+        if (it == atlases.end() || !it->second || !it->second->allScenes) out.push_back(id);
+    }
+    return out;
+}
+
+// ---- regions, terrain and joints --------------------------------------------------
+
+std::map<int, std::shared_ptr<RegionDef>> SceneReader::readRegions(Scene& scene,
+                                                                   const std::vector<XmlAccess>& children)
+{
+    std::map<int, std::shared_ptr<RegionDef>> out;
+    for (const XmlAccess& e : children) {
+        auto region = readRegion(scene, e);
+        out[region->ID] = region;
+    }
+    return out;
+}
+
+std::shared_ptr<RegionDef> SceneReader::readRegion(Scene& scene, const XmlAccess& xml)
+{
+    const double s = Engine::physicsScale;
+    const std::string type = xml.att("type");
+    const int id = xml.attInt("id");
+    const std::string name = xml.att("name");
+    const double x = number(scene, xml, "x") / s, y = number(scene, xml, "y") / s;
+    scene.shapeList = {};
+    std::optional<fw::Rect> bounds;
+    if (type == "box" || type == "poly") {
+        const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
+        if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, w, h};
+        else if (type == "poly" && xml.has("pts")) decomposePolygon(scene, xml, x, y, w, h);
+        // A box, and a polygon without points, are sized in physics units.
+        else scene.shapeList.push_back(box(w / s / 2, h / s / 2));
+    } else {
+        const double r = number(scene, xml, "rad", Range::Positive);
+        if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, 2 * r, 2 * r};
+        else scene.shapeList.push_back(circle(r / s));
+    }
+    return std::make_shared<RegionDef>(scene.shapeList, id, name, x, y, 0, bounds);
+}
+
+std::map<int, std::shared_ptr<TerrainDef>> SceneReader::readTerrainRegions(Scene& scene,
+                                                                          const std::vector<XmlAccess>& children)
+{
+    std::map<int, std::shared_ptr<TerrainDef>> out;
+    for (const XmlAccess& e : children) {
+        auto terrain = readTerrainRegion(scene, e);
+        out[terrain->ID] = terrain;
+    }
+    return out;
+}
+
+std::shared_ptr<TerrainDef> SceneReader::readTerrainRegion(Scene& scene, const XmlAccess& xml)
+{
+    const double s = Engine::physicsScale;
+    const std::string type = xml.att("type");
+    const int id = xml.attInt("id");
+    const std::string name = xml.att("name");
+    const int group = xml.attInt("group");
+    const double x = number(scene, xml, "x") / s, y = number(scene, xml, "y") / s;
+    const uint32_t r = uint32_t(xml.attInt("r")), g = uint32_t(xml.attInt("g")), b = uint32_t(xml.attInt("b"));
+    const int fill = int(r << 16 | g << 8 | b);
+    scene.shapeList = {};
+    if (type == "box") {
+        const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
+        scene.shapeList.push_back(box(w / s / 2, h / s / 2));
+    } else if (type == "poly") {
+        const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
+        decomposePolygon(scene, xml, x, y, w, h);
+    } else {
+        scene.shapeList.push_back(circle(number(scene, xml, "rad", Range::Positive) / s));
+    }
+    return std::make_shared<TerrainDef>(scene.shapeList, id, name, x, y, group, fill);
+}
+
+void SceneReader::addPolygon(Scene& scene, const std::vector<fw::Point>& part)
+{
+    std::vector<std::string> params{std::to_string(part.size())};
+    params.reserve(1 + 2 * part.size());
+    for (const fw::Point& p : part) {
+        params.push_back(fw::formatFloat(p.x));
+        params.push_back(fw::formatFloat(p.y));
+    }
+    DecodedShape decoded =
+        SpriteReader::createShape("polyregion", params, scene.currX, scene.currY, scene.currW, scene.currH);
+    if (decoded.shape) scene.shapeList.push_back(decoded.shape);
+}
+
+std::vector<std::shared_ptr<Wireframe>> SceneReader::readWireframes(Scene& scene,
+                                                                    const std::vector<XmlAccess>& children)
+{
+    std::vector<std::shared_ptr<Wireframe>> out;
+    const double s = Engine::physicsScale;
+    for (const XmlAccess& e : children) {
+        const double x = number(scene, e, "x"), y = number(scene, e, "y");
+        const std::vector<std::string> pieces = XmlAccess::split(e.att("pts"), ',');
+        if (Engine::NO_PHYSICS) continue;
+        DecodedShape decoded = SpriteReader::createShape("wireframe", pieces, x, y);
+        Wireframe::Shapes edges;
+        edges.reserve(decoded.edges.size());
+        for (const b2EdgeShape& edge : decoded.edges) edges.push_back(std::make_shared<b2EdgeShape>(edge));
+        out.push_back(std::make_shared<Wireframe>(x / s, y / s, decoded.width, decoded.height, std::move(edges)));
+    }
+    return out;
+}
+
+std::map<int, std::shared_ptr<JointDef>> SceneReader::readJoints(Scene& scene, const std::vector<XmlAccess>& children)
+{
+    std::map<int, std::shared_ptr<JointDef>> out;
+    for (const XmlAccess& e : children)
+        if (auto joint = readJoint(scene, e)) out[joint->ID] = joint;
+    return out;
+}
+
+std::shared_ptr<JointDef> SceneReader::readJoint(Scene& scene, const XmlAccess& xml)
+{
+    const std::string kind = xml.name();
+    auto joint = std::make_shared<JointDef>();
+    joint->ID = xml.attInt("id");
+    joint->actor1 = xml.attInt("a1");
+    joint->actor2 = xml.attInt("a2");
+    joint->collideConnected = xml.attBool("collide");
+    if (kind == "STICK_JOINT") {
+        joint->kind = JointDef::Kind::Stick;
+        joint->dampingRatio = number(scene, xml, "damping", Range::NonNegative);
+        joint->frequencyHz = number(scene, xml, "freq", Range::NonNegative);
+        return joint;
+    }
+    if (kind != "HINGE_JOINT" && kind != "SLIDING_JOINT") {
+        fw::trace(fw::Pos{"Scene", __LINE__}, "Error: unsuppported joint type: " + kind);
+        return nullptr;
+    }
+    const bool hinge = kind == "HINGE_JOINT";
+    joint->kind = hinge ? JointDef::Kind::Hinge : JointDef::Kind::Sliding;
+    joint->enableLimit = xml.attBool("limit");
+    joint->enableMotor = xml.attBool("motor");
+    joint->lower = number(scene, xml, "lower");
+    joint->upper = number(scene, xml, "upper");
+    joint->maxMotor = number(scene, xml, hinge ? "torque" : "force", Range::NonNegative);
+    joint->motorSpeed = number(scene, xml, "speed");
+    if (!hinge) {
+        joint->axisX = number(scene, xml, "x");
+        joint->axisY = number(scene, xml, "y");
+        if (joint->axisX == 0 && joint->axisY == 0) fail(scene, xml.describe() + " has no sliding axis: x and y are 0");
+    }
+    if (joint->enableLimit && joint->lower > joint->upper)
+        fail(scene, xml.describe() + " has a lower limit " + xml.att("lower") + " above its upper limit " +
+                        xml.att("upper"));
+    return joint;
+}
+
+} // namespace brisane

@@ -1,0 +1,150 @@
+#include "engine/models/Terrain.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include "engine/Engine.h"
+#include "engine/models/Region.h"
+#include "engine/physics/B2Body.h"
+#include "engine/physics/B2Fixture.h"
+#include "framework/rt/Reflect.h"
+
+namespace brisane {
+
+std::shared_ptr<Terrain> Terrain::create(Engine* engine, double x, double y, const Shapes& shapes, int32_t groupID,
+                                         int32_t fillColor)
+{
+    auto terrain = std::make_shared<Terrain>();
+    const std::shared_ptr<b2Shape> first = shapes.empty() ? nullptr : shapes.front();
+
+    Args a;
+    a.engine = engine;
+    a.ID = UNSET_ID;
+    a.groupID = groupID;
+    a.x = x;
+    a.y = y;
+    a.layerID = engine ? engine->getTopLayer() : 0;
+    a.width = a.height = 1;
+    a.isStationary = true;
+    if (first) a.shape = first;
+    terrain->construct(a, Kind::Terrain);
+
+    terrain->alwaysSimulate = true;
+    terrain->isRegion = false;
+    terrain->isTerrainRegion = true;
+    terrain->fillColor = fillColor;
+    terrain->copy = first;
+
+    b2Body* body = terrain->body;
+    if (body) {
+        body->SetSleepingAllowed(true);
+        body->SetAwake(false);
+        B2Body::setIgnoreGravity(body, true);
+    }
+
+    if (!first) return terrain;
+    if (first->GetType() == b2Shape::e_polygon) {
+        terrain->isCircle = false;
+        fw::Point size;
+        try {
+            size = Region::addShapes(body, shapes, terrain->solidFixture(), groupID);
+        } catch (...) {
+            terrain->destroy(); // nothing half-built stays in the world
+            throw;
+        }
+        terrain->setSize(size.x, size.y);
+    } else if (first->GetType() == b2Shape::e_circle) {
+        terrain->isCircle = true;
+        const double d = Engine::toPixelUnits(2 * double(first->m_radius));
+        terrain->setSize(d, d);
+    }
+    terrain->originalWidth = terrain->regionWidth;
+    terrain->originalHeight = terrain->regionHeight;
+    return terrain;
+}
+
+b2FixtureDef Terrain::solidFixture() const
+{
+    b2FixtureDef def;
+    def.isSensor = false;
+    def.friction = 1;
+    def.density = 0.1f;
+    def.restitution = 0;
+    return def;
+}
+
+// The size is also the actor's cached size, so that getX and getY give the
+// top-left corner as they do for a region, and setLocation is their inverse.
+void Terrain::setSize(double w, double h)
+{
+    regionWidth = cacheWidth = w;
+    regionHeight = cacheHeight = h;
+}
+
+void Terrain::follow(Actor* other)
+{
+    if (!other) return;
+    setX(other->realX + other->cacheWidth * 0.5);
+    setY(other->realY + other->cacheHeight * 0.5);
+}
+
+void Terrain::setLocation(double px, double py)
+{
+    setX(px + regionWidth * 0.5);
+    setY(py + regionHeight * 0.5);
+}
+
+void Terrain::resetSize() { setRegionSize(originalWidth, originalHeight); }
+
+void Terrain::setRegionDiameter(double d) { setRegionSize(d, d); }
+
+void Terrain::setRegionSize(double w, double h)
+{
+    const double oldW = regionWidth, oldH = regionHeight;
+    const double pw = Engine::toPhysicalUnits(w), ph = Engine::toPhysicalUnits(h);
+
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef def = solidFixture();
+    if (isCircle) {
+        circle.m_radius = float(pw * 0.5);
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(float(pw * 0.5), float(ph * 0.5));
+        def.shape = &box;
+    }
+
+    if (body && body->GetFixtureList() && !body->GetWorld()->IsLocked()) {
+        const int32_t group = B2Fixture::groupIDOf(body->GetFixtureList()); // the group it had
+        while (b2Fixture* f = body->GetFixtureList()) B2Fixture::destroy(f);
+        B2Fixture::create(body, def, group);
+        setSize(Engine::toPixelUnits(pw), Engine::toPixelUnits(ph));
+    }
+
+    const double dw = regionWidth - oldW, dh = regionHeight - oldH;
+    setLocation(getX() + dw * 0.5, getY() + dh * 0.5);
+}
+
+const fw::ClassInfo& Terrain::staticClassInfo()
+{
+    static const fw::ClassInfo info =
+        fw::ClassBuilder<Terrain>("com.brisane.models.Terrain", &Actor::staticClassInfo())
+            .field("isCircle", &Terrain::isCircle)
+            .field("fillColor", &Terrain::fillColor)
+            .field("originalWidth", &Terrain::originalWidth)
+            .field("originalHeight", &Terrain::originalHeight)
+            .field("regionWidth", &Terrain::regionWidth)
+            .field("regionHeight", &Terrain::regionHeight)
+            .staticConst("UNSET_ID", UNSET_ID)
+            .method("resetSize", &Terrain::resetSize)
+            .method("setRegionDiameter", &Terrain::setRegionDiameter)
+            .method("setRegionSize", &Terrain::setRegionSize)
+            .method("getFillColor", &Terrain::getFillColor)
+            .build();
+    return info;
+}
+
+} // namespace brisane

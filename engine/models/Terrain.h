@@ -1,0 +1,61 @@
+#pragma once
+// A static, solid piece of level geometry made of physics shapes: an actor
+// without a sprite whose body carries a solid fixture per shape in the
+// collision group the scene gives it, with a fill colour. It shares its
+// sizing and placing operations with Region but reports nothing.
+//
+// Units as for Region: position and shapes in physics units, sizes in pixels,
+// the origin at the centre.
+
+#include <memory>
+#include <vector>
+
+#include "engine/models/Actor.h"
+
+class b2Shape;
+
+namespace brisane {
+
+class Terrain : public Actor {
+    FW_CLASS_INFO
+public:
+    using Shapes = std::vector<std::shared_ptr<b2Shape>>;
+    static constexpr int32_t UNSET_ID = -1;
+
+    // Makes a terrain region at (x, y) physics units from its shapes
+    // (polygons, or one circle) with its fixtures in `groupID`. A circle
+    // after a polygon in `shapes` throws "Invalid Cast".
+    static std::shared_ptr<Terrain> create(Engine* engine, double x, double y, const Shapes& shapes, int32_t groupID,
+                                           int32_t fillColor = 0);
+    Terrain() = default;
+
+    // ---- fields (declaration order) ----------------------------------------
+    bool isCircle = false;            // its first shape is a circle; resizing keeps the kind
+    int32_t fillColor = 0;            // 0xRRGGBB
+    std::shared_ptr<b2Shape> copy;    // the first shape given, or null
+    double originalWidth = 0, originalHeight = 0; // size at construction, pixels
+    double regionWidth = 0, regionHeight = 0;     // current size, pixels
+
+    // ---- Actor overrides ----------------------------------------------------
+    // Centres the terrain region on the other actor's position.
+    void follow(Actor* other) override;
+    double getWidth() override { return regionWidth; }
+    double getHeight() override { return regionHeight; }
+    // Puts the top-left corner at (x, y) pixels.
+    void setLocation(double x, double y) override;
+
+    // ---- own operations ------------------------------------------------------
+    virtual void resetSize();
+    virtual void setRegionDiameter(double diameter);
+    // Rebuilds the body's fixture at w x h pixels (a circle of diameter w for
+    // a circular terrain region), still solid, in the same group and with
+    // the same friction and density, keeping the top-left corner.
+    virtual void setRegionSize(double w, double h);
+    virtual int32_t getFillColor() { return fillColor; }
+
+private:
+    b2FixtureDef solidFixture() const;
+    void setSize(double w, double h);
+};
+
+} // namespace brisane

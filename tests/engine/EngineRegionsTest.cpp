@@ -1,0 +1,281 @@
+// The engine's regions and terrain regions: creation in pixels, IDs,
+// registration and lookup, membership through real contacts, and building
+// them (and the terrain outlines) from a scene's definitions.
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/behavior/Script.h"
+#include "engine/models/Region.h"
+#include "engine/models/Scene.h"
+#include "engine/models/Terrain.h"
+#include "engine/models/scene/RegionDef.h"
+#include "engine/models/scene/TerrainDef.h"
+#include "engine/models/scene/Wireframe.h"
+#include "physics/PhysicsFixture.h"
+
+using namespace brisane;
+
+namespace brisane::test {
+
+namespace {
+
+class EngineRegions : public PhysicsTest {
+protected:
+    void SetUp() override
+    {
+        PhysicsTest::SetUp();
+        Engine::screenWidth = 400; // the step keeps the world's bounds on the screen
+        Engine::screenHeight = 220;
+    }
+    void TearDown() override
+    {
+        engine->regions.forEach([](int, std::shared_ptr<Region>& r) { r->destroy(); });
+        for (auto& [id, t] : engine->terrainRegions) t->destroy();
+        PhysicsTest::TearDown();
+    }
+    // Box extent of a body's fixtures, physics units.
+    static b2AABB extent(b2Body* body)
+    {
+        b2AABB all;
+        bool first = true;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            const b2AABB& b = f->GetAABB(0);
+            if (first) all = b;
+            else all.Combine(b);
+            first = false;
+        }
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(EngineRegions, IDsCountOnFromTheLargest)
+{
+    EXPECT_EQ(engine->createBoxRegion(0, 0, 10, 10)->ID, 0);
+    auto three = Region::create(engine.get(), 0, 0, {});
+    three->ID = 3;
+    engine->addRegion(three);
+    EXPECT_EQ(engine->nextRegionID(), 4);
+    EXPECT_EQ(engine->createBoxRegion(0, 0, 10, 10)->ID, 4);
+    engine->removeRegion(4);
+    EXPECT_EQ(engine->getRegion(4), nullptr);
+    EXPECT_EQ(engine->createCircularRegion(0, 0, 5)->ID, 4);
+
+    // Two regions under one ID stay side by side; the first is found.
+    auto again = Region::create(engine.get(), 0, 0, {});
+    again->ID = 3;
+    engine->addRegion(again);
+    EXPECT_EQ(engine->getRegion(3), three);
+    auto& table = engine->getRegions();
+    EXPECT_EQ(table.size(), 4u);
+    engine->createBoxRegion(0, 0, 1, 1);
+    EXPECT_EQ(table.size(), 5u); // the table itself, not a copy
+
+    EXPECT_EQ(engine->createBoxTerrainRegion(0, 0, 10, 10)->ID, 0);
+    auto t7 = Terrain::create(engine.get(), 0, 0, {}, 1);
+    t7->ID = 7;
+    engine->addTerrainRegion(t7);
+    EXPECT_EQ(engine->createCircularTerrainRegion(0, 0, 4)->ID, 8);
+    engine->removeTerrainRegion(8);
+    EXPECT_EQ(engine->getTerrainRegion(8), nullptr);
+    EXPECT_EQ(engine->nextTerrainRegionID(), 8);
+}
+
+TEST_F(EngineRegions, BoxAndCircleRegionsArePlacedByTheirTopLeftCorner)
+{
+    auto r = engine->createBoxRegion(100, 50, 40, 20);
+    EXPECT_NEAR(r->body->GetPosition().x, 12, 1e-5);
+    EXPECT_NEAR(r->body->GetPosition().y, 6, 1e-5);
+    const b2AABB box = extent(r->body);
+    EXPECT_NEAR(box.upperBound.x - box.lowerBound.x, 4, 0.05);
+    EXPECT_NEAR(box.upperBound.y - box.lowerBound.y, 2, 0.05);
+    EXPECT_EQ(r->getX(), 100);
+    EXPECT_EQ(r->getY(), 50);
+
+    auto c = engine->createCircularRegion(0, 0, 16);
+    ASSERT_EQ(c->body->GetFixtureList()->GetShape()->GetType(), b2Shape::e_circle);
+    EXPECT_NEAR(c->body->GetFixtureList()->GetShape()->m_radius, 1.6, 1e-6);
+    EXPECT_EQ(c->getX(), 0);
+    EXPECT_EQ(c->getY(), 0);
+
+    // Given in physics units without offset, a region stays where it is put.
+    auto s = std::make_shared<b2PolygonShape>();
+    s->SetAsBox(1, 1);
+    auto plain = engine->createRegion(3, 4, s);
+    EXPECT_NEAR(plain->body->GetPosition().x, 3, 1e-6);
+    EXPECT_NEAR(plain->body->GetPosition().y, 4, 1e-6);
+
+    // Box2D cannot take a region without area: refused before anything is made.
+    const int bodies = world->b2().GetBodyCount();
+    EXPECT_THROW(engine->createBoxRegion(0, 0, 0, 20), fw::ScriptError);
+    EXPECT_THROW(engine->createBoxRegion(0, 0, NAN, 20), fw::ScriptError);
+    EXPECT_EQ(world->b2().GetBodyCount(), bodies);
+
+    auto t = engine->createBoxTerrainRegion(100, 50, 40, 20);
+    EXPECT_EQ(B2Fixture::effectiveGroupID(t->body->GetFixtureList()), GameModel::TERRAIN_ID);
+    EXPECT_EQ(t->getX(), 100);
+    EXPECT_EQ(t->getY(), 50);
+}
+
+TEST_F(EngineRegions, WithoutPhysicsABoxRegionJoinsTheRegionsGroup)
+{
+    Engine::NO_PHYSICS = true;
+    auto r = engine->createBoxRegion(100, 50, 40, 20);
+    EXPECT_EQ(r->getWidth(), 40);
+    EXPECT_EQ(r->getHeight(), 20);
+    EXPECT_EQ(r->realX, 100);
+    EXPECT_EQ(r->realY, 50);
+    auto& members = engine->getGroup(GameModel::REGION_ID)->list;
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0], r);
+    engine->removeRegion(r->ID);
+    EXPECT_TRUE(members.empty());
+}
+
+TEST_F(EngineRegions, IsInRegionNeedsARegisteredRegion)
+{
+    auto r = engine->createBoxRegion(0, 0, 40, 40);
+    auto a = makeActor(2);
+    r->addActor(a);
+    EXPECT_TRUE(engine->isInRegion(a, r));
+    EXPECT_FALSE(traces.contains("Region does not exist."));
+    engine->removeRegion(r->ID);
+    EXPECT_FALSE(engine->isInRegion(a, r));
+    EXPECT_TRUE(traces.contains("Engine:3214: Region does not exist."));
+    traces.clear();
+    EXPECT_FALSE(engine->isInRegion(a, nullptr));
+    EXPECT_TRUE(traces.contains("Region does not exist."));
+}
+
+TEST_F(EngineRegions, RecycledActorInsideLeavesOnceAndOthersSayNothing)
+{
+    auto type = makeType(40, 0);
+    type->bodyDef.type = b2_dynamicBody;
+    auto r = engine->createBoxRegion(0, 0, 200, 200);
+    std::vector<int> entered, left;
+    auto record = [](std::vector<int>& into) {
+        return fw::fn([&into](std::span<const fw::Dynamic> a) -> fw::Dynamic {
+            into.push_back(a[0].as<Actor>()->ID);
+            return {};
+        });
+    };
+    r->whenActorEntersListeners->push_back(record(entered));
+    r->whenActorExitsListeners->push_back(record(left));
+    world->setGravity(b2Vec2(0, 0));
+    engine->scene = std::make_shared<Scene>(1, "One"); // the step runs only in a scene
+
+    auto inside = engine->createActorOfType(type, 50, 50, 0);
+    auto outside = engine->createActorOfType(type, 300, 50, 0);
+    ASSERT_TRUE(inside->body && outside->body);
+    for (auto& a : {inside, outside}) { // the image box the seed pass compares with the screen
+        B2Body::of(a->body)->origin.Set(-1, -1);
+        B2Body::of(a->body)->size.Set(2, 2);
+    }
+    for (int i = 0; i < 3; ++i) engine->update(10);
+    EXPECT_EQ(entered, std::vector<int>{inside->ID});
+
+    engine->recycleActor(inside);
+    engine->recycleActor(outside);
+    engine->removeActor(outside);
+    for (int i = 0; i < 3; ++i) engine->update(10);
+    EXPECT_EQ(left, std::vector<int>{inside->ID});
+    EXPECT_FALSE(r->containsActor(inside));
+}
+
+TEST_F(EngineRegions, TerrainRegionHoldsAFallingBox)
+{
+    engine->createBoxTerrainRegion(0, 150, 400, 20);
+    auto a = box(20, 5, 20, 20); // 2 x 2 units, falling
+    step(300);
+    EXPECT_NEAR(pos(a).y, 15 - 1, 0.1);
+    EXPECT_NEAR(a->body->GetLinearVelocity().y, 0, 0.01);
+}
+
+TEST_F(EngineRegions, SceneDefinitionsBecomeRegionsTerrainAndOutlines)
+{
+    auto scene = std::make_shared<Scene>(1, "One");
+    auto sq = std::make_shared<b2PolygonShape>();
+    sq->SetAsBox(2, 1);
+    scene->regions[5] = std::make_shared<RegionDef>(RegionDef::Shapes{sq}, 5, "Goal", 10, 5);
+    scene->regions[6] = std::make_shared<RegionDef>(RegionDef::Shapes{}, 6, "Empty", 0, 0);
+    scene->terrainRegions[2] = std::make_shared<TerrainDef>(TerrainDef::Shapes{sq}, 2, "Floor", 0, 15, 4, 0x804020);
+    std::vector<std::shared_ptr<b2Shape>> edges;
+    for (auto [x1, y1, x2, y2] : {std::array{0, 0, 10, 0}, {10, 0, 10, 5}, {10, 5, 0, 0}}) {
+        auto e = std::make_shared<b2EdgeShape>();
+        e->SetTwoSided(b2Vec2(float(x1), float(y1)), b2Vec2(float(x2), float(y2)));
+        edges.push_back(e);
+    }
+    scene->wireframes.push_back(std::make_shared<Wireframe>(3, 4, 10.7, 5.2, edges));
+    engine->scene = scene;
+    engine->master = std::make_shared<fw::Sprite>();
+    engine->groups[GameModel::TERRAIN_ID] = std::make_shared<Group>(GameModel::TERRAIN_ID, "Terrain");
+
+    engine->loadTerrain();
+    engine->loadRegions();
+    engine->loadTerrainRegions();
+
+    auto goal = engine->getRegion(5);
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(goal->name, "Goal");
+    EXPECT_EQ(goal->getX(), 100); // top-left at the definition's position
+    EXPECT_EQ(goal->getY(), 50);
+    EXPECT_TRUE(engine->getRegion(6));
+    auto floor = engine->getTerrainRegion(2);
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(floor->name, "Floor");
+    EXPECT_EQ(floor->getFillColor(), 0x804020);
+    EXPECT_EQ(floor->getY(), 150);
+    EXPECT_EQ(B2Fixture::effectiveGroupID(floor->body->GetFixtureList()), 4);
+
+    auto& terrain = engine->groups[GameModel::TERRAIN_ID]->list;
+    ASSERT_EQ(terrain.size(), 1u);
+    EXPECT_EQ(terrain[0]->name, "Terrain");
+    EXPECT_EQ(terrain[0]->ID, 100000000);
+    EXPECT_EQ(terrain[0]->typeID, -1);
+    EXPECT_FALSE(terrain[0]->visible);
+    int solidEdges = 0;
+    for (b2Fixture* f = terrain[0]->body->GetFixtureList(); f; f = f->GetNext())
+        solidEdges += !f->IsSensor() && f->GetShape()->GetType() == b2Shape::e_edge;
+    EXPECT_EQ(solidEdges, 3);
+    terrain[0]->destroy();
+
+    // Without physics terrain regions and outlines are not built.
+    engine->groups[GameModel::TERRAIN_ID]->list.clear();
+    Engine::NO_PHYSICS = true;
+    engine->loadTerrain();
+    engine->loadTerrainRegions();
+    EXPECT_TRUE(engine->terrainRegions.empty());
+    EXPECT_TRUE(terrain.empty());
+}
+
+TEST_F(EngineRegions, SceneCleanUpReleasesRegionsTerrainAndJoints)
+{
+    auto r = engine->createBoxRegion(0, 0, 100, 100);
+    auto t = engine->createBoxTerrainRegion(0, 150, 400, 20);
+    // A listener that holds its own region: a cycle that only clean-up breaks.
+    r->whenActorEntersListeners->push_back(
+        fw::fn([keep = r](std::span<const fw::Dynamic>) -> fw::Dynamic { return {}; }));
+    auto a = box(2, 2), b = box(5, 2);
+    engine->createStickJoint(a->body, b->body);
+    const std::weak_ptr<Region> region = r;
+    const std::weak_ptr<Terrain> terrain = t;
+    r.reset();
+    t.reset();
+    engine->scene = std::make_shared<Scene>(1, "One");
+    for (int i = 0; i < 3; ++i) engine->update(10);
+    ASSERT_FALSE(region.lock()->getContainedActors()->size() == 0);
+
+    engine->cleanup();
+    EXPECT_TRUE(region.expired());
+    EXPECT_TRUE(terrain.expired());
+    EXPECT_TRUE(engine->joints.empty());
+    EXPECT_TRUE(engine->regions.empty());
+}
+
+} // namespace brisane::test

@@ -1,0 +1,98 @@
+// Terrain regions: solid fixtures in their group, sizes, resizing that
+// stays solid, and placing by the top-left corner.
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "../physics/PhysicsFixture.h"
+#include "engine/models/Terrain.h"
+
+using namespace brisane;
+
+namespace brisane::test {
+
+namespace {
+
+std::shared_ptr<b2Shape> boxShape(double halfW, double halfH, double cx = 0)
+{
+    auto s = std::make_shared<b2PolygonShape>();
+    s->SetAsBox(float(halfW), float(halfH), b2Vec2(float(cx), 0), 0);
+    return s;
+}
+
+class TerrainTest : public PhysicsTest {
+protected:
+    std::vector<std::shared_ptr<Terrain>> made;
+    void TearDown() override
+    {
+        for (auto& t : made) t->destroy();
+        made.clear();
+        PhysicsTest::TearDown();
+    }
+    std::shared_ptr<Terrain> terrain(const Terrain::Shapes& shapes, int group = 4, int color = 0)
+    {
+        auto t = color ? Terrain::create(engine.get(), 10, 10, shapes, group, color)
+                       : Terrain::create(engine.get(), 10, 10, shapes, group);
+        made.push_back(t);
+        return t;
+    }
+    // Every fixture: solid, friction 1, density 0.1, deciding by `group`.
+    static int expectSolid(b2Body* body, int group)
+    {
+        int n = 0;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext(), ++n) {
+            EXPECT_FALSE(f->IsSensor());
+            EXPECT_FLOAT_EQ(f->GetFriction(), 1);
+            EXPECT_FLOAT_EQ(f->GetDensity(), 0.1f);
+            EXPECT_EQ(B2Fixture::effectiveGroupID(f), group);
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(TerrainTest, BoxesSideBySideMakeOneSolidPiece)
+{
+    auto t = terrain({boxShape(1.6, 1.6, 1.6), boxShape(1.6, 1.6, -1.6)});
+    EXPECT_EQ(t->getWidth(), 64);
+    EXPECT_EQ(t->getHeight(), 32);
+    EXPECT_EQ(t->getFillColor(), 0);
+    EXPECT_TRUE(t->isTerrainRegion);
+    EXPECT_FALSE(t->isRegion);
+    EXPECT_EQ(t->body->GetType(), b2_staticBody);
+    EXPECT_GE(expectSolid(t->body, 4), 2);
+    EXPECT_EQ(terrain({boxShape(1, 1)}, 4, 0xFF8000)->getFillColor(), 0xFF8000);
+
+    auto round = std::make_shared<b2CircleShape>();
+    round->m_radius = 1.63f;
+    auto c = terrain({round});
+    EXPECT_TRUE(c->isCircle);
+    EXPECT_NEAR(c->getWidth(), 32.6, 1e-4);
+}
+
+TEST_F(TerrainTest, ResizingStaysSolidInItsGroupAndKeepsTheTopLeftCorner)
+{
+    auto t = terrain({boxShape(5, 2)}); // 100 x 40 centred at (100, 100)
+    ASSERT_EQ(t->getWidth(), 100);
+    EXPECT_EQ(t->getX(), 50);
+    EXPECT_EQ(t->getY(), 80);
+    t->setRegionSize(200, 60);
+    EXPECT_EQ(expectSolid(t->body, 4), 1);
+    EXPECT_EQ(t->getWidth(), 200);
+    EXPECT_EQ(t->getHeight(), 60);
+    EXPECT_EQ(t->getX(), 50);
+    EXPECT_EQ(t->getY(), 80);
+    t->resetSize();
+    EXPECT_EQ(expectSolid(t->body, 4), 1);
+    EXPECT_EQ(t->getWidth(), 100);
+    EXPECT_EQ(t->getX(), 50);
+    EXPECT_EQ(t->getY(), 80);
+
+    // It still holds what falls on it.
+    auto a = box(10, 3, 20, 20);
+    step(200);
+    EXPECT_NEAR(pos(a).y, 8 - 1, 0.1); // resting on the top edge at y 8
+}
+
+} // namespace brisane::test
