@@ -150,9 +150,9 @@ public:
     ~Actor() override;
 
     // ---- fields (declaration order) ----------------------------------------
-    // The fields every step reads come first, packed into a few whole cache
-    // lines in the order the step reads them, so that stepping many actors
-    // touches as little memory of each as it can.
+    // The fields the engine's step reads for every actor come first, packed
+    // together in about the order they are read, so that stepping many
+    // actors touches few cache lines of each.
     Engine* engine = nullptr;   // the engine that owns the actor
     bool paused = false;
     bool isCamera = false;
@@ -165,6 +165,9 @@ public:
     bool fixedRotation = false; // without a body: never turns
     bool autoScale = true;      // scale changes rescale the body
     bool updateMatrix = true;
+    bool recycled = false;      // resting in a pool
+    bool killLeaveScreen = false;
+    bool isOnScreenCache = false;
     int32_t physicsMode = 0;    // 0 body, 1 simple masks, 2 no collision
     int32_t groupID = 0;        // with a body, the body's group is authoritative
     int32_t typeID = 0;
@@ -196,12 +199,10 @@ public:
     int32_t ID = 0;
     int32_t layerID = 0;
     std::shared_ptr<ActorType> type; // set when the actor is built from a sprite
-    bool recycled = false;      // resting in a pool
     bool isRegion = false;
     bool isTerrainRegion = false;
     bool isTerrain = false;     // built around a simple collision mask given as its shape
     bool drawActor = true;      // the animations are shown
-    bool killLeaveScreen = false;
     bool defaultGravity = false; // ignoreGravity as created; restored on reuse
     bool collidable = true;
     bool solid = true;          // not a sensor
@@ -244,7 +245,6 @@ public:
     fw::ArrayPtr collisionListeners;
     int32_t mouseState = 0;
     bool lastScreenState = false, lastSceneState = false;
-    bool isOnScreenCache = false;
     bool missingLayerTraced = false; // the mouse test reported that the layer is gone
     std::shared_ptr<B2BodyDef> bodyDef;
     std::optional<b2MassData> md;

@@ -28,7 +28,7 @@ constexpr double kDegToRad = 0.01745329251994278;
 constexpr double kRadToDeg = 57.29577951308402;
 
 // True when the engine's table has a non-null entry under either key.
-bool hasEntry(const fw::IntMapPtr& table, int32_t typeKey, int32_t groupKey)
+inline bool hasEntry(const fw::IntMapPtr& table, int32_t typeKey, int32_t groupKey)
 {
     if (!table || table->size() == 0) return false;
     return !table->get(typeKey).isNull() || !table->get(groupKey).isNull();
@@ -99,8 +99,19 @@ void Actor::internalUpdate(double elapsed, bool animate)
             ySpeed += engine->gravityY * elapsed * 0.001;
         }
         if (xSpeed != 0 || ySpeed != 0) {
-            resetReal(realX, realY);
-            moveActorBy(xSpeed * elapsed * 0.01, ySpeed * elapsed * 0.01, groupsToCollideWith, false);
+            const double dx = xSpeed * elapsed * 0.01, dy = ySpeed * elapsed * 0.01;
+            if (groupsToCollideWith.isNull() && collisionsCount <= 0 && collidedList.empty() && listChecked == 0) {
+                // The free move of moveActorBy with nothing to clear: its
+                // collision box refresh supersedes the one before the move.
+                if (dx != 0 || dy != 0) {
+                    realX += dx;
+                    realY += dy;
+                }
+                resetReal(realX, realY);
+            } else {
+                resetReal(realX, realY);
+                moveActorBy(dx, dy, groupsToCollideWith, false);
+            }
         }
         if (rSpeed != 0) realAngle += elapsed * rSpeed * 0.001;
         if (fixedRotation) {

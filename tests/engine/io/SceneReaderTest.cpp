@@ -39,7 +39,8 @@ const char* const kResources = R"(<resources>
 // given are empty.
 std::string sceneXml(const std::string& parts, const std::string& root = R"(width="320" height="160" tilew="32" tileh="32")")
 {
-    std::string xml = R"(<scene depth="0" gravx="0" gravy="9.5" )" + root + ">";
+    std::string xml = std::string("<scene ") + (root.find("depth=") == std::string::npos ? R"(depth="0" )" : "") +
+                      R"(gravx="0" gravy="9.5" )" + root + ">";
     for (const char* tag : {"actors", "snippets", "joints", "regions", "terrainRegions", "terrain", "layers"})
         if (parts.find(std::string("<") + tag + ">") == std::string::npos &&
             parts.find(std::string("<") + tag + "/>") == std::string::npos)
@@ -280,14 +281,15 @@ TEST_F(SceneReaderTest, RegionsTerrainOutlinesAndJoints)
 
 TEST_F(SceneReaderTest, TileLayersComeFromTheBinaryFile)
 {
-    // One block: layer 1, z 0, one record of tileset -1 over 3 cells.
-    assets->binaries[SceneReader::tileFile(5)] = {0, 0, 0, 16, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 3};
+    // One block: layer 1, z 7, one record of tileset -1 over 3 cells.
+    assets->binaries[SceneReader::tileFile(5)] = {0, 0, 0, 16, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0xFF, 0xFF, 0, 0, 0, 3};
     load(sceneXml(R"(<layers><layer id="1" name="L" order="0" scrollFactorX="1" scrollFactorY="1" opacity="100"
                        blendMode="normal"/></layers>)",
                   R"(depth="1" width="320" height="160" tilew="32" tileh="32")"));
     auto layer = std::dynamic_pointer_cast<Layer>(scene->layers.get(1));
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->tiles->layerID, 1);
+    EXPECT_EQ(layer->tiles->zOrder, 7); // the file's layer, not a new empty one
     // A truncated file ends the load with an error naming it.
     assets->binaries[SceneReader::tileFile(5)].resize(10);
     const std::string error = errorOf([&] { scene->load(); });

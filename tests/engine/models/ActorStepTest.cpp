@@ -2,11 +2,13 @@
 // (gravity, velocity, spin), listeners run by the step, smooth motion,
 // screen tests, pausing and always-simulate.
 
+#include <cmath>
 #include <stdexcept>
 
 #include "ActorFixture.h"
 #include "engine/graphics/fonts/Label.h"
 #include "engine/input/Input.h"
+#include "engine/models/Collision.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 
 using namespace brisane;
@@ -208,6 +210,41 @@ TEST_F(ActorStepTest, MotionWithoutABody)
     a->updateMatrix = false;
     a->internalUpdate(10, false);
     EXPECT_FALSE(a->updateMatrix);
+}
+
+// A free move still marks the records of the previous moves stale and
+// forgets the actors hit on the way; a step that moves nothing keeps both.
+TEST_F(ActorStepTest, FreeMoveClearsWhatThePreviousMovesLeft)
+{
+    for (int mode : {1, 2}) {
+        auto a = makeActor(mode, 10, 20);
+        a->ignoreGravity = true;
+        a->groupsToCollideWith = fw::Dynamic();
+        a->xSpeed = 5;
+        auto record = Collision::get();
+        a->simpleCollisions->set(7, record);
+        a->collisionsCount = 1;
+        auto other = makeActor(2);
+
+        a->collidedList = {other};
+        a->listChecked = 1;
+        a->innerUpdate(0, false); // nothing moves
+        EXPECT_FALSE(record->remove) << mode;
+        EXPECT_EQ(a->collidedList.size(), 1u) << mode;
+        EXPECT_EQ(a->listChecked, 1) << mode;
+
+        a->innerUpdate(10, false);
+        EXPECT_DOUBLE_EQ(a->realX, 10.5) << mode;
+        EXPECT_TRUE(record->remove) << mode;
+        EXPECT_TRUE(a->collidedList.empty()) << mode;
+        EXPECT_EQ(a->listChecked, 0) << mode;
+        EXPECT_DOUBLE_EQ(a->colX, a->realX - std::floor(a->cacheWidth * 0.5) - a->currOffset.x) << mode;
+
+        // Only a checked position left over is cleared too.
+        a->listChecked = 2;
+        a->innerUpdate(10, false);
+        EXPECT_EQ(a->listChecked, 0) << mode;
+    }
 }
 
 TEST_F(ActorStepTest, StepListenersByMode)
