@@ -40,6 +40,7 @@ namespace brisane {
 class Universal;
 class EventMaster;
 class PhysicsWorld;
+class PhysicsDebugDraw;
 class Transition;
 class Scene;
 class Actor;
@@ -92,6 +93,8 @@ public:
     static bool isStandardIOS, isExtendedIOS, isIPhone6, isIPhone6Plus, isTabletIOS;
     static bool checkedWideScreen;
     static bool debug, debugDraw;
+    // Draws the world's shapes and joints into debugLayer when DEBUG_DRAW is on; made with the world.
+    static std::shared_ptr<PhysicsDebugDraw> debugDrawer;
     static std::string DOODAD;
     static fw::Dynamic ngID, ngKey, movieClip;
 
@@ -293,18 +296,21 @@ public:
     // Makes the start-up fade-in of the given seconds (set by the transitions).
     static std::function<std::shared_ptr<Transition>(double seconds)> makeFadeIn;
 
+    // The physics stage of a step: the world's step, force clearing and, with
+    // DEBUG_DRAW, the debug drawing redrawn; and that drawing wiped.
+    void stepPhysics();
+    void clearDebugDrawing();
+
 private:
     void renewListenerLists();
     void loadSceneData(Scene& s);
     void unloadSceneData();
     void createChannels();
-    void clearDebugDrawing();
     void destroyPhysicsContents();
     void clearTileBitmaps();
     // Stages of the step served by the physics world, regions, animations,
     // tiles and layers.
     void updateScreenBounds();
-    void stepPhysics();
     void updateRegions(double elapsed);
     // Destroys every region and terrain region (scene clean-up), so that none
     // keeps its listeners or the actors it has queued.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace brisane {
@@ -15,6 +16,9 @@ void Engine::initPhysics()
     box.lowerBound.Set(0, 0);
     box.upperBound.Set(float(screenWidth / physicsScale), float(screenHeight / physicsScale));
     world->setScreenBounds(box);
+    // Outlines 3 pixels wide of every shape and joint, into the debug layer.
+    debugDrawer = std::make_shared<PhysicsDebugDraw>(debugLayer, SCALE * physicsScale, 3);
+    world->setDebugDraw(debugDrawer.get());
 }
 
 void Engine::updateScreenBounds()
@@ -33,12 +37,20 @@ void Engine::stepPhysics()
     if (!world) return;
     world->step(0.01, ITERATIONS, ITERATIONS);
     world->clearForces();
-    if (DEBUG_DRAW) world->drawDebugData();
+    if (DEBUG_DRAW && debugDrawer) {
+        debugDrawer->clear();
+        world->drawDebugData();
+    }
 }
 
 void Engine::destroyPhysicsContents()
 {
     if (world) world->destroyAllJointsAndBodies();
+}
+
+void Engine::clearDebugDrawing()
+{
+    if (debugDrawer) debugDrawer->clear();
 }
 
 } // namespace brisane

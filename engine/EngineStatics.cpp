@@ -1,6 +1,7 @@
 // The engine's class statics and their reset for tests.
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/SoundChannel.h"
 #include "engine/event/EventMaster.h"
 
@@ -35,6 +36,7 @@ bool Engine::checkedWideScreen = false;
 bool Engine::debug = false, Engine::debugDraw = false;
 std::string Engine::DOODAD;
 fw::Dynamic Engine::ngID, Engine::ngKey, Engine::movieClip;
+std::shared_ptr<PhysicsDebugDraw> Engine::debugDrawer;
 std::function<void()> Engine::inputUpdate;
 std::function<void()> Engine::tweenFrameUpdate;
 
@@ -58,6 +60,7 @@ void Engine::resetStatics()
     landscape = false;
     isStandardIOS = isExtendedIOS = isIPhone6 = isIPhone6Plus = isTabletIOS = false;
     checkedWideScreen = debug = debugDraw = false;
+    debugDrawer.reset();
     DOODAD.clear();
     ngID = ngKey = movieClip = fw::Dynamic();
     SoundChannel::resetStatics();

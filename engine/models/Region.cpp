@@ -277,29 +277,32 @@ void Region::resetSize() { setRegionSize(originalWidth, originalHeight); }
 
 void Region::setRegionDiameter(double d) { setRegionSize(d, d); }
 
-void Region::setRegionSize(double w, double h)
+bool Region::reshapeBody(b2Body* body, bool circle, double pw, double ph, b2FixtureDef def, int32_t group)
 {
-    const double oldW = regionWidth, oldH = regionHeight;
-    const double pw = Engine::toPhysicalUnits(w), ph = Engine::toPhysicalUnits(h);
-
-    b2CircleShape circle;
+    if (!body || !body->GetFixtureList() || body->GetWorld()->IsLocked()) return false;
+    b2CircleShape round;
     b2PolygonShape box;
-    b2FixtureDef def;
-    def.isSensor = true;
-    if (isCircle) {
-        circle.m_radius = float(pw * 0.5);
-        def.shape = &circle;
+    if (circle) {
+        round.m_radius = float(pw * 0.5);
+        def.shape = &round;
     } else {
         box.SetAsBox(float(pw * 0.5), float(ph * 0.5));
         def.shape = &box;
     }
+    if (group == KEEP_GROUP) group = B2Fixture::groupIDOf(body->GetFixtureList());
+    while (b2Fixture* f = body->GetFixtureList()) B2Fixture::destroy(f);
+    B2Fixture::create(body, def, group);
+    return true;
+}
 
-    if (body && body->GetFixtureList() && !body->GetWorld()->IsLocked()) {
-        while (b2Fixture* f = body->GetFixtureList()) B2Fixture::destroy(f);
-        B2Fixture::create(body, def, GameModel::INHERIT_ID);
+void Region::setRegionSize(double w, double h)
+{
+    const double oldW = regionWidth, oldH = regionHeight;
+    const double pw = Engine::toPhysicalUnits(w), ph = Engine::toPhysicalUnits(h);
+    b2FixtureDef def;
+    def.isSensor = true;
+    if (reshapeBody(body, isCircle, pw, ph, def, GameModel::INHERIT_ID))
         setSize(Engine::toPixelUnits(pw), Engine::toPixelUnits(ph));
-    }
-
     const double dw = regionWidth - oldW, dh = regionHeight - oldH;
     setLocation(getX() + dw * 0.5, getY() + dh * 0.5);
 }

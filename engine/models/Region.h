@@ -85,6 +85,12 @@ public:
     // in pixels, rounded. Every shape is measured as a polygon: another kind
     // throws "Invalid Cast" once its fixture is added. Shared with Terrain.
     static fw::Point addShapes(b2Body* body, const Shapes& shapes, const b2FixtureDef& fixture, int32_t group);
+    // Replaces the fixtures of `body` with one box of pw x ph physics units (a
+    // circle of diameter pw when `circle`) made from `def`, in `group`;
+    // KEEP_GROUP keeps the group its first fixture had. Does nothing and gives
+    // false for a body without fixtures or while the world steps. Shared with Terrain.
+    static constexpr int32_t KEEP_GROUP = -2000;
+    static bool reshapeBody(b2Body* body, bool circle, double pw, double ph, b2FixtureDef def, int32_t group);
 
 private:
     void setSize(double w, double h);

@@ -105,25 +105,8 @@ void Terrain::setRegionSize(double w, double h)
 {
     const double oldW = regionWidth, oldH = regionHeight;
     const double pw = Engine::toPhysicalUnits(w), ph = Engine::toPhysicalUnits(h);
-
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2FixtureDef def = solidFixture();
-    if (isCircle) {
-        circle.m_radius = float(pw * 0.5);
-        def.shape = &circle;
-    } else {
-        box.SetAsBox(float(pw * 0.5), float(ph * 0.5));
-        def.shape = &box;
-    }
-
-    if (body && body->GetFixtureList() && !body->GetWorld()->IsLocked()) {
-        const int32_t group = B2Fixture::groupIDOf(body->GetFixtureList()); // the group it had
-        while (b2Fixture* f = body->GetFixtureList()) B2Fixture::destroy(f);
-        B2Fixture::create(body, def, group);
+    if (Region::reshapeBody(body, isCircle, pw, ph, solidFixture(), Region::KEEP_GROUP))
         setSize(Engine::toPixelUnits(pw), Engine::toPixelUnits(ph));
-    }
-
     const double dw = regionWidth - oldW, dh = regionHeight - oldH;
     setLocation(getX() + dw * 0.5, getY() + dh * 0.5);
 }
