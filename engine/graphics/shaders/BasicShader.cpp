@@ -2,13 +2,30 @@
 
 #include "engine/Engine.h"
 #include "framework/display/DisplayObjectContainer.h"
-#include "framework/rt/Reflect.h"
 
 namespace brisane {
 
 double shaderArg(std::span<const fw::Dynamic> args, size_t i, double fallback)
 {
     return i < args.size() && !args[i].isNull() ? args[i].toFloat() : fallback;
+}
+
+std::string BasicShader::pixelFragment(const char* body)
+{
+    return std::string("#ifdef GL_ES\n"
+                       "precision mediump float;\n"
+                       "#endif\n"
+                       "varying vec2 vTexCoord;\n"
+                       "uniform sampler2D uImage0;\n"
+                       "void main() {\n"
+                       "    vec4 pix = texture2D(uImage0, vTexCoord);\n") +
+           body + "}\n";
+}
+
+void BasicShader::build(const std::string& fragment, std::initializer_list<std::pair<const char*, double>> uniforms)
+{
+    model = std::make_shared<PostProcess>(fragment, true);
+    for (const auto& [name, value] : uniforms) setProperty(name, value);
 }
 
 void BasicShader::setProperty(const std::string& name, double value)

@@ -4,11 +4,13 @@
 // into a chain through the engine. Subclasses set `model` in their
 // constructors before touching any property.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/graphics/shaders/PostProcess.h"
-#include "framework/rt/Object.h"
+#include "framework/rt/Reflect.h"
 
 namespace brisane {
 
@@ -30,9 +32,21 @@ public:
     // Lists this effect and makes it draw into `other`'s texture; returns `other`.
     virtual std::shared_ptr<BasicShader> combine(const std::shared_ptr<BasicShader>& other);
 
+    // A fragment source for an effect on one pixel: `body` runs with the
+    // pixel under vTexCoord in `pix` and sets gl_FragColor.
+    static std::string pixelFragment(const char* body);
+
 protected:
-    // Builds the model from a fragment source with the default vertex stage.
-    void build(const std::string& fragment) { model = std::make_shared<PostProcess>(fragment, true); }
+    // Builds the model from a fragment source with the default vertex stage,
+    // then sets each named uniform in turn.
+    void build(const std::string& fragment, std::initializer_list<std::pair<const char*, double>> uniforms = {});
+
+    // The class info of an effect made with no arguments and with no members
+    // of its own.
+    template <class C> static fw::ClassInfo plainInfo(const char* name)
+    {
+        return fw::ClassBuilder<C>(name, &staticClassInfo()).ctor().build();
+    }
 };
 
 // Argument `i` of a by-name call as a float, or `fallback` when absent or null.

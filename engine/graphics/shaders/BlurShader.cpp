@@ -23,25 +23,7 @@ void main() {
 
 BlurShader::BlurShader(double radius, double x, double y)
 {
-    build(FRAGMENT);
-    setRadius(radius);
-    setDirectionX(x);
-    setDirectionY(y);
-}
-
-void BlurShader::setRadius(double value)
-{
-    setProperty("radius", value);
-}
-
-void BlurShader::setDirectionX(double value)
-{
-    setProperty("dirx", value);
-}
-
-void BlurShader::setDirectionY(double value)
-{
-    setProperty("diry", value);
+    build(FRAGMENT, {{"radius", radius}, {"dirx", x}, {"diry", y}});
 }
 
 const fw::ClassInfo& BlurShader::staticClassInfo()

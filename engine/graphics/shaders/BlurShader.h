@@ -9,9 +9,9 @@ class BlurShader : public BasicShader {
     FW_CLASS_INFO
 public:
     explicit BlurShader(double radius = 2, double x = 1, double y = 1);
-    virtual void setRadius(double value);
-    virtual void setDirectionX(double value);
-    virtual void setDirectionY(double value);
+    virtual void setRadius(double value) { setProperty("radius", value); }
+    virtual void setDirectionX(double value) { setProperty("dirx", value); }
+    virtual void setDirectionY(double value) { setProperty("diry", value); }
 
     static const char* const FRAGMENT; // the fragment source
 };

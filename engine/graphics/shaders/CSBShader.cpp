@@ -20,25 +20,7 @@ void main() {
 
 CSBShader::CSBShader(double contrast, double brightness, double saturation)
 {
-    build(FRAGMENT);
-    setContrast(contrast);
-    setBrightness(brightness);
-    setSaturation(saturation);
-}
-
-void CSBShader::setContrast(double value)
-{
-    setProperty("contrast", value);
-}
-
-void CSBShader::setBrightness(double value)
-{
-    setProperty("brightness", value);
-}
-
-void CSBShader::setSaturation(double value)
-{
-    setProperty("saturation", value);
+    build(FRAGMENT, {{"contrast", contrast}, {"brightness", brightness}, {"saturation", saturation}});
 }
 
 std::shared_ptr<CSBShader> CSBShader::create(const std::string& which, double value)

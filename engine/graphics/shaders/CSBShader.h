@@ -9,9 +9,9 @@ class CSBShader : public BasicShader {
     FW_CLASS_INFO
 public:
     explicit CSBShader(double contrast = 1, double brightness = 1, double saturation = 1);
-    virtual void setContrast(double value);
-    virtual void setBrightness(double value);
-    virtual void setSaturation(double value);
+    virtual void setContrast(double value) { setProperty("contrast", value); }
+    virtual void setBrightness(double value) { setProperty("brightness", value); }
+    virtual void setSaturation(double value) { setProperty("saturation", value); }
 
     // A new effect with one setting at `value` and the others at 1: "contrast" sets the
     // contrast, "saturation" the saturation, any other text the brightness.

@@ -58,43 +58,11 @@ void main() {
 
 GrainShader::GrainShader(double grainAmount, bool colored, double colorAmount, double grainSize, double luminance)
 {
-    build(FRAGMENT);
-    setGrainAmount(grainAmount);
-    setColorAmount(colorAmount);
-    setGrainSize(grainSize);
-    setLuminance(luminance);
-    if (colored) enableColor();
-    else disableColor();
-}
-
-void GrainShader::enableColor()
-{
-    setProperty("colored", 1);
-}
-
-void GrainShader::disableColor()
-{
-    setProperty("colored", 0);
-}
-
-void GrainShader::setGrainAmount(double value)
-{
-    setProperty("grainamount", value);
-}
-
-void GrainShader::setColorAmount(double value)
-{
-    setProperty("coloramount", value);
-}
-
-void GrainShader::setGrainSize(double value)
-{
-    setProperty("grainsize", value);
-}
-
-void GrainShader::setLuminance(double value)
-{
-    setProperty("lumamount", value);
+    build(FRAGMENT, {{"grainamount", grainAmount},
+                      {"coloramount", colorAmount},
+                      {"grainsize", grainSize},
+                      {"lumamount", luminance},
+                      {"colored", colored ? 1.0 : 0.0}});
 }
 
 const fw::ClassInfo& GrainShader::staticClassInfo()

@@ -10,7 +10,7 @@ class GrayscaleShader : public BasicShader {
 public:
     GrayscaleShader();
 
-    static const char* const FRAGMENT; // the fragment source
+    static const std::string FRAGMENT; // the fragment source
 };
 
 } // namespace brisane

@@ -1,31 +1,15 @@
 #include "engine/graphics/shaders/InvertShader.h"
 
-#include "framework/rt/Reflect.h"
-
 namespace brisane {
 
-const char* const InvertShader::FRAGMENT = R"(#ifdef GL_ES
-precision mediump float;
-#endif
-varying vec2 vTexCoord;
-uniform sampler2D uImage0;
-void main() {
-    vec4 pix = texture2D(uImage0, vTexCoord);
-    gl_FragColor = vec4(vec3(1.0) - pix.rgb, pix.a);
-}
-)";
+const std::string InvertShader::FRAGMENT = pixelFragment(
+    "    gl_FragColor = vec4(vec3(1.0) - pix.rgb, pix.a);\n");
 
-InvertShader::InvertShader()
-{
-    build(FRAGMENT);
-}
+InvertShader::InvertShader() { build(FRAGMENT); }
 
 const fw::ClassInfo& InvertShader::staticClassInfo()
 {
-    static const fw::ClassInfo info =
-        fw::ClassBuilder<InvertShader>("com.brisane.graphics.shaders.InvertShader", &BasicShader::staticClassInfo())
-            .ctor()
-            .build();
+    static const fw::ClassInfo info = plainInfo<InvertShader>("com.brisane.graphics.shaders.InvertShader");
     return info;
 }
 

@@ -10,7 +10,7 @@ class InvertShader : public BasicShader {
 public:
     InvertShader();
 
-    static const char* const FRAGMENT; // the fragment source
+    static const std::string FRAGMENT; // the fragment source
 };
 
 } // namespace brisane

@@ -21,13 +21,7 @@ void main() {
 
 ScanlineShader::ScanlineShader(double scale)
 {
-    build(FRAGMENT);
-    setScale(scale);
-}
-
-void ScanlineShader::setScale(double value)
-{
-    setProperty("scale", value);
+    build(FRAGMENT, {{"scale", scale}});
 }
 
 const fw::ClassInfo& ScanlineShader::staticClassInfo()

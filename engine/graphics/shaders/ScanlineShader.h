@@ -9,7 +9,7 @@ class ScanlineShader : public BasicShader {
     FW_CLASS_INFO
 public:
     explicit ScanlineShader(double scale = 1);
-    virtual void setScale(double value);
+    virtual void setScale(double value) { setProperty("scale", value); }
 
     static const char* const FRAGMENT; // the fragment source
 };

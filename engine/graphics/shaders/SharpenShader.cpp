@@ -19,13 +19,7 @@ void main() {
 
 SharpenShader::SharpenShader(double amount)
 {
-    build(FRAGMENT);
-    setAmount(amount);
-}
-
-void SharpenShader::setAmount(double value)
-{
-    setProperty("amount", value);
+    build(FRAGMENT, {{"amount", amount}});
 }
 
 const fw::ClassInfo& SharpenShader::staticClassInfo()

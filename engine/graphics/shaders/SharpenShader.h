@@ -9,7 +9,7 @@ class SharpenShader : public BasicShader {
     FW_CLASS_INFO
 public:
     explicit SharpenShader(double amount = 2);
-    virtual void setAmount(double value);
+    virtual void setAmount(double value) { setProperty("amount", value); }
 
     static const char* const FRAGMENT; // the fragment source
 };
