@@ -126,6 +126,7 @@
 #include "framework/system/JoystickEvent.h"
 #include "framework/system/SharedObject.h"
 #include "framework/tween/Easing.h"
+#include "sample/behaviors/SampleBehaviors.h"
 
 void registerAll()
 {
@@ -268,4 +269,6 @@ void registerAll()
     r.add(brisane::ARGB::staticClassInfo());
     r.add(brisane::PolyDecompBayazit::staticClassInfo());
     r.add(brisane::Mathematics::staticClassInfo());
+    // the sample game's behaviours
+    sample::registerBehaviors();
 }
