@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/models/Scene.h"
 #include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -11,7 +12,10 @@ namespace brisane {
 
 void Engine::initPhysics()
 {
-    world = std::make_shared<PhysicsWorld>(b2Vec2(float(gravityX), float(gravityY)), false);
+    // The scene's gravity: the engine's own fields still hold the previous scene's here.
+    const b2Vec2 gravity = scene ? b2Vec2(float(scene->gravityX), float(scene->gravityY))
+                                 : b2Vec2(float(gravityX), float(gravityY));
+    world = std::make_shared<PhysicsWorld>(gravity, false);
     b2AABB box;
     box.lowerBound.Set(0, 0);
     box.upperBound.Set(float(screenWidth / physicsScale), float(screenHeight / physicsScale));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
@@ -273,6 +274,24 @@ TEST_F(EngineCoreTest, OffscreenToleranceOrder)
     EXPECT_EQ(Engine::paddingLeft, 20);
     EXPECT_EQ(Engine::paddingBottom, 30);
     EXPECT_EQ(Engine::paddingRight, 40);
+}
+
+TEST_F(EngineCoreTest, EachSceneGetsAWorldWithItsOwnGravity)
+{
+    std::string field = kEmptySceneXml;
+    field.replace(field.find(R"(gravy="0")"), 9, R"(gravy="40")");
+    assets->files["assets/data/scene-2.xml"] = field;
+    start(1);
+    ASSERT_TRUE(engine->world);
+    EXPECT_EQ(engine->world->b2().GetGravity().y, 0);
+    engine->switchScene(2);
+    frame();
+    ASSERT_EQ(engine->scene->ID, 2);
+    EXPECT_EQ(engine->world->b2().GetGravity().y, 40);
+    EXPECT_EQ(engine->gravityY, 40);
+    engine->switchScene(1);
+    frame();
+    EXPECT_EQ(engine->world->b2().GetGravity().y, 0);
 }
 
 } // namespace brisane::test

@@ -44,13 +44,17 @@ TEST(DisplayScreenshot, SampleSceneMatchesTheReference)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no X display";
     const fs::path shotPath = fs::temp_directory_path() / ("yorvane-shot-" + std::to_string(::getpid()) + ".png");
-    const std::string cmd = "cd '" + fs::temp_directory_path().string() +
-                            "' && env SDL_AUDIODRIVER=dummy YORVANE_FRAMES=90 YORVANE_FIXED_STEP_MS=16 YORVANE_SCREENSHOT='" +
+    // A save folder of its own, so a local player's saved game cannot change the picture.
+    const fs::path saves = fs::temp_directory_path() / ("yorvane-shot-saves-" + std::to_string(::getpid()));
+    fs::create_directories(saves);
+    const std::string cmd = "cd '" + fs::temp_directory_path().string() + "' && env SDL_AUDIODRIVER=dummy YORVANE_SAVE_DIR='" +
+                            saves.string() + "' YORVANE_FRAMES=90 YORVANE_FIXED_STEP_MS=16 YORVANE_SCREENSHOT='" +
                             shotPath.string() + "' '" YORVANE_EXE "' >/dev/null 2>&1";
     // How the program ends is the start-up tests' concern; this one needs the picture.
     const int status = std::system(cmd.c_str());
     auto shot = fw::BitmapData::fromFile(shotPath.string());
     fs::remove(shotPath);
+    fs::remove_all(saves);
     ASSERT_TRUE(shot) << "no screenshot (the game's exit status was " << status << "): " << fw::BitmapData::lastError();
     ASSERT_EQ(shot->width(), 1200);
     ASSERT_EQ(shot->height(), 660);
