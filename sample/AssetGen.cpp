@@ -1,4 +1,5 @@
 #include "sample/AssetGen.h"
+#include "sample/GenFiles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -48,36 +49,6 @@ uint32_t colourOf(const std::string& key)
 }
 
 uint32_t darker(uint32_t argb) { return 0xFF000000u | ((argb >> 1) & 0x7F7F7Fu); }
-
-bool save(const fw::BitmapData& b, const fs::path& folder, const std::string& rel,
-          std::map<std::string, fs::path>& files)
-{
-    const fs::path path = folder / rel;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (!b.savePNG(path.string())) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), fw::BitmapData::lastError().c_str());
-        return false;
-    }
-    files[rel] = path;
-    return true;
-}
-
-bool saveText(const std::string& text, const fs::path& folder, const std::string& rel,
-              std::map<std::string, fs::path>& files)
-{
-    const fs::path path = folder / rel;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::fprintf(stderr, "%s: could not write\n", path.c_str());
-        return false;
-    }
-    files[rel] = path;
-    return true;
-}
 
 fw::BitmapData square(const std::string& key, double scale)
 {

@@ -1,4 +1,5 @@
 #include "sample/SceneGen.h"
+#include "sample/GenFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,11 +13,6 @@ namespace sample {
 namespace {
 
 const int kScales[] = {1, 2, 3};
-
-void rect(fw::BitmapData& b, int s, int x, int y, int w, int h, uint32_t argb)
-{
-    b.fillRect({double(x * s), double(y * s), double(w * s), double(h * s)}, argb);
-}
 
 // Sky fading to a lighter band, with two rounded hills that meet the
 // picture's edges at the same height, so the copies join.
@@ -45,20 +41,6 @@ fw::BitmapData clouds(int s, int frame)
         rect(b, s, c[0] + 10, c[1] - grow, 26 + 2 * grow, 10 + grow, 0xEEFFFFFF);
     }
     return b;
-}
-
-bool save(const fw::BitmapData& b, const fs::path& folder, const std::string& rel,
-          std::map<std::string, fs::path>& files)
-{
-    const fs::path path = folder / rel;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (!b.savePNG(path.string())) {
-        std::fprintf(stderr, "%s\n", fw::BitmapData::lastError().c_str());
-        return false;
-    }
-    files[rel] = path;
-    return true;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "sample/SpriteGen.h"
+#include "sample/GenFiles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -22,11 +23,6 @@ struct Sheet {
 };
 const Sheet kSheets[] = {{0, 16, 24, 2, 1, 2}, {1, 16, 24, 4, 1, 4}, {2, 16, 24, 2, 2, 3}, {3, 16, 16, 1, 1, 1}};
 
-void rect(fw::BitmapData& b, int s, int x, int y, int w, int h, uint32_t argb)
-{
-    b.fillRect(fw::Rect{double(x * s), double(y * s), double(w * s), double(h * s)}, argb);
-}
-
 // The hero in one frame whose top-left is (x, y): head, body and two legs
 // that move with the frame; a crouch when the frame is 16 high.
 void hero(fw::BitmapData& b, int s, int x, int y, int h, int animID, int frame)
@@ -42,36 +38,6 @@ void hero(fw::BitmapData& b, int s, int x, int y, int h, int animID, int frame)
     rect(b, s, x + 4 + swing, legTop, 3, std::max(legH, 1), legs);
     rect(b, s, x + 9 - swing, legTop, 3, std::max(legH, 1), legs);
     if (animID == 0 && frame == 1) rect(b, s, x + 6, top + 2, 4, 1, 0xFF000000); // a blink
-}
-
-bool save(const fw::BitmapData& b, const fs::path& folder, const std::string& rel,
-          std::map<std::string, fs::path>& files)
-{
-    const fs::path path = folder / rel;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (!b.savePNG(path.string())) {
-        std::fprintf(stderr, "%s\n", fw::BitmapData::lastError().c_str());
-        return false;
-    }
-    files[rel] = path;
-    return true;
-}
-
-bool saveText(const std::string& text, const fs::path& folder, const std::string& rel,
-              std::map<std::string, fs::path>& files)
-{
-    const fs::path path = folder / rel;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        std::fprintf(stderr, "%s: could not write\n", path.c_str());
-        return false;
-    }
-    files[rel] = path;
-    return true;
 }
 
 // One glyph of an AngelCode descriptor.

@@ -1,4 +1,5 @@
 #include "sample/TileGen.h"
+#include "sample/GenFiles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -79,11 +80,6 @@ private:
 
 // ---- pictures ------------------------------------------------------------------
 
-void rect(fw::BitmapData& b, int s, int x, int y, int w, int h, uint32_t argb)
-{
-    b.fillRect({double(x * s), double(y * s), double(w * s), double(h * s)}, argb);
-}
-
 void frame(fw::BitmapData& b, int s, int x, int y, int w, int h, int t, uint32_t argb)
 {
     rect(b, s, x, y, w, t, argb);
@@ -114,20 +110,6 @@ void block(fw::BitmapData& b, int s, int x, int y, uint32_t fill, bool border)
 {
     rect(b, s, x, y, kTile, kTile, fill);
     if (border) frame(b, s, x, y, kTile, kTile, 3, 0xFF7A3E10);
-}
-
-bool save(const fw::BitmapData& b, const fs::path& folder, const std::string& rel,
-          std::map<std::string, fs::path>& files)
-{
-    const fs::path path = folder / rel;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (!b.savePNG(path.string())) {
-        std::fprintf(stderr, "%s\n", fw::BitmapData::lastError().c_str());
-        return false;
-    }
-    files[rel] = path;
-    return true;
 }
 
 bool writePictures(const fs::path& folder, std::map<std::string, fs::path>& files)
