@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RunTimes.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -104,34 +106,18 @@ BENCHMARK(ActorStep)->Args({1000, 1})->Args({1000, 2})->Args({10000, 1})->Args({
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> time; // name -> CPU ns per iteration
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) time[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"1000", "10000"}) {
-        auto bare = reporter.time.find(std::string("BareLoop/") + n);
-        if (bare == reporter.time.end() || bare->second <= 0) continue;
         for (const char* mode : {"1", "2"}) {
-            auto step = reporter.time.find(std::string("ActorStep/") + n + "/" + mode);
-            if (step != reporter.time.end())
-                std::printf("%s actors, mode %s: actor step / bare loop = %.1f (goal: at most 20)\n", n, mode,
-                            step->second / bare->second);
+            const double r = RunTimes::ratio(reporter.cpu, std::string("ActorStep/") + n + "/" + mode,
+                                             std::string("BareLoop/") + n);
+            if (r > 0) std::printf("%s actors, mode %s: actor step / bare loop = %.1f (goal: at most 20)\n", n, mode, r);
         }
     }
     benchmark::Shutdown();

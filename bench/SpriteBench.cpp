@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RunTimes.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -111,30 +113,16 @@ void BareLoop(benchmark::State& state)
 BENCHMARK(DisplayList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareLoop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> time; // name -> CPU ns per iteration
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) time[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"10000", "100000"}) {
-        auto d = reporter.time.find(std::string("DisplayList/") + n), b = reporter.time.find(std::string("BareLoop/") + n);
-        if (d != reporter.time.end() && b != reporter.time.end() && b->second > 0)
-            std::printf("%s sprites: display list / bare loop = %.2f (goal: at most 2)\n", n, d->second / b->second);
+        const double r = RunTimes::ratio(reporter.cpu, std::string("DisplayList/") + n, std::string("BareLoop/") + n);
+        if (r > 0) std::printf("%s sprites: display list / bare loop = %.2f (goal: at most 2)\n", n, r);
     }
     benchmark::Shutdown();
     return 0;

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RunTimes.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -124,18 +126,6 @@ void LoadTileLayer(benchmark::State& state)
 }
 BENCHMARK(LoadTileLayer)->Unit(benchmark::kMillisecond);
 
-// Prints each result and, at the end, loading over reading.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0) perIteration[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,10 +141,10 @@ int main(int argc, char** argv)
     fw::Assets::registerLibrary("default", std::make_shared<BenchAssets>());
     brisane::Data::get();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double read = reporter.perIteration["ReadBytes"], load = reporter.perIteration["LoadTileLayer"];
-    if (read > 0 && load > 0) std::printf("load / read: %.2f (goal: under 5)\n", load / read);
+    const double r = RunTimes::ratio(reporter.real, "LoadTileLayer", "ReadBytes");
+    if (r > 0) std::printf("load / read: %.2f (goal: under 5)\n", r);
     std::filesystem::remove(file());
     benchmark::Shutdown();
     return 0;

@@ -21,16 +21,6 @@ namespace brisane {
 
 namespace {
 
-// A number as the run time turns it into an integer: truncated toward
-// zero, NaN 0, the ends of the range held.
-int truncated(double v)
-{
-    if (std::isnan(v)) return 0;
-    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(v);
-}
-
 double scale() { return Engine::SCALE; }
 
 } // namespace
@@ -87,7 +77,7 @@ double Script::getStageHeight() { return Engine::stage ? Engine::stage->stageHei
 
 void Script::setOffscreenTolerance(double top, double left, double bottom, double right)
 {
-    theEngine().setOffscreenTolerance(truncated(top), truncated(left), truncated(bottom), truncated(right));
+    theEngine().setOffscreenTolerance(fw::truncateToInt(top), fw::truncateToInt(left), fw::truncateToInt(bottom), fw::truncateToInt(right));
 }
 
 void Script::setTimeScale(double scale) { Engine::timeScale = scale; }
@@ -110,7 +100,7 @@ double Script::randomFloatBetween(double a, double b)
 
 int Script::randomInt(double a, double b)
 {
-    const int low = truncated(std::min(a, b)), high = truncated(std::max(a, b));
+    const int low = fw::truncateToInt(std::min(a, b)), high = fw::truncateToInt(std::max(a, b));
     const double span = double(high) - double(low) + 1;
     // Rounding of a draw just below 1 must not reach past the upper bound.
     return std::min(high, int(double(low) + std::floor(span * randomFloat())));

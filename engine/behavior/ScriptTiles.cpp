@@ -33,14 +33,6 @@ namespace brisane {
 
 namespace {
 
-int truncated(double v)
-{
-    if (std::isnan(v)) return 0;
-    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(v);
-}
-
 std::shared_ptr<RegularLayer> layerOf(int selector, const std::string& value)
 {
     return Script::engine ? Script::engine->getLayer(selector, value) : nullptr;
@@ -99,7 +91,7 @@ int Script::getTilesetIDByName(const std::string& name)
 std::shared_ptr<Tile> Script::getTileAt(double row, double col, int selector, const std::string& value)
 {
     auto tiles = getTileLayerAt(selector, value);
-    return tiles ? tiles->getTileAt(truncated(row), truncated(col)) : nullptr;
+    return tiles ? tiles->getTileAt(fw::truncateToInt(row), fw::truncateToInt(col)) : nullptr;
 }
 
 bool Script::tileExistsAt(double row, double col, int selector, const std::string& value)
@@ -136,7 +128,7 @@ bool Script::tileCollisionAt(double row, double col, int selector, const std::st
     if (selector == 0 && std::strtol(value.c_str(), nullptr, 10) < 0) {
         for (const auto& l : theEngine().interactiveLayers) {
             auto layer = std::dynamic_pointer_cast<Layer>(l);
-            if (layer && layer->tiles && solid(layer->tiles->getTileAt(truncated(row), truncated(col)).get()))
+            if (layer && layer->tiles && solid(layer->tiles->getTileAt(fw::truncateToInt(row), fw::truncateToInt(col)).get()))
                 return true;
         }
         return false;
@@ -150,7 +142,7 @@ int Script::getTilePosition(const fw::Dynamic& axis, double value)
     const bool column = axis.isNumber() && axis.toFloat() == 0;
     const int size = column ? s.tileWidth : s.tileHeight;
     if (size <= 0) return 0;
-    return truncated(std::floor(value / size));
+    return fw::truncateToInt(std::floor(value / size));
 }
 
 void Script::setTileAt(double rowValue, double colValue, int selector, const std::string& value, int tilesetID,
@@ -159,7 +151,7 @@ void Script::setTileAt(double rowValue, double colValue, int selector, const std
     auto layer = tileLayerOf(selector, value);
     if (!layer || !layer->tiles) return;
     Engine& e = theEngine();
-    const int row = truncated(rowValue), col = truncated(colValue);
+    const int row = fw::truncateToInt(rowValue), col = fw::truncateToInt(colValue);
     auto tileset = std::dynamic_pointer_cast<Tileset>(Data::get()->getResource(tilesetID));
     std::shared_ptr<Tile> tile;
     if (tileset && frame >= 0 && size_t(frame) < tileset->tiles.size()) tile = tileset->tiles[size_t(frame)];
@@ -205,7 +197,7 @@ void Script::removeTileAt(double rowValue, double colValue, int selector, const 
     auto layer = tileLayerOf(selector, value);
     if (!layer || !layer->tiles) return;
     Engine& e = theEngine();
-    const int row = truncated(rowValue), col = truncated(colValue);
+    const int row = fw::truncateToInt(rowValue), col = fw::truncateToInt(colValue);
     auto tile = layer->tiles->getTileAt(row, col);
     if (!tile) return;
     if (tile->collisionID != -1) {

@@ -75,7 +75,7 @@ bool Dynamic::toBool() const
     }
 }
 
-static int32_t clampToInt(double d)
+int32_t truncateToInt(double d)
 {
     if (std::isnan(d)) return 0;
     if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
@@ -88,7 +88,7 @@ int32_t Dynamic::toInt() const
     switch (kind()) {
     case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
     case Kind::Int: return std::get<int32_t>(v_);
-    case Kind::Float: return clampToInt(std::get<double>(v_));
+    case Kind::Float: return truncateToInt(std::get<double>(v_));
     case Kind::String: return parseInt(std::get<std::string>(v_));
     default: return 0;
     }

@@ -59,6 +59,10 @@ enum class Kind : uint8_t {
 
 const char* kindName(Kind k);
 
+// A number as the run time turns it into an integer: truncated toward zero,
+// NaN 0, the ends of the range held.
+int32_t truncateToInt(double d);
+
 class Dynamic {
 public:
     Dynamic() = default;
