@@ -51,11 +51,10 @@ public:
         const int64_t cells = int64_t(layer.numRows) * layer.numCols;
         Tile** const tiles = layer.rows.data();
         int32_t* const indices = layer.autotileData.data();
-        // The solid cells as bits in cell order; the word being filled is
-        // kept aside, so that records do not wait on each other through memory.
-        solid_.assign(size_t(cells / 64) + 2, 0);
-        uint64_t* const bits = solid_.data();
-        uint64_t word = 0;
+        // One solid byte per cell, packed into the grid's rows at the end: a
+        // store per cell, with no bit work between one record and the next.
+        if (solid_.size() < size_t(cells)) solid_.resize(size_t(cells));
+        uint8_t* const solid = solid_.data();
         int64_t cursor = 0;
         memo_.fill(Memo{});
         Memo* const memo = memo_.data();
@@ -68,30 +67,29 @@ public:
                 const uint64_t key = w >> 16;
                 const Memo& m = memo[slotOf(key)];
                 if (m.key != key) break;
-                Tile* const tile = m.tile;
-                const int32_t index = m.index;
-                const uint64_t solid = m.solid;
                 // Stored without autotile updates: the file carries the indices.
+                if (run == 1) { // the common record, kept short
+                    tiles[cursor] = m.tile;
+                    indices[cursor] = m.index;
+                    solid[cursor] = m.solid;
+                    ++cursor;
+                    continue;
+                }
                 // Cells past the last one are dropped.
-                const int64_t stop = std::min<int64_t>(cells, cursor + run);
-                do {
-                    tiles[cursor] = tile;
-                    indices[cursor] = index;
-                    word |= solid << (cursor & 63);
-                    if ((++cursor & 63) == 0) {
-                        bits[(cursor - 1) >> 6] = word;
-                        word = 0;
-                    }
-                } while (cursor < stop);
+                const int64_t count = std::min<int64_t>(cells - cursor, run);
+                std::fill_n(tiles + cursor, count, m.tile);
+                std::fill_n(indices + cursor, count, m.index);
+                std::memset(solid + cursor, m.solid, size_t(count));
+                cursor += count;
             }
             if (p >= end || cursor >= cells) break;
             remember(recordAt(p) >> 16, layer);
         }
-        if (cursor & 63) bits[cursor >> 6] = word;
         // Cells that no record reached stay empty.
         std::fill(tiles + cursor, tiles + cells, nullptr);
         std::fill(indices + cursor, indices + cells, 0);
-        addSolidRows(*layer.grid, layer.numCols, layer.numRows, bits);
+        std::memset(solid + cursor, 0, size_t(cells - cursor));
+        addSolidRows(*layer.grid, layer.numCols, layer.numRows, solid);
     }
 
     // Ready for the next layer: every tile is new to it again.
@@ -107,7 +105,7 @@ private:
         uint64_t key = ~uint64_t(0); // the record's first six bytes; none yet
         Tile* tile = nullptr;
         int32_t index = 0;
-        uint32_t solid = 0;
+        uint8_t solid = 0;
     };
     static constexpr int MEMO_BITS = 10;
     static size_t slotOf(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15u) >> (64 - MEMO_BITS)); }
@@ -147,22 +145,32 @@ private:
         const std::shared_ptr<Tile>* owner = nullptr;
     };
 
-    // Hands the rows with solid cells to the grid (`bits`: cell order, one
-    // spare word at the end).
-    static void addSolidRows(Grid& grid, int32_t cols, int32_t rows, const uint64_t* bits)
+    // Hands the rows with solid cells to the grid (`solid`: a byte per cell,
+    // 0 or 1, in cell order).
+    static void addSolidRows(Grid& grid, int32_t cols, int32_t rows, const uint8_t* solid)
     {
         std::vector<uint64_t> row(grid.rowWords());
         for (int32_t r = 0; r < rows; ++r) {
+            const uint8_t* cell = solid + int64_t(r) * cols;
             uint64_t any = 0;
-            for (size_t k = 0; k < row.size(); ++k) {
-                const uint64_t at = uint64_t(r) * uint64_t(cols) + 64 * k, shift = at & 63;
-                uint64_t v = bits[at >> 6] >> shift;
-                if (shift) v |= bits[(at >> 6) + 1] << (64 - shift);
-                const int64_t left = int64_t(cols) - int64_t(64 * k);
-                if (left < 64) v &= (uint64_t(1) << left) - 1;
-                row[k] = v;
-                any |= v;
+            std::fill(row.begin(), row.end(), 0);
+            int32_t c = 0;
+            // Eight cells at a time: the multiply gathers the low bit of each
+            // byte into the top byte, first cell lowest.
+            for (; c + 8 <= cols; c += 8) {
+                uint64_t b;
+                std::memcpy(&b, cell + c, 8);
+                if (!b) continue;
+                if constexpr (std::endian::native == std::endian::big) b = __builtin_bswap64(b);
+                const uint64_t packed = ((b & 0x0101010101010101u) * 0x0102040810204080u) >> 56;
+                row[size_t(c) >> 6] |= packed << (c & 63);
+                any = 1;
             }
+            for (; c < cols; ++c)
+                if (cell[c]) {
+                    row[size_t(c) >> 6] |= uint64_t(1) << (c & 63);
+                    any = 1;
+                }
             if (any) grid.addSolidRow(r, row.data());
         }
     }
@@ -221,7 +229,7 @@ private:
     std::unordered_map<const Tileset*, std::vector<Entry>> byTileset_;
     std::vector<Entry*> touched_;          // entries settled in this layer
     Entry none_;
-    std::vector<uint64_t> solid_; // solid cells of the layer being read
+    std::vector<uint8_t> solid_; // solid cells of the layer being read, a byte each
     std::array<Memo, size_t(1) << MEMO_BITS> memo_;
     // The tileset named last; its table ends with the empty entry, which a
     // tile ID past the table reads.
