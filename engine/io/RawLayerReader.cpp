@@ -44,8 +44,9 @@ public:
     // records reach, then the rest empty. What a record's first six bytes
     // (autotile index, tileset ID, tile ID) come to is remembered per layer,
     // so the common record costs one table probe, with no call and no branch
-    // on its kind of tile; a record not remembered leaves the loop, is worked
-    // out (and its tile settled in the layer), and is then read by the loop.
+    // on its kind of tile; any other record (a run, or a tile not remembered
+    // yet, which is then worked out and settled in the layer) leaves the loop
+    // for one call.
     [[gnu::noinline]] void read(TileLayer& layer, const uint8_t* p, int64_t n)
     {
         const int64_t cells = int64_t(layer.numRows) * layer.numCols;
@@ -57,33 +58,26 @@ public:
         uint8_t* const solid = solid_.data();
         int64_t cursor = 0;
         memo_.fill(Memo{});
-        Memo* const memo = memo_.data();
+        const Memo* const memo = memo_.data();
         const uint8_t* const end = p + 8 * n;
         while (p < end && cursor < cells) {
-            for (; p < end && cursor < cells; p += 8) {
-                const uint64_t w = recordAt(p); // autotile index, tileset ID, tile ID, run length
-                const int run = int16_t(w);
-                if (run <= 0) continue;
-                const uint64_t key = w >> 16;
-                const Memo& m = memo[slotOf(key)];
-                if (m.key != key) break;
-                // Stored without autotile updates: the file carries the indices.
-                if (run == 1) { // the common record, kept short
-                    tiles[cursor] = m.tile;
-                    indices[cursor] = m.index;
-                    solid[cursor] = m.solid;
-                    ++cursor;
-                    continue;
-                }
-                // Cells past the last one are dropped.
-                const int64_t count = std::min<int64_t>(cells - cursor, run);
-                std::fill_n(tiles + cursor, count, m.tile);
-                std::fill_n(indices + cursor, count, m.index);
-                std::memset(solid + cursor, m.solid, size_t(count));
-                cursor += count;
+            // The common record, one cell of a tile already met in this layer,
+            // kept in a loop of its own with no call, so that its values stay
+            // in registers. It is matched as it lies in the file, run included,
+            // and fills one cell: the loop stops where either runs out.
+            const uint8_t* const stop = p + 8 * std::min<int64_t>((end - p) / 8, cells - cursor);
+            for (; p < stop; p += 8) {
+                const uint64_t w = wordAt(p);
+                const Memo& m = memo[slotOf(w)];
+                if (m.word != w) break;
+                tiles[cursor] = m.tile;
+                indices[cursor] = m.index;
+                solid[cursor] = m.solid;
+                ++cursor;
             }
             if (p >= end || cursor >= cells) break;
-            remember(recordAt(p) >> 16, layer);
+            cursor = readOther(recordAt(p), layer, cursor, cells, solid);
+            p += 8;
         }
         // Cells that no record reached stay empty.
         std::fill(tiles + cursor, tiles + cells, nullptr);
@@ -101,14 +95,34 @@ public:
 
 private:
     // What one (autotile index, tileset ID, tile ID) comes to in a layer.
-    struct Memo {
-        uint64_t key = ~uint64_t(0); // the record's first six bytes; none yet
+    struct alignas(32) Memo {
+        // The file's eight bytes of a one-cell record naming it, as wordAt
+        // reads them; none yet (a run of -1 never matches).
+        uint64_t word = ~uint64_t(0);
         Tile* tile = nullptr;
         int32_t index = 0;
         uint8_t solid = 0;
     };
     static constexpr int MEMO_BITS = 10;
-    static size_t slotOf(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15u) >> (64 - MEMO_BITS)); }
+    static size_t slotOf(uint64_t word) { return size_t((word * 0x9E3779B97F4A7C15u) >> (64 - MEMO_BITS)); }
+
+    // Any record but the common one: a run of cells, or a tile new to the
+    // layer. Returns the cursor after it.
+    [[gnu::noinline]] int64_t readOther(uint64_t w, TileLayer& layer, int64_t cursor, int64_t cells, uint8_t* solid)
+    {
+        const int run = int16_t(w);
+        if (run <= 0) return cursor;
+        const uint64_t key = w >> 16;
+        const Memo& m = memo_[slotOf(singleCell(key))];
+        if (m.word != singleCell(key)) remember(key, layer);
+        // Stored without autotile updates: the file carries the indices.
+        // Cells past the last one are dropped.
+        const int64_t count = std::min<int64_t>(cells - cursor, run);
+        std::fill_n(layer.rows.data() + cursor, count, m.tile);
+        std::fill_n(layer.autotileData.data() + cursor, count, m.index);
+        std::memset(solid + cursor, m.solid, size_t(count));
+        return cursor + count;
+    }
 
     // Works out what a record's first six bytes name: the tile (settled in
     // the layer at its first use there), the variant index and the solid flag.
@@ -128,8 +142,8 @@ private:
         // -v - 1 for a negative index; out of a tile's variants, its default.
         const int raw = int16_t(key >> 32);
         const int32_t v = raw < 0 ? -(raw + 1) : raw;
-        Memo& m = memo_[slotOf(key)];
-        m.key = key;
+        Memo& m = memo_[slotOf(singleCell(key))];
+        m.word = singleCell(key);
         m.tile = e.tile;
         m.index = uint32_t(v) < e.limit ? v : e.fallback;
         m.solid = e.solid;
@@ -173,6 +187,22 @@ private:
                 }
             if (any) grid.addSolidRow(r, row.data());
         }
+    }
+
+    // A record's eight bytes as one native word, undecoded.
+    static uint64_t wordAt(const uint8_t* p)
+    {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    // What wordAt reads for a one-cell record of this autotile index, tileset
+    // ID and tile ID (the record's first six bytes, big-endian).
+    static uint64_t singleCell(uint64_t key)
+    {
+        const uint64_t w = key << 16 | 1;
+        if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(w);
+        return w;
     }
 
     static uint64_t recordAt(const uint8_t* p)

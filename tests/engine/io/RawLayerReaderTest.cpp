@@ -171,6 +171,24 @@ TEST_F(RawLayerReaderTest, SolidTilesMarkTheLayersGrid)
     EXPECT_TRUE(other->data.empty());
 }
 
+TEST_F(RawLayerReaderTest, ManyDistinctRecordsInAWideLayerKeepEachCellsOwnValues)
+{
+    // 700 different (autotile index, tile) pairs, each met again later, more
+    // than the reader remembers at once without clashes; rows of 100 cells.
+    scene->sceneWidth = 3200;
+    scene->sceneHeight = 320;
+    Scn scn;
+    scn.block(1);
+    for (int i = 0; i < 1000; ++i) scn.rec(i % 700, 6, i % 2, 1);
+    auto l = read(scn).get(1);
+    for (int i = 0; i < 1000; ++i) {
+        const bool solid = i % 2 == 0; // tile 0 is solid, tile 1 is not
+        EXPECT_EQ(l->rows[size_t(i)], tileOf(6, i % 2)) << i;
+        EXPECT_EQ(l->autotileData[size_t(i)], i % 700) << i;
+        EXPECT_EQ(l->grid->getTile(i % 100, i / 100), solid) << i;
+    }
+}
+
 TEST_F(RawLayerReaderTest, AnimatedTilesAreCollectedOnce)
 {
     read(Scn().block(1).rec(0, 6, 2, 3).rec(0, 6, 3, 1).rec(0, 6, 2, 1).block(2).rec(0, 6, 2, 4).rec(0, 7, 2, 1));
