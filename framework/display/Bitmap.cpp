@@ -22,14 +22,6 @@ Rect Bitmap::contentBounds() const
     return {0, 0, double(bitmapData->width()), double(bitmapData->height())};
 }
 
-void Bitmap::renderSelf(DrawList& list, const RenderState& state) const
-{
-    if (!bitmapData || bitmapData->width() <= 0 || bitmapData->height() <= 0) return;
-    list.setTexture(bitmapData, smoothing, false);
-    const Rect size{0, 0, double(bitmapData->width()), double(bitmapData->height())};
-    // Most bitmaps are fully opaque: skip the colour packing then.
-    const uint32_t color = state.alpha >= 1 ? 0xFFFFFFFFu : DrawList::packColor(0xFFFFFF, state.alpha);
-    list.addQuad(state.matrix, size, 0, 0, 1, 1, color);
-}
+void Bitmap::renderSelf(DrawList& list, const RenderState& state) const { drawQuad(list, state.matrix, state.alpha); }
 
 } // namespace fw

@@ -26,6 +26,12 @@ FrameList& frameList()
 constexpr double kPi = 3.14159265358979323846;
 } // namespace
 
+// A name reads and writes by name as a string.
+template <> struct Conv<BoxedString> {
+    static BoxedString from(const Dynamic& d) { return Conv<std::string>::from(d); }
+    static Dynamic to(const BoxedString& s) { return Conv<std::string>::to(s.str()); }
+};
+
 const ClassInfo& DisplayObject::staticClassInfo()
 {
     static const ClassInfo info =

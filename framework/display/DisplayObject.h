@@ -9,8 +9,10 @@
 #include <string>
 
 #include "framework/display/BlendMode.h"
+#include "framework/display/BoxedString.h"
 #include "framework/display/EventDispatcher.h"
 #include "framework/display/Matrix.h"
+#include "framework/display/OptionalRect.h"
 #include "framework/display/Point.h"
 #include "framework/display/Rect.h"
 
@@ -27,8 +29,13 @@ public:
     DisplayObject() = default;
     ~DisplayObject() override;
 
-    // The fields the renderer reads every frame come first and together, so that
-    // walking many objects touches as few cache lines as possible.
+    // Layout: the walk that draws the display list reads everything from x to scrollRect and
+    // a subclass's first fields (a bitmap's picture), so those sit together behind the few
+    // fields it never reads; 80 bytes in all for a bitmap, two cache lines.
+    BoxedString name;                     // free label (held on the heap: most objects have none)
+private:
+    DisplayObjectContainer* parent_ = nullptr;
+public:
     double x = 0;                         // position in the parent, pixels
     double y = 0;
     double scaleX = 1;                    // horizontal scale factor
@@ -39,13 +46,13 @@ public:
     BlendMode blendMode = BlendMode::NORMAL; // NORMAL inherits the parent's mode when drawn
     bool mouseEnabled = true;             // recorded; mouse events go to the stage
 private: // (here rather than below: they fill the gap before the next field)
-    bool isContainer_ = false;            // set by DisplayObjectContainer
+    enum class Kind : uint8_t { Plain, Container, Bitmap }; // set by those subclasses' constructors
+    Kind kind_ = Kind::Plain;             // lets the renderer's walk branch without a virtual call
     uint32_t frameSlot_ = UINT32_MAX;     // place in the frame-event list, UINT32_MAX when not listed
-    DisplayObjectContainer* parent_ = nullptr;
 public:
-    std::string name;                     // free label
-    std::optional<Rect> scrollRect;       // shows only this part of the content, moved to the origin
-                                          // (last: its flag sits next to the subclasses' fields)
+    // Shows only this part of the content, moved to the origin. Held on the heap (8 bytes here,
+    // not 40) because few objects set it.
+    OptionalRect scrollRect;
 
     DisplayObjectContainer* parent() const { return parent_; } // the container holding it, or null
     Stage* stage() const;                                      // the stage it is on, or null
@@ -81,7 +88,8 @@ public:
     virtual Stage* asStage() { return nullptr; }                               // this, when it is the stage
     virtual DisplayObjectContainer* asContainer() { return nullptr; }          // this, when it holds children
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
-    bool isContainer() const { return isContainer_; } // as asContainer() != null, without a virtual call
+    bool isContainer() const { return kind_ == Kind::Container; } // as asContainer() != null, without a virtual call
+    bool isBitmap() const { return kind_ == Kind::Bitmap; }       // a Bitmap (or a subclass of it)
 
     // Dispatches one "enterFrame" event to every display object that listens for it,
     // on the stage or not, in the order they started listening.
@@ -92,6 +100,7 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend class Bitmap;
     Matrix rotatedMatrix() const; // localMatrix() when rotation is not 0
     void joinFrameList();
     void leaveFrameList();

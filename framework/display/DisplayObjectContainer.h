@@ -16,7 +16,7 @@ namespace fw {
 class DisplayObjectContainer : public DisplayObject {
     FW_CLASS_INFO
 public:
-    DisplayObjectContainer() { isContainer_ = true; }
+    DisplayObjectContainer() { kind_ = Kind::Container; }
     ~DisplayObjectContainer() override;
 
     bool mouseChildren = true; // recorded; mouse events go to the stage

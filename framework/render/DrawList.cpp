@@ -74,29 +74,28 @@ void DrawList::grow(uint32_t vertexCount, uint32_t indexCount)
     if (indexCount_ + indexCount > indices_.size()) indices_.resize(bigger(indices_.size(), indexCount_ + size_t(indexCount)));
 }
 
-void DrawList::addQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color)
+void DrawList::mappedQuad(Vertex* v, const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color)
 {
-    Span s = append(4, 6);
-    if (m.b == 0 && m.c == 0) { // no rotation or skew: two corners give all four
-        const auto x0 = float(m.a * r.x + m.tx), x1 = float(m.a * (r.x + r.width) + m.tx);
-        const auto y0 = float(m.d * r.y + m.ty), y1 = float(m.d * (r.y + r.height) + m.ty);
-        s.vertices[0] = {x0, y0, u0, v0, color};
-        s.vertices[1] = {x1, y0, u1, v0, color};
-        s.vertices[2] = {x1, y1, u1, v1, color};
-        s.vertices[3] = {x0, y1, u0, v1, color};
-    } else {
-        const Point p0 = m.transformPoint({r.x, r.y});
-        const Point p1 = m.transformPoint({r.right(), r.y});
-        const Point p2 = m.transformPoint({r.right(), r.bottom()});
-        const Point p3 = m.transformPoint({r.x, r.bottom()});
-        s.vertices[0] = {float(p0.x), float(p0.y), u0, v0, color};
-        s.vertices[1] = {float(p1.x), float(p1.y), u1, v0, color};
-        s.vertices[2] = {float(p2.x), float(p2.y), u1, v1, color};
-        s.vertices[3] = {float(p3.x), float(p3.y), u0, v1, color};
-    }
+    const Point p0 = m.transformPoint({r.x, r.y});
+    const Point p1 = m.transformPoint({r.right(), r.y});
+    const Point p2 = m.transformPoint({r.right(), r.bottom()});
+    const Point p3 = m.transformPoint({r.x, r.bottom()});
+    v[0] = {float(p0.x), float(p0.y), u0, v0, color};
+    v[1] = {float(p1.x), float(p1.y), u1, v0, color};
+    v[2] = {float(p2.x), float(p2.y), u1, v1, color};
+    v[3] = {float(p3.x), float(p3.y), u0, v1, color};
+}
+
+void DrawList::quadIndices(const Span& s, uint32_t firstIndex)
+{
     const uint32_t b = s.base;
     uint32_t* k = s.indices;
     k[0] = b, k[1] = b + 1, k[2] = b + 2, k[3] = b, k[4] = b + 2, k[5] = b + 3;
+    if (uint64_t(b) * 3 == uint64_t(firstIndex) * 2) { // where a list of quads alone has this quad
+        if (firstIndex <= quadIndices_) quadIndices_ = std::max(quadIndices_, firstIndex + 6);
+    } else if (firstIndex < quadIndices_) {
+        quadIndices_ = firstIndex;
+    }
 }
 
 void DrawList::addView(std::shared_ptr<const OpenGLView> view)

@@ -15,6 +15,7 @@
 
 #include "framework/display/BlendMode.h"
 #include "framework/display/Matrix.h"
+#include "framework/display/Rect.h"
 
 namespace fw {
 
@@ -74,18 +75,31 @@ public:
     };
     Span append(uint32_t vertexCount, uint32_t indexCount)
     {
-        if (stateChanged_) openCommand();
-        const uint32_t base = vertexCount_, firstIndex = indexCount_;
-        if (vertexCount_ + vertexCount > vertices_.size() || indexCount_ + indexCount > indices_.size()) grow(vertexCount, indexCount);
-        vertexCount_ += vertexCount;
-        indexCount_ += indexCount;
-        commands_.back().indexCount += indexCount;
-        return {vertices_.data() + base, indices_.data() + firstIndex, base};
+        const uint32_t firstIndex = indexCount_;
+        const Span s = take(vertexCount, indexCount);
+        if (firstIndex < quadIndices_) quadIndices_ = firstIndex; // the caller overwrites them
+        return s;
     }
 
     // Appends the rectangle `r` mapped by `m` as two triangles, with texture coordinates
     // (u0, v0) at its top-left and (u1, v1) at its bottom-right.
-    void addQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color);
+    void addQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color)
+    {
+        const uint32_t firstIndex = indexCount_;
+        const Span s = take(4, 6);
+        if (m.b == 0 && m.c == 0) { // no rotation or skew: two corners give all four
+            const auto x0 = float(m.a * r.x + m.tx), x1 = float(m.a * (r.x + r.width) + m.tx);
+            const auto y0 = float(m.d * r.y + m.ty), y1 = float(m.d * (r.y + r.height) + m.ty);
+            s.vertices[0] = {x0, y0, u0, v0, color};
+            s.vertices[1] = {x1, y0, u1, v0, color};
+            s.vertices[2] = {x1, y1, u1, v1, color};
+            s.vertices[3] = {x0, y1, u0, v1, color};
+        } else {
+            mappedQuad(s.vertices, m, r, u0, v0, u1, v1, color);
+        }
+        // A frame of quads has the same indices as the last one: write them only when not there yet.
+        if (firstIndex + 6 > quadIndices_ || uint64_t(s.base) * 3 != uint64_t(firstIndex) * 2) quadIndices(s, firstIndex);
+    }
     // Appends a command that runs the view's own GL drawing at this point of the frame.
     void addView(std::shared_ptr<const OpenGLView> view);
 
@@ -105,6 +119,23 @@ private:
     std::vector<DrawCommand> commands_;
     DrawCommand state_; // the state for the next geometry (offsets unused)
     bool stateChanged_ = true; // state_ may differ from the last command's
+    // indices_[0, quadIndices_) hold what a list of quads alone would: 0 1 2 0 2 3, 4 5 6 4 6 7, ...
+    // clear() keeps them, so a frame of quads rewrites only its vertices.
+    uint32_t quadIndices_ = 0;
+
+    // Room for the geometry under the current state, indices left as they are.
+    Span take(uint32_t vertexCount, uint32_t indexCount)
+    {
+        if (stateChanged_) openCommand();
+        const uint32_t base = vertexCount_, firstIndex = indexCount_;
+        if (vertexCount_ + vertexCount > vertices_.size() || indexCount_ + indexCount > indices_.size()) grow(vertexCount, indexCount);
+        vertexCount_ += vertexCount;
+        indexCount_ += indexCount;
+        commands_.back().indexCount += indexCount;
+        return {vertices_.data() + base, indices_.data() + firstIndex, base};
+    }
+    void quadIndices(const Span& s, uint32_t firstIndex); // writes a quad's six indices
+    static void mappedQuad(Vertex* v, const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color);
     void openCommand();
     void changeTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat);
     void grow(uint32_t vertexCount, uint32_t indexCount);

@@ -1,7 +1,10 @@
 #include "framework/render/DrawListBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "framework/display/Bitmap.h"
 #include "framework/display/DisplayObjectContainer.h"
 #include "framework/render/RenderState.h"
 
@@ -31,12 +34,14 @@ ClipRect intersect(const ClipRect& a, const ClipRect& b)
 
 constexpr size_t kAhead = 8;
 
-// Asks for the cache lines a walk reads of a display object (a hint; no effect elsewhere).
+// Asks for the cache lines a walk reads of a display object: its fields from x on and
+// the first fields of a subclass, such as a bitmap's picture (a hint; no effect elsewhere).
 inline void prefetch([[maybe_unused]] const DisplayObject* o)
 {
 #if defined(__GNUC__)
-    const char* p = reinterpret_cast<const char*>(o);
-    for (size_t at = 0; at < sizeof(DisplayObject) + 32; at += 64) __builtin_prefetch(p + at);
+    const auto from = reinterpret_cast<uintptr_t>(&o->x);
+    const auto to = reinterpret_cast<uintptr_t>(o) + sizeof(DisplayObject) + 16;
+    for (uintptr_t line = from & ~uintptr_t(63); line < to; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 #endif
 }
 
@@ -49,9 +54,14 @@ struct Placed {
 
 inline Placed place(const DisplayObject& o, const WalkState& in)
 {
-    Placed p{in.alpha * std::min(o.alpha, 1.0), o.blendMode != BlendMode::NORMAL ? o.blendMode : in.blend,
-             o.localMatrix()};
-    p.world.concat(in.parent);
+    Placed p{in.alpha * std::min(o.alpha, 1.0), o.blendMode != BlendMode::NORMAL ? o.blendMode : in.blend, in.parent};
+    if (o.rotation == 0 && o.scaleX == 1 && o.scaleY == 1) {
+        // Only moved (most sprites): the parent's transform with the position added.
+        p.world.tx = o.x * in.parent.a + o.y * in.parent.c + in.parent.tx;
+        p.world.ty = o.x * in.parent.b + o.y * in.parent.d + in.parent.ty;
+    } else {
+        p.world = o.localMatrix().concat(in.parent);
+    }
     return p;
 }
 
@@ -93,7 +103,8 @@ inline bool walk(const DisplayObject& o, const WalkState& in, DrawList& list)
     }
     const Placed p = place(o, in);
     if (list.blend() != p.blend) list.setBlend(p.blend);
-    o.renderSelf(list, RenderState{p.world, p.alpha});
+    if (o.isBitmap()) static_cast<const Bitmap&>(o).drawQuad(list, p.world, p.alpha); // the common leaf, inlined
+    else o.renderSelf(list, RenderState{p.world, p.alpha});
     return false;
 }
 
