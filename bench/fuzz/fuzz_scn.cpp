@@ -94,11 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     for (const auto& layer : layers.values()) {
-        if (layer->rows.size() != size_t(layer->numRows) * size_t(layer->numCols) ||
-            layer->autotileData.size() != layer->rows.size())
+        if (layer->cells.size() != size_t(layer->numRows) * size_t(layer->numCols) ||
+            layer->autotileData.size() != layer->cells.size())
             __builtin_trap();
-        for (size_t i = 0; i < layer->rows.size(); ++i) {
-            const brisane::Tile* t = layer->rows[i];
+        for (size_t i = 0; i < layer->cells.size(); ++i) {
+            if (layer->cells[i] >= layer->palette.size()) __builtin_trap();
+            const brisane::Tile* t = layer->cellTile(i);
             if (t && t->isAutotile() && size_t(layer->autotileData[i]) >= t->autotiles.size()) __builtin_trap();
         }
         for (const auto& t : scene->animatedTiles) t->update(250);

@@ -31,7 +31,7 @@ std::string sceneName(const Scene& scene) { return "scene " + std::to_string(sce
 // Fills fresh layers from their records, collecting the animated tiles met.
 // What a record needs of its tile is prepared once per tile (`Entry`) and
 // what its first six bytes come to once per layer (`Memo`), so a record
-// costs a table probe and three stores per cell (tile, variant index, solid
+// costs a table probe and three stores per cell (palette place, variant index, solid
 // bit).
 class RecordReader {
 public:
@@ -50,7 +50,7 @@ public:
     [[gnu::noinline]] void read(TileLayer& layer, const uint8_t* p, int64_t n)
     {
         const int64_t cells = int64_t(layer.numRows) * layer.numCols;
-        Tile** const tiles = layer.rows.data();
+        uint32_t* const places = layer.cells.data();
         int32_t* const indices = layer.autotileData.data();
         // One solid byte per cell, packed into the grid's rows at the end: a
         // store per cell, with no bit work between one record and the next.
@@ -70,7 +70,7 @@ public:
                 const uint64_t w = wordAt(p);
                 const Memo& m = memo[slotOf(w)];
                 if (m.word != w) break;
-                tiles[cursor] = m.tile;
+                places[cursor] = m.place;
                 indices[cursor] = m.index;
                 solid[cursor] = m.solid;
                 ++cursor;
@@ -80,7 +80,7 @@ public:
             p += 8;
         }
         // Cells that no record reached stay empty.
-        std::fill(tiles + cursor, tiles + cells, nullptr);
+        std::fill(places + cursor, places + cells, 0);
         std::fill(indices + cursor, indices + cells, 0);
         std::memset(solid + cursor, 0, size_t(cells - cursor));
         addSolidRows(*layer.grid, layer.numCols, layer.numRows, solid);
@@ -99,7 +99,7 @@ private:
         // The file's eight bytes of a one-cell record naming it, as wordAt
         // reads them; none yet (a run of -1 never matches).
         uint64_t word = ~uint64_t(0);
-        Tile* tile = nullptr;
+        uint32_t place = 0; // in the layer's palette
         int32_t index = 0;
         uint8_t solid = 0;
     };
@@ -118,7 +118,7 @@ private:
         // Stored without autotile updates: the file carries the indices.
         // Cells past the last one are dropped.
         const int64_t count = std::min<int64_t>(cells - cursor, run);
-        std::fill_n(layer.rows.data() + cursor, count, m.tile);
+        std::fill_n(layer.cells.data() + cursor, count, m.place);
         std::fill_n(layer.autotileData.data() + cursor, count, m.index);
         std::memset(solid + cursor, m.solid, size_t(count));
         return cursor + count;
@@ -144,13 +144,14 @@ private:
         const int32_t v = raw < 0 ? -(raw + 1) : raw;
         Memo& m = memo_[slotOf(singleCell(key))];
         m.word = singleCell(key);
-        m.tile = e.tile;
+        m.place = e.place;
         m.index = uint32_t(v) < e.limit ? v : e.fallback;
         m.solid = e.solid;
     }
 
     struct Entry {
         Tile* tile = nullptr;
+        uint32_t place = 0;   // in the layer being read, once settled (no tile: 0)
         uint32_t limit = 0;   // indices below it are kept: the variants of an autotile, any for a plain tile
         int32_t fallback = 0; // the index kept otherwise (and for no tile)
         bool solid = false;   // collision ID 0 or more
@@ -243,14 +244,14 @@ private:
         return {list.data(), uint32_t(list.size() - 1)};
     }
 
-    // The first use of a tile in a layer: the layer keeps its tileset, and an
-    // animated tile joins the scene's animated tiles once.
+    // The first use of a tile in a layer: it takes a place in the layer's
+    // palette, and an animated tile joins the scene's animated tiles once.
     [[gnu::noinline]] void settle(Entry& e, TileLayer& layer)
     {
         e.pending = false;
         layer.noTiles = false;
         touched_.push_back(&e);
-        layer.retain(*e.tile);
+        e.place = layer.placeOf(e.tile);
         if (e.animated && listed_.insert(e.tile).second) scene_.animatedTiles.push_back(*e.owner);
     }
 

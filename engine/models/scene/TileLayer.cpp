@@ -38,13 +38,13 @@ TileLayer::TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numC
                      bool fillCells)
     : layerID(layerID), zOrder(zOrder), scene(scene), numRows(std::max(0, numRows)), numCols(std::max(0, numCols))
 {
-    const size_t cells = size_t(this->numRows) * size_t(this->numCols);
+    const size_t count = size_t(this->numRows) * size_t(this->numCols);
     if (fillCells) {
-        rows.assign(cells, nullptr);
-        autotileData.assign(cells, 0);
+        cells.assign(count, 0);
+        autotileData.assign(count, 0);
     } else {
-        rows.resize(cells);
-        autotileData.resize(cells);
+        cells.resize(count);
+        autotileData.resize(count);
     }
 }
 
@@ -58,17 +58,25 @@ void TileLayer::retain(Tile& tile)
     if (auto held = owner->weak_from_this().lock()) owners_.push_back(std::move(held));
 }
 
+uint32_t TileLayer::placeOf(Tile* tile)
+{
+    if (!tile) return 0;
+    auto [it, added] = places_.try_emplace(tile, uint32_t(palette.size()));
+    if (added) {
+        palette.push_back(tile);
+        retain(*tile);
+    }
+    return it->second;
+}
+
 void TileLayer::setTileAt(int row, int col, const std::shared_ptr<Tile>& tile, bool updateAutotiles)
 {
     if (!inside(row, col)) return;
-    if (tile) {
-        noTiles = false;
-        retain(*tile);
-    }
+    if (tile) noTiles = false;
     const size_t i = size_t(row) * size_t(numCols) + size_t(col);
-    const Tile* old = rows[i];
+    const Tile* old = cellTile(i);
     if (updateAutotiles) updateAutotiles = (old && old->isAutotile()) || (tile && tile->isAutotile());
-    rows[i] = tile.get();
+    cells[i] = placeOf(tile.get());
     autotileData[i] = 0;
     if (updateAutotiles) updateAutotilesNear(row, col);
 }
@@ -132,7 +140,7 @@ void TileLayer::draw(int x, int y)
     for (int64_t row = firstRow; row < endRow; ++row) {
         for (int64_t col = firstCol; col < endCol; ++col) {
             const size_t cell = size_t(row) * size_t(numCols) + size_t(col);
-            Tile* t = rows[cell];
+            Tile* t = cellTile(cell);
             if (!t) continue;
             Tileset* ts = t->parent;
             const int64_t key = int64_t(ts ? ts->ID : 0) * TILESET_CACHE_MULTIPLIER + t->tileID;

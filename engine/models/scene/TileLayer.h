@@ -5,8 +5,9 @@
 // redraws only the cells in view (the screen in whole tiles plus two each
 // way), at their grid positions; the scene layer moves the sprite.
 //
-// Cells refer to tiles without owning them: the layer keeps the tileset of
-// every tile it was given alive instead (a tile without a tileset is kept
+// Cells refer to tiles without owning them: each holds the place of its tile
+// in the layer's palette, the tiles it has been given, and the layer keeps
+// the tileset of every such tile alive (a tile without a tileset is kept
 // itself), so the cells stay valid for the layer's life.
 
 #include <array>
@@ -61,8 +62,12 @@ public:
             ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
         }
     };
-    // The cells, row-major: the tile at (row, col) is rows[row * numCols + col].
-    std::vector<Tile*, CellAllocator<Tile*>> rows;
+    // The cells, row-major: the tile at (row, col) is
+    // palette[cells[row * numCols + col]]. A palette place is 4 bytes where a
+    // pointer is 8, which halves what a large layer writes as it loads.
+    std::vector<uint32_t, CellAllocator<uint32_t>> cells;
+    // Every tile placed in the layer, once; place 0 is no tile.
+    std::vector<Tile*> palette{nullptr};
     // Same layout: the autotile variant index of each cell.
     std::vector<int32_t, CellAllocator<int32_t>> autotileData;
     std::shared_ptr<Grid> grid; // solid cells, for moves without physics
@@ -76,7 +81,7 @@ public:
 
     // Negative sizes count as 0. Every cell starts empty with variant index
     // 0, unless `fillCells` is false: then the maker writes every cell of
-    // `rows` and `autotileData` itself before anything reads them.
+    // `cells` and `autotileData` itself before anything reads them.
     TileLayer(int32_t layerID, int32_t zOrder, Scene* scene, int32_t numCols, int32_t numRows, bool fillCells = true);
 
     // Alpha back to 1.
@@ -99,21 +104,26 @@ public:
     // Redraws the cells in view for the camera offset (x, y), scaled pixels.
     virtual void draw(int x, int y);
 
-    // Keeps the tile's tileset (a tile without one: the tile) alive as long
-    // as the layer. setTileAt does it; code that writes `rows` directly
-    // calls it for every tile it writes.
-    void retain(Tile& tile);
+    // The tile's place in the palette, added at its first use (null: 0).
+    // The layer then keeps the tile's tileset (a tile without one: the tile)
+    // alive as long as itself. setTileAt does it; code that writes `cells`
+    // directly takes every place it writes from here.
+    uint32_t placeOf(Tile* tile);
+    // The tile of cell i (row * numCols + col) without taking a reference.
+    Tile* cellTile(size_t i) const { return palette[cells[i]]; }
     // The cell's tile without taking a reference (null outside the grid).
     Tile* tileAt(int row, int col) const
     {
-        return inside(row, col) ? rows[size_t(row) * size_t(numCols) + size_t(col)] : nullptr;
+        return inside(row, col) ? cellTile(size_t(row) * size_t(numCols) + size_t(col)) : nullptr;
     }
     bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < numRows && col < numCols; }
     // The tile-sheet blend flag for `blendName`.
     int blendFlag() const;
 
 private:
-    std::vector<std::shared_ptr<fw::Object>> owners_; // keep the cells' tiles alive
+    void retain(Tile& tile);
+    std::vector<std::shared_ptr<fw::Object>> owners_;  // keep the palette's tiles alive
+    std::unordered_map<const Tile*, uint32_t> places_; // palette place of each tile
 };
 
 } // namespace brisane

@@ -183,7 +183,7 @@ TEST_F(RawLayerReaderTest, ManyDistinctRecordsInAWideLayerKeepEachCellsOwnValues
     auto l = read(scn).get(1);
     for (int i = 0; i < 1000; ++i) {
         const bool solid = i % 2 == 0; // tile 0 is solid, tile 1 is not
-        EXPECT_EQ(l->rows[size_t(i)], tileOf(6, i % 2)) << i;
+        EXPECT_EQ(l->cellTile(size_t(i)), tileOf(6, i % 2)) << i;
         EXPECT_EQ(l->autotileData[size_t(i)], i % 700) << i;
         EXPECT_EQ(l->grid->getTile(i % 100, i / 100), solid) << i;
     }

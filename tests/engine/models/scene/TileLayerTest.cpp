@@ -33,7 +33,7 @@ TEST_F(TileLayerTest, CellsOutsideTheGridAreIgnored)
 {
     auto ts = tileset(1, 2);
     auto l = layer(3, 2);
-    EXPECT_EQ(l->rows.size(), 6u);
+    EXPECT_EQ(l->cells.size(), 6u);
     EXPECT_TRUE(l->noTiles);
     for (auto [r, c] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 3}}) {
         l->setTileAt(r, c, ts->tiles[0]);
@@ -45,7 +45,7 @@ TEST_F(TileLayerTest, CellsOutsideTheGridAreIgnored)
     l->setTileAt(1, 2, ts->tiles[1]);
     EXPECT_FALSE(l->noTiles);
     EXPECT_EQ(l->getTileAt(1, 2), ts->tiles[1]);
-    EXPECT_EQ(std::make_shared<TileLayer>(1, 0, scene.get(), -4, 3)->rows.size(), 0u);
+    EXPECT_EQ(std::make_shared<TileLayer>(1, 0, scene.get(), -4, 3)->cells.size(), 0u);
 }
 
 TEST_F(TileLayerTest, DrawingNeedsOneTilePlacedEver)
