@@ -12,6 +12,7 @@
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/models/ActorType.h"
 #include "engine/models/AngleHolder.h"
+#include "engine/models/BlockPool.h"
 #include "engine/models/Collision.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Group.h"
@@ -46,9 +47,16 @@ void Actor::resetStatics()
     manifold = b2WorldManifold();
 }
 
+namespace {
+struct StepLists {
+    fw::Array mouseOver, whenUpdated;
+};
+} // namespace
+
 std::shared_ptr<Actor> Actor::create(const Args& args)
 {
-    auto actor = std::make_shared<Actor>();
+    // Actors come from one pool so that a step over many of them stays in few pages.
+    auto actor = std::allocate_shared<Actor>(BlockPool::Allocator<Actor>());
     actor->construct(args);
     return actor;
 }
@@ -136,10 +144,13 @@ void Actor::construct(const Args& a, Kind kind)
     allListeners = fw::newIntMap();
     allListenerReferences = fw::newArray();
     whenCreatedListeners = fw::newArray();
-    whenUpdatedListeners = fw::newArray();
     whenDrawingListeners = fw::newArray();
     whenKilledListeners = fw::newArray();
-    mouseOverListeners = fw::newArray();
+    // The two lists the step looks at for every actor share one pooled block
+    // of one cache line; each pointer keeps the block alive.
+    auto stepLists = std::allocate_shared<StepLists>(BlockPool::Allocator<StepLists>());
+    mouseOverListeners = fw::ArrayPtr(stepLists, &stepLists->mouseOver);
+    whenUpdatedListeners = fw::ArrayPtr(stepLists, &stepLists->whenUpdated);
     positionListeners = fw::newArray();
     collisionListeners = fw::newArray();
 

@@ -150,11 +150,11 @@ public:
     ~Actor() override;
 
     // ---- fields (declaration order) ----------------------------------------
-    // The fields the engine's step reads for every actor come first, packed
-    // together in about the order they are read, so that stepping many
-    // actors touches few cache lines of each.
-    Engine* engine = nullptr;   // the engine that owns the actor
-    bool paused = false;
+    // The fields the engine's step reads for every actor come first, from a
+    // cache line of their own, in six lines: flags, counts and the engine;
+    // the lists, label and animation; the move's collision state; then the
+    // position, speed and change-check numbers (three lines).
+    alignas(64) bool paused = false;
     bool isCamera = false;
     bool dying = false;
     bool dead = false;
@@ -169,12 +169,19 @@ public:
     bool killLeaveScreen = false;
     bool isOnScreenCache = false;
     int32_t physicsMode = 0;    // 0 body, 1 simple masks, 2 no collision
+    int32_t positionListenerCount = 0, collisionListenerCount = 0;
+    int32_t activeAngleTweens = 0, activePositionTweens = 0;
+    int32_t collisionsCount = 0;
+    int32_t listChecked = 0;
     int32_t groupID = 0;        // with a body, the body's group is authoritative
     int32_t typeID = 0;
-    int32_t positionListenerCount = 0, collisionListenerCount = 0;
-    int32_t collisionsCount = 0;
-    int32_t activeAngleTweens = 0, activePositionTweens = 0;
-    int32_t listChecked = 0;
+    Engine* engine = nullptr;   // the engine that owns the actor
+    fw::ArrayPtr mouseOverListeners;
+    fw::ArrayPtr whenUpdatedListeners;
+    std::shared_ptr<fonts::Label> label; // follows the actor's transparency
+    std::shared_ptr<SheetAnimation> currAnimation; // the animation on display, or null
+    fw::Dynamic groupsToCollideWith; // the game model's groups that groupID collides with, or null
+    std::vector<std::shared_ptr<Actor>> collidedList; // actors hit during the current move
     double realX = 0, realY = 0; // position of the origin point
     double xSpeed = 0, ySpeed = 0; // without a body, physics units per second
     double colX = 0, colY = 0;   // top-left of the collision box
@@ -186,12 +193,6 @@ public:
     fw::Point lastScale{1, 1};
     double cacheWidth = 0, cacheHeight = 0; // size in pixels
     fw::Point currOffset;        // origin relative to the frame centre
-    fw::ArrayPtr mouseOverListeners;
-    fw::ArrayPtr whenUpdatedListeners;
-    std::shared_ptr<fonts::Label> label; // follows the actor's transparency
-    fw::Dynamic groupsToCollideWith; // the game model's groups that groupID collides with, or null
-    std::shared_ptr<SheetAnimation> currAnimation; // the animation on display, or null
-    std::vector<std::shared_ptr<Actor>> collidedList; // actors hit during the current move
     b2Body* body = nullptr;      // owned by the engine's world
     int32_t contactCount = 0;
     // The other fields.
@@ -485,6 +486,20 @@ protected:
 
 private:
     std::shared_ptr<Actor> self();
+    static double floorOf(double v);
+    // The body of internalUpdate, inlined into the engine's step.
+    void step(double elapsed, bool animate);
+    // True when the step has nothing to do but move a body-less actor and
+    // run its animation clock: no listener, collision record, tween or label.
+    bool isQuiet() const;
+    // The step with listeners, collisions, tweens and the rest (kept out of
+    // line, so that the quiet path stays a short leaf).
+    [[gnu::noinline]] void fullStep(double elapsed);
+    // The motion of modes 1 and 2, and the change check of every mode.
+    void move(double elapsed);
+    void noteChange();
+    // The mouse-over state and its listeners (only with mouse listeners).
+    void updateMouseState();
     // The engine's Box2D world, or null when there is none (no physics yet).
     b2World* physicsWorld() const;
     // Helpers of the drawing matrix and of the animation switch.
@@ -496,12 +511,23 @@ private:
     void rebuildFixtures(const std::vector<B2FixtureDef>& shapes, const b2Vec2& origin, double cx, double cy);
 };
 
+// std::floor without a library call, which the step would otherwise make
+// twice per actor; the same result for every double (2^52 and beyond are
+// whole already; -0 stays -0).
+inline double Actor::floorOf(double v)
+{
+    if (!(std::fabs(v) < 4503599627370496.0)) return v; // whole, infinite or NaN
+    const double t = double(static_cast<int64_t>(v));    // toward zero
+    if (t == v) return v;
+    return t > v ? t - 1 : t;
+}
+
 inline void Actor::resetReal(double px, double py)
 {
     realX = px;
     realY = py;
-    colX = realX - std::floor(cacheWidth * 0.5) - currOffset.x;
-    colY = realY - std::floor(cacheHeight * 0.5) - currOffset.y;
+    colX = realX - floorOf(cacheWidth * 0.5) - currOffset.x;
+    colY = realY - floorOf(cacheHeight * 0.5) - currOffset.y;
 }
 
 } // namespace brisane

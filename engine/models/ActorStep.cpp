@@ -44,24 +44,18 @@ void Actor::innerUpdate(double elapsed, bool hudCheck)
     if (paused || isCamera || dying || dead || destroyed) return;
     if (hudCheck && (isHUD || alwaysSimulate)) return;
 
-    if (mouseOverListeners && !mouseOverListeners->empty()) {
-        const bool over = isMouseOver();
-        if (over) {
-            if (mouseState < 1) {
-                mouseState = 1;
-            } else {
-                mouseState = 2;
-                if (Input::mousePressed) mouseState = 3;
-                else if (Input::mouseDown) mouseState = 4;
-                if (Input::mouseReleased) mouseState = 5;
-            }
-        } else if (mouseState > 0) {
-            mouseState = -1;
-        } else if (mouseState == -1) {
-            mouseState = 0;
-        }
-        Engine::invokeListeners2(mouseOverListeners, mouseState);
+    if (isQuiet()) {
+        // Only the motion and the animation clock; nothing else can run.
+        move(elapsed);
+        if (currAnimation) currAnimation->update(elapsed);
+        return;
     }
+    fullStep(elapsed);
+}
+
+void Actor::fullStep(double elapsed)
+{
+    if (mouseOverListeners && !mouseOverListeners->empty()) updateMouseState();
 
     // Actors without collision or position listeners anywhere skip the
     // collision records and the screen state. Only modes 0 and 1 deliver
@@ -74,7 +68,7 @@ void Actor::innerUpdate(double elapsed, bool hudCheck)
         positionListenerCount > 0 || (engine && hasEntry(engine->typeGroupPositionListeners, typeID, groupKey));
 
     if (physicsMode == 0 && collisionListenersExist) handleCollisions();
-    internalUpdate(elapsed, true);
+    step(elapsed, true);
     if (physicsMode == 1 && collisionListenersExist) handleCollisionsSimple();
     if (physicsMode < 2 && whenUpdatedListeners && !whenUpdatedListeners->empty())
         Engine::invokeListeners2(whenUpdatedListeners, elapsed);
@@ -82,7 +76,86 @@ void Actor::innerUpdate(double elapsed, bool hudCheck)
     if (label) label->setAlpha(alpha);
 }
 
-void Actor::internalUpdate(double elapsed, bool animate)
+void Actor::updateMouseState()
+{
+    const bool over = isMouseOver();
+    if (over) {
+        if (mouseState < 1) {
+            mouseState = 1;
+        } else {
+            mouseState = 2;
+            if (Input::mousePressed) mouseState = 3;
+            else if (Input::mouseDown) mouseState = 4;
+            if (Input::mouseReleased) mouseState = 5;
+        }
+    } else if (mouseState > 0) {
+        mouseState = -1;
+    } else if (mouseState == -1) {
+        mouseState = 0;
+    }
+    Engine::invokeListeners2(mouseOverListeners, mouseState);
+}
+
+void Actor::internalUpdate(double elapsed, bool animate) { step(elapsed, animate); }
+
+inline bool Actor::isQuiet() const
+{
+    // Conservative: an engine table with any entry sends the actor down the
+    // full path, which looks up its own keys.
+    auto empty = [](const fw::IntMapPtr& table) { return !table || table->size() == 0; };
+    if (physicsMode == 0 || positionListenerCount > 0 || activePositionTweens > 0 || activeAngleTweens > 0 || label)
+        return false;
+    if (mouseOverListeners && !mouseOverListeners->empty()) return false;
+    if (!groupsToCollideWith.isNull() || collisionsCount > 0 || !collidedList.empty() || listChecked != 0)
+        return false;
+    if (physicsMode < 2 &&
+        (collisionListenerCount > 0 || (whenUpdatedListeners && !whenUpdatedListeners->empty())))
+        return false;
+    if (!engine) return true;
+    return empty(engine->typeGroupPositionListeners) && (physicsMode >= 2 || empty(engine->collisionListeners));
+}
+
+inline void Actor::move(double elapsed)
+{
+    if (physicsMode == 1 && !ignoreGravity && !isHUD && engine) {
+        xSpeed += engine->gravityX * elapsed * 0.001;
+        ySpeed += engine->gravityY * elapsed * 0.001;
+    }
+    if (xSpeed != 0 || ySpeed != 0) {
+        const double dx = xSpeed * elapsed * 0.01, dy = ySpeed * elapsed * 0.01;
+        if (groupsToCollideWith.isNull() && collisionsCount <= 0 && collidedList.empty() && listChecked == 0) {
+            // The free move of moveActorBy with nothing to clear: its
+            // collision box refresh supersedes the one before the move.
+            if (dx != 0 || dy != 0) {
+                realX += dx;
+                realY += dy;
+            }
+            resetReal(realX, realY);
+        } else {
+            resetReal(realX, realY);
+            moveActorBy(dx, dy, groupsToCollideWith, false);
+        }
+    }
+    if (rSpeed != 0) realAngle += elapsed * rSpeed * 0.001;
+    if (fixedRotation) {
+        realAngle = 0;
+        rSpeed = 0;
+    }
+    noteChange();
+}
+
+inline void Actor::noteChange()
+{
+    if (lastX != realX || lastY != realY || lastAngle != realAngle || lastScale.x != realScaleX ||
+        lastScale.y != realScaleY)
+        updateMatrix = true;
+    lastX = realX;
+    lastY = realY;
+    lastAngle = realAngle;
+    lastScale = {realScaleX, realScaleY};
+}
+
+inline void Actor::step(double elapsed, bool animate)
 {
     if (paused) return;
     if (physicsMode == 0) {
@@ -93,39 +166,10 @@ void Actor::internalUpdate(double elapsed, bool animate)
             resetReal(realX, realY);
             realAngle = body->GetAngle() * kRadToDeg;
         }
+        noteChange();
     } else {
-        if (physicsMode == 1 && !ignoreGravity && !isHUD && engine) {
-            xSpeed += engine->gravityX * elapsed * 0.001;
-            ySpeed += engine->gravityY * elapsed * 0.001;
-        }
-        if (xSpeed != 0 || ySpeed != 0) {
-            const double dx = xSpeed * elapsed * 0.01, dy = ySpeed * elapsed * 0.01;
-            if (groupsToCollideWith.isNull() && collisionsCount <= 0 && collidedList.empty() && listChecked == 0) {
-                // The free move of moveActorBy with nothing to clear: its
-                // collision box refresh supersedes the one before the move.
-                if (dx != 0 || dy != 0) {
-                    realX += dx;
-                    realY += dy;
-                }
-                resetReal(realX, realY);
-            } else {
-                resetReal(realX, realY);
-                moveActorBy(dx, dy, groupsToCollideWith, false);
-            }
-        }
-        if (rSpeed != 0) realAngle += elapsed * rSpeed * 0.001;
-        if (fixedRotation) {
-            realAngle = 0;
-            rSpeed = 0;
-        }
+        move(elapsed);
     }
-    if (lastX != realX || lastY != realY || lastAngle != realAngle || lastScale.x != realScaleX ||
-        lastScale.y != realScaleY)
-        updateMatrix = true;
-    lastX = realX;
-    lastY = realY;
-    lastAngle = realAngle;
-    lastScale = {realScaleX, realScaleY};
     if (animate && currAnimation) currAnimation->update(elapsed);
     // Only running tweens, or a body whose shapes may follow the scale, give
     // the tweens anything to apply.

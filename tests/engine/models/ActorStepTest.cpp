@@ -469,3 +469,40 @@ TEST_F(ActorStepTest, LifeQueries)
 }
 
 } // namespace
+
+// Actors that nothing listens to take a shorter path through the step; it
+// must leave them exactly where the full path (taken here because the
+// engine's position table has an entry, for another type) leaves them.
+TEST_F(ActorStepTest, ShortAndFullStepsAgree)
+{
+    engine->gravityX = 3;
+    engine->gravityY = 100;
+    for (int mode : {1, 2}) {
+        auto quiet = boxActor(mode), full = boxActor(mode);
+        for (auto& a : {quiet, full}) {
+            a->xSpeed = 7.25;
+            a->ySpeed = -3.5;
+            a->rSpeed = 45;
+            a->realScaleX = 2;
+            a->updateMatrix = false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            engine->typeGroupPositionListeners->clear();
+            quiet->innerUpdate(10, false);
+            engine->typeGroupPositionListeners->set(9999, fw::newArray());
+            full->innerUpdate(10, false);
+        }
+        engine->typeGroupPositionListeners->clear();
+        EXPECT_EQ(quiet->realX, full->realX) << mode;
+        EXPECT_EQ(quiet->realY, full->realY) << mode;
+        EXPECT_EQ(quiet->colX, full->colX) << mode;
+        EXPECT_EQ(quiet->colY, full->colY) << mode;
+        EXPECT_EQ(quiet->xSpeed, full->xSpeed) << mode;
+        EXPECT_EQ(quiet->ySpeed, full->ySpeed) << mode;
+        EXPECT_EQ(quiet->realAngle, full->realAngle) << mode;
+        EXPECT_EQ(quiet->lastScale.x, 2) << mode;
+        EXPECT_EQ(full->lastScale.x, 2) << mode;
+        EXPECT_TRUE(quiet->updateMatrix) << mode;
+        EXPECT_TRUE(full->updateMatrix) << mode;
+    }
+}
