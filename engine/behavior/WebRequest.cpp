@@ -215,7 +215,10 @@ std::string WebRequest::encodeForm(const std::string& pairs)
             const size_t eq = pair.find('=');
             if (!out.empty()) out.push_back('&');
             out += escape(unescape(pair.substr(0, eq)));
-            if (eq != std::string::npos) out += "=" + escape(unescape(pair.substr(eq + 1)));
+            if (eq != std::string::npos) {
+                out.push_back('=');
+                out += escape(unescape(pair.substr(eq + 1)));
+            }
         }
         start = end + 1;
     }
