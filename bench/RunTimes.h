@@ -5,21 +5,30 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 class RunTimes : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> cpu;  // name -> CPU time per iteration
-    std::map<std::string, double> real; // name -> wall time per iteration
+    std::map<std::string, double> cpu;  // name -> CPU time per iteration, in its time unit
+    std::map<std::string, double> real; // name -> wall time per iteration, in its time unit
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions, the median of the repetitions stands
+        // for the benchmark: single runs swing with whatever else the machine does.
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations <= 0) continue;
-            cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-            real[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
+            const std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                cpu[name] = r.GetAdjustedCPUTime();
+                real[name] = r.GetAdjustedRealTime();
+                medians_.insert(name);
+            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians_.count(name)) {
+                cpu[name] = r.GetAdjustedCPUTime();
+                real[name] = r.GetAdjustedRealTime();
+            }
         }
     }
 
@@ -29,4 +38,7 @@ public:
         auto x = t.find(a), y = t.find(b);
         return x != t.end() && y != t.end() && y->second > 0 ? x->second / y->second : 0.0;
     }
+
+private:
+    std::set<std::string> medians_; // names whose figure is a median
 };
