@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Movers.h"
 #include "RunTimes.h"
 
 #include <cstdio>
@@ -22,23 +23,6 @@ using namespace brisane;
 namespace {
 
 constexpr double kStep = 10; // ms, the engine's fixed step
-
-struct Mover {
-    double x, y, vx, vy;
-};
-
-// Deterministic positions and velocities in a 1200 x 660 scene.
-std::vector<Mover> movers(int n)
-{
-    std::vector<Mover> m(static_cast<size_t>(n));
-    uint32_t seed = 12345;
-    auto rnd = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return double(seed >> 8) / double(1u << 24);
-    };
-    for (Mover& s : m) s = {rnd() * 1200, rnd() * 660, rnd() * 4 - 2, rnd() * 4 - 2};
-    return m;
-}
 
 // An engine with the tables the step reads and no scene.
 std::shared_ptr<Engine> makeEngine()

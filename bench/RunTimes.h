@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,18 +16,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions, the median of the repetitions stands
-        // for the benchmark: single runs swing with whatever else the machine does.
+        // With --benchmark_repetitions, the median of the repetitions, which is
+        // reported after them, stands for the benchmark: single runs swing with
+        // whatever else the machine does.
         for (const Run& r : runs) {
-            const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                cpu[name] = r.GetAdjustedCPUTime();
-                real[name] = r.GetAdjustedRealTime();
-                medians_.insert(name);
-            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medians_.count(name)) {
-                cpu[name] = r.GetAdjustedCPUTime();
-                real[name] = r.GetAdjustedRealTime();
-            }
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && (r.run_type != Run::RT_Iteration || r.iterations <= 0)) continue;
+            cpu[r.run_name.str()] = r.GetAdjustedCPUTime();
+            real[r.run_name.str()] = r.GetAdjustedRealTime();
         }
     }
 
@@ -38,7 +33,4 @@ public:
         auto x = t.find(a), y = t.find(b);
         return x != t.end() && y != t.end() && y->second > 0 ? x->second / y->second : 0.0;
     }
-
-private:
-    std::set<std::string> medians_; // names whose figure is a median
 };

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Movers.h"
 #include "RunTimes.h"
 
 #include <cstdio>
@@ -23,28 +24,12 @@
 
 namespace {
 
-struct Mover {
-    double x, y, dx, dy;
-};
-
-std::vector<Mover> movers(int n)
-{
-    std::vector<Mover> m(static_cast<size_t>(n));
-    uint32_t seed = 12345;
-    auto rnd = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return double(seed >> 8) / double(1u << 24);
-    };
-    for (Mover& s : m) s = {rnd() * 1200, rnd() * 660, rnd() * 4 - 2, rnd() * 4 - 2};
-    return m;
-}
-
 void step(Mover& m)
 {
-    m.x += m.dx;
-    m.y += m.dy;
-    if (m.x < 0 || m.x > 1200) m.dx = -m.dx;
-    if (m.y < 0 || m.y > 660) m.dy = -m.dy;
+    m.x += m.vx;
+    m.y += m.vy;
+    if (m.x < 0 || m.x > 1200) m.vx = -m.vx;
+    if (m.y < 0 || m.y > 660) m.vy = -m.vy;
 }
 
 void DisplayList(benchmark::State& state)

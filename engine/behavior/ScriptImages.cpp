@@ -448,33 +448,39 @@ void Script::drawTextOnImage(const Image& img, const std::string& text, double x
     img->draw(*sprite, ma);
 }
 
+namespace {
+
+// Calls f(destination pixel, mask pixel) for every mask pixel whose place,
+// with the mask's top-left at (X, Y), lies inside the destination; f returns
+// the destination's new pixel.
+template <class F> void throughMask(fw::BitmapData& destination, fw::BitmapData& mask, int X, int Y, F f)
+{
+    for (int my = 0; my < mask.height(); ++my)
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            const int dx = X + mx, dy = Y + my;
+            if (dx < 0 || dy < 0 || dx >= destination.width() || dy >= destination.height()) continue;
+            const uint32_t p = destination.getPixel32(dx, dy);
+            const uint32_t q = f(p, mask.getPixel32(mx, my));
+            if (q != p) destination.setPixel32(dx, dy, q);
+        }
+}
+
+} // namespace
+
 void Script::clearImageUsingMask(const Image& destination, const Image& mask, double x, double y)
 {
     if (!destination || !mask) return;
-    const int X = px(x), Y = px(y);
-    for (int my = 0; my < mask->height(); ++my)
-        for (int mx = 0; mx < mask->width(); ++mx) {
-            const int dx = X + mx, dy = Y + my;
-            if (dx < 0 || dy < 0 || dx >= destination->width() || dy >= destination->height()) continue;
-            const uint32_t m = alphaOf(mask->getPixel32(mx, my));
-            if (m == 0) continue;
-            const uint32_t p = destination->getPixel32(dx, dy);
-            const uint32_t a = (alphaOf(p) * (255 - m) + 127) / 255;
-            destination->setPixel32(dx, dy, (a << 24) | (p & 0xFFFFFFu));
-        }
+    throughMask(*destination, *mask, px(x), px(y), [](uint32_t p, uint32_t m) {
+        const uint32_t a = (alphaOf(p) * (255 - alphaOf(m)) + 127) / 255;
+        return (a << 24) | (p & 0xFFFFFFu);
+    });
 }
 
 void Script::retainImageUsingMask(const Image& destination, const Image& mask, double x, double y)
 {
     if (!destination || !mask) return;
-    const int X = px(x), Y = px(y);
-    for (int my = 0; my < mask->height(); ++my)
-        for (int mx = 0; mx < mask->width(); ++mx) {
-            const int dx = X + mx, dy = Y + my;
-            if (dx < 0 || dy < 0 || dx >= destination->width() || dy >= destination->height()) continue;
-            const uint32_t p = destination->getPixel32(dx, dy);
-            destination->setPixel32(dx, dy, (mask->getPixel32(mx, my) & 0xFF000000u) | (p & 0xFFFFFFu));
-        }
+    throughMask(*destination, *mask, px(x), px(y),
+                [](uint32_t p, uint32_t m) { return (m & 0xFF000000u) | (p & 0xFFFFFFu); });
 }
 
 // ---- by-name table ---------------------------------------------------------------------------

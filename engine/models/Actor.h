@@ -489,8 +489,9 @@ private:
     static double floorOf(double v);
     // The body of internalUpdate, inlined into the engine's step.
     void step(double elapsed, bool animate);
-    // True when the step has nothing to do but move a body-less actor and
-    // run its animation clock: no listener, collision record, tween or label.
+    // True when the step has nothing to do but move a body-less actor (its
+    // move settles its own collisions) and run its animation clock: no
+    // listener, tween or label.
     bool isQuiet() const;
     // The step with listeners, collisions, tweens and the rest (kept out of
     // line, so that the quiet path stays a short leaf).

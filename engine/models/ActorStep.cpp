@@ -106,8 +106,6 @@ inline bool Actor::isQuiet() const
     if (physicsMode == 0 || positionListenerCount > 0 || activePositionTweens > 0 || activeAngleTweens > 0 || label)
         return false;
     if (mouseOverListeners && !mouseOverListeners->empty()) return false;
-    if (!groupsToCollideWith.isNull() || collisionsCount > 0 || !collidedList.empty() || listChecked != 0)
-        return false;
     if (physicsMode < 2 &&
         (collisionListenerCount > 0 || (whenUpdatedListeners && !whenUpdatedListeners->empty())))
         return false;
