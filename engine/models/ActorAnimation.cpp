@@ -35,8 +35,11 @@ constexpr double kDegToRad = 0.01745329251994278;
 // The animations of the map that are exactly sheet animations.
 template <class F> void forEachSheet(std::map<std::string, std::shared_ptr<fw::DisplayObject>>& map, F&& f)
 {
-    for (auto& [animName, anim] : map)
-        if (anim && typeid(*anim) == typeid(SheetAnimation)) f(animName, static_cast<SheetAnimation&>(*anim));
+    for (auto& [animName, anim] : map) {
+        if (!anim) continue;
+        fw::DisplayObject& shown = *anim;
+        if (typeid(shown) == typeid(SheetAnimation)) f(animName, static_cast<SheetAnimation&>(shown));
+    }
 }
 
 uint8_t clampChannel(double v) { return v > 254 ? 255 : v < 1 ? 0 : uint8_t(int(v)); }
