@@ -1,7 +1,8 @@
 // Fuzz target for the game data readers. The first byte picks which of the
-// four data files the rest of the input replaces (game, resources,
-// behaviours, scene list); the other three are the sample's own. Any input
-// must either load the game data or end in a DataFileError naming that file.
+// sample's files the rest of the input replaces: one of the four data files
+// (game, resources, behaviours, scene list) or the font descriptor, which
+// every font resource then reads. Any input must either load the game data
+// or end in a DataFileError naming the replaced file.
 
 #include <array>
 #include <cstddef>
@@ -19,12 +20,16 @@
 
 namespace {
 
-const std::array<const char*, 4> kFiles{brisane::Data::GAME_FILE, brisane::Data::RESOURCE_FILE,
-                                        brisane::Data::BEHAVIOR_FILE, brisane::Data::SCENE_FILE};
+// The font descriptor stands for every ".fnt" asset.
+const std::array<const char*, 5> kFiles{brisane::Data::GAME_FILE, brisane::Data::RESOURCE_FILE,
+                                        brisane::Data::BEHAVIOR_FILE, brisane::Data::SCENE_FILE, ".fnt"};
+const char* const kSampleFont = "assets/graphics/default-font.fnt";
+
+bool isFont(const std::string& id) { return id.size() >= 4 && id.compare(id.size() - 4, 4, ".fnt") == 0; }
 
 class FuzzAssets : public fw::AssetLibrary {
 public:
-    std::array<std::string, 4> texts; // by kFiles
+    std::array<std::string, 5> texts; // by kFiles
 
     bool exists(const std::string& id, std::optional<fw::AssetType>) const override
     {
@@ -34,7 +39,8 @@ public:
     std::optional<std::vector<uint8_t>> getBytes(const std::string&) const override { return std::nullopt; }
     std::optional<std::string> getText(const std::string& id) const override
     {
-        for (size_t i = 0; i < kFiles.size(); ++i)
+        if (isFont(id)) return texts[4];
+        for (size_t i = 0; i + 1 < kFiles.size(); ++i)
             if (id == kFiles[i]) return texts[i];
         return std::nullopt;
     }
@@ -46,7 +52,7 @@ public:
 };
 
 std::shared_ptr<FuzzAssets> assets;
-std::array<std::string, 4> sample;
+std::array<std::string, 5> sample;
 
 std::string slurp(const std::string& path)
 {
@@ -62,7 +68,8 @@ std::string slurp(const std::string& path)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     registerAll();
-    for (size_t i = 0; i < kFiles.size(); ++i) sample[i] = slurp(std::string(SAMPLE_DIR) + "/" + kFiles[i]);
+    for (size_t i = 0; i + 1 < kFiles.size(); ++i) sample[i] = slurp(std::string(SAMPLE_DIR) + "/" + kFiles[i]);
+    sample[4] = slurp(std::string(SAMPLE_DIR) + "/" + kSampleFont);
     assets = std::make_shared<FuzzAssets>();
     fw::Assets::registerLibrary("default", assets);
     return 0;
@@ -71,7 +78,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0) return 0;
-    const size_t which = data[0] % kFiles.size();
+    // Seeds start with the digit of their file.
+    const size_t which = uint8_t(data[0] - '0') % kFiles.size();
     assets->texts = sample;
     assets->texts[which].assign(reinterpret_cast<const char*>(data) + 1, size - 1);
     brisane::Data::reset();
