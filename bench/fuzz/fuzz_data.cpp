@@ -7,9 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/registerAll.h"
@@ -17,19 +15,32 @@
 #include "engine/io/DataFileError.h"
 #include "framework/display/BitmapData.h"
 #include "framework/system/Assets.h"
+#include "framework/system/Files.h"
 
 namespace {
 
-// The font descriptor stands for every ".fnt" asset.
-const std::array<const char*, 5> kFiles{brisane::Data::GAME_FILE, brisane::Data::RESOURCE_FILE,
-                                        brisane::Data::BEHAVIOR_FILE, brisane::Data::SCENE_FILE, ".fnt"};
-const char* const kSampleFont = "assets/graphics/default-font.fnt";
+// The files an input can replace: the asset ID it stands for (the font
+// descriptor stands for every ".fnt" asset) and where the sample keeps it.
+struct Replaceable {
+    const char* id;
+    const char* sample;
+};
+const std::array<Replaceable, 5> kFiles{{{brisane::Data::GAME_FILE, brisane::Data::GAME_FILE},
+                                         {brisane::Data::RESOURCE_FILE, brisane::Data::RESOURCE_FILE},
+                                         {brisane::Data::BEHAVIOR_FILE, brisane::Data::BEHAVIOR_FILE},
+                                         {brisane::Data::SCENE_FILE, brisane::Data::SCENE_FILE},
+                                         {".fnt", "assets/graphics/default-font.fnt"}}};
 
-bool isFont(const std::string& id) { return id.size() >= 4 && id.compare(id.size() - 4, 4, ".fnt") == 0; }
+bool standsFor(const char* id, const std::string& asset)
+{
+    const std::string key = id;
+    if (key == ".fnt") return asset.size() >= key.size() && asset.compare(asset.size() - key.size(), key.size(), key) == 0;
+    return asset == key;
+}
 
 class FuzzAssets : public fw::AssetLibrary {
 public:
-    std::array<std::string, 5> texts; // by kFiles
+    std::array<std::string, kFiles.size()> texts; // by kFiles
 
     bool exists(const std::string& id, std::optional<fw::AssetType>) const override
     {
@@ -39,9 +50,8 @@ public:
     std::optional<std::vector<uint8_t>> getBytes(const std::string&) const override { return std::nullopt; }
     std::optional<std::string> getText(const std::string& id) const override
     {
-        if (isFont(id)) return texts[4];
-        for (size_t i = 0; i + 1 < kFiles.size(); ++i)
-            if (id == kFiles[i]) return texts[i];
+        for (size_t i = 0; i < kFiles.size(); ++i)
+            if (standsFor(kFiles[i].id, id)) return texts[i];
         return std::nullopt;
     }
     std::shared_ptr<fw::BitmapData> getBitmapData(const std::string&) const override
@@ -52,24 +62,18 @@ public:
 };
 
 std::shared_ptr<FuzzAssets> assets;
-std::array<std::string, 5> sample;
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) __builtin_trap(); // the sample's data files must be there
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+std::array<std::string, kFiles.size()> sample;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     registerAll();
-    for (size_t i = 0; i + 1 < kFiles.size(); ++i) sample[i] = slurp(std::string(SAMPLE_DIR) + "/" + kFiles[i]);
-    sample[4] = slurp(std::string(SAMPLE_DIR) + "/" + kSampleFont);
+    for (size_t i = 0; i < kFiles.size(); ++i) {
+        auto text = fw::Files::readText(std::string(SAMPLE_DIR) + "/" + kFiles[i].sample);
+        if (!text) __builtin_trap(); // the sample's files must be there
+        sample[i] = *text;
+    }
     assets = std::make_shared<FuzzAssets>();
     fw::Assets::registerLibrary("default", assets);
     return 0;
@@ -87,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         brisane::Data::get();
     } catch (const brisane::DataFileError& e) {
         // A fault of the fuzzed file is reported against that file.
-        if (std::string(e.what()).find(kFiles[which]) == std::string::npos) __builtin_trap();
+        if (std::string(e.what()).find(kFiles[which].id) == std::string::npos) __builtin_trap();
     }
     brisane::Data::reset();
     return 0;
