@@ -10,8 +10,8 @@ const ClassInfo& Bitmap::staticClassInfo()
 {
     static const ClassInfo info = ClassBuilder<Bitmap>("openfl.display.Bitmap", &DisplayObject::staticClassInfo())
                                       .ctor<std::shared_ptr<BitmapData>, bool>()
-                                      .field("bitmapData", &Bitmap::bitmapData)
-                                      .field("smoothing", &Bitmap::smoothing)
+                                      .field<std::shared_ptr<BitmapData>>("bitmapData", &Bitmap::bitmapData)
+                                      .field<bool>("smoothing", &Bitmap::smoothing)
                                       .build();
     return info;
 }

@@ -13,11 +13,15 @@ class Bitmap : public DisplayObject {
     FW_CLASS_INFO
 public:
     explicit Bitmap(std::shared_ptr<BitmapData> bitmapData = nullptr, bool smoothing = false)
-        : smoothing(smoothing), bitmapData(std::move(bitmapData)) { kind_ = Kind::Bitmap; }
+    {
+        kind_ = Kind::Bitmap;
+        this->smoothing = smoothing;
+        this->bitmapData = std::move(bitmapData);
+    }
 
-    // (smoothing first: it then sits beside the fields of DisplayObject the renderer reads)
-    bool smoothing = false;                 // linear filtering when scaled or rotated
-    std::shared_ptr<BitmapData> bitmapData; // the picture shown; null shows nothing
+    // Held by DisplayObject, in the cache line the renderer reads of every object.
+    using DisplayObject::smoothing;  // linear filtering when scaled or rotated
+    using DisplayObject::bitmapData; // the picture shown; null shows nothing
 
     // Final: the renderer's walk draws bitmaps through drawQuad directly.
     void renderSelf(DrawList& list, const RenderState& state) const final;

@@ -18,6 +18,7 @@
 
 namespace fw {
 
+class BitmapData;
 class DisplayObjectContainer;
 class DrawList;
 class Stage;
@@ -29,30 +30,38 @@ public:
     DisplayObject() = default;
     ~DisplayObject() override;
 
-    // Layout: the walk that draws the display list reads everything from x to scrollRect and
-    // a subclass's first fields (a bitmap's picture), so those sit together behind the few
-    // fields it never reads; 80 bytes in all for a bitmap, two cache lines.
     BoxedString name;                     // free label (held on the heap: most objects have none)
 private:
     DisplayObjectContainer* parent_ = nullptr;
+    uint32_t frameSlot_ = UINT32_MAX;     // place in the frame-event list, UINT32_MAX when not listed
 public:
+    bool mouseEnabled = true;             // recorded; mouse events go to the stage
+
+    // Layout: everything the walk that draws the display list reads of an object sits in the
+    // one cache line that starts here (the objects are aligned to it): the flags, the scroll
+    // rectangle's handle, the transform, the opacity and a bitmap's picture pointer.
+    alignas(64) bool visible = true;      // false: neither it nor its children are drawn
+    BlendMode blendMode = BlendMode::NORMAL; // NORMAL inherits the parent's mode when drawn
+private:
+    enum class Kind : uint8_t { Plain, Container, Bitmap }; // set by those subclasses' constructors
+    Kind kind_ = Kind::Plain;             // lets the renderer's walk branch without a virtual call
+protected:
+    bool smoothing = false;               // a Bitmap's (public there): linear filtering when scaled or rotated
+public:
+    // Shows only this part of the content, moved to the origin. A 4-byte handle to a pooled
+    // rectangle, since few objects set it.
+    OptionalRect scrollRect;
     double x = 0;                         // position in the parent, pixels
     double y = 0;
     double scaleX = 1;                    // horizontal scale factor
     double scaleY = 1;                    // vertical scale factor
     double rotation = 0;                  // clockwise, degrees
     double alpha = 1;                     // opacity in [0, 1], multiplied by the ancestors'
-    bool visible = true;                  // false: neither it nor its children are drawn
-    BlendMode blendMode = BlendMode::NORMAL; // NORMAL inherits the parent's mode when drawn
-    bool mouseEnabled = true;             // recorded; mouse events go to the stage
-private: // (here rather than below: they fill the gap before the next field)
-    enum class Kind : uint8_t { Plain, Container, Bitmap }; // set by those subclasses' constructors
-    Kind kind_ = Kind::Plain;             // lets the renderer's walk branch without a virtual call
-    uint32_t frameSlot_ = UINT32_MAX;     // place in the frame-event list, UINT32_MAX when not listed
+protected:
+    // A Bitmap's (public there): the picture shown; null shows nothing. Its pointer ends the
+    // line above; the walk never reads the rest.
+    std::shared_ptr<BitmapData> bitmapData;
 public:
-    // Shows only this part of the content, moved to the origin. Held on the heap (8 bytes here,
-    // not 40) because few objects set it.
-    OptionalRect scrollRect;
 
     DisplayObjectContainer* parent() const { return parent_; } // the container holding it, or null
     Stage* stage() const;                                      // the stage it is on, or null

@@ -34,14 +34,11 @@ ClipRect intersect(const ClipRect& a, const ClipRect& b)
 
 constexpr size_t kAhead = 8;
 
-// Asks for the cache lines a walk reads of a display object: its fields from x on and
-// the first fields of a subclass, such as a bitmap's picture (a hint; no effect elsewhere).
+// Asks for the cache line a walk reads of a display object (a hint; no effect elsewhere).
 inline void prefetch([[maybe_unused]] const DisplayObject* o)
 {
 #if defined(__GNUC__)
-    const auto from = reinterpret_cast<uintptr_t>(&o->x);
-    const auto to = reinterpret_cast<uintptr_t>(o) + sizeof(DisplayObject) + 16;
-    for (uintptr_t line = from & ~uintptr_t(63); line < to; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
+    __builtin_prefetch(&o->visible);
 #endif
 }
 

@@ -41,7 +41,9 @@ protected:
     // Box extent of a body's fixtures, physics units.
     static b2AABB extent(b2Body* body)
     {
-        b2AABB all;
+        b2AABB all; // empty at the origin for a body without fixtures
+        all.lowerBound.SetZero();
+        all.upperBound.SetZero();
         bool first = true;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             const b2AABB& b = f->GetAABB(0);

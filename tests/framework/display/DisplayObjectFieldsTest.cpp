@@ -33,3 +33,44 @@ TEST(DisplayObjectFields, NameAndScrollRectBehaveAsValues)
     EXPECT_FALSE(a->scrollRect.has_value());
     EXPECT_THROW((void)a->scrollRect.value(), std::bad_optional_access);
 }
+
+// Pooled rectangles: a held reference survives other rectangles coming and
+// going, a move hands the rectangle over, and freed places are reused.
+TEST(DisplayObjectFields, PooledScrollRectsStayPut)
+{
+    fw::OptionalRect held = fw::Rect{1, 1, 1, 1};
+    const fw::Rect& ref = *held;
+    std::vector<fw::OptionalRect> many;
+    for (int i = 0; i < 5000; ++i) many.emplace_back(fw::Rect{double(i), 0, 1, 1});
+    many.erase(many.begin(), many.begin() + 2500);
+    for (int i = 0; i < 5000; ++i) many.emplace_back(fw::Rect{0, double(i), 1, 1});
+    EXPECT_EQ(ref, (fw::Rect{1, 1, 1, 1}));
+    EXPECT_EQ(many.front()->x, 2500);
+    EXPECT_EQ(many.back()->y, 4999);
+
+    fw::OptionalRect moved = std::move(held);
+    EXPECT_FALSE(held); // NOLINT(bugprone-use-after-move): a moved-from rectangle is empty
+    EXPECT_EQ(&*moved, &ref);
+    const fw::OptionalRect& same = moved;
+    moved = same; // assigning itself keeps it
+    EXPECT_EQ(*moved, (fw::Rect{1, 1, 1, 1}));
+}
+
+// The renderer reads every object's flags, scroll rectangle, transform,
+// opacity and a bitmap's picture from one cache line.
+TEST(DisplayObjectFields, WhatTheRendererReadsSharesOneCacheLine)
+{
+    auto b = std::make_shared<fw::Bitmap>();
+    const auto line = reinterpret_cast<uintptr_t>(&b->visible);
+    EXPECT_EQ(line % 64, 0u);
+    auto inLine = [line](const void* p, size_t size) {
+        const auto a = reinterpret_cast<uintptr_t>(p);
+        return a >= line && a + size <= line + 64;
+    };
+    EXPECT_TRUE(inLine(&b->blendMode, 1));
+    EXPECT_TRUE(inLine(&b->smoothing, 1));
+    EXPECT_TRUE(inLine(&b->scrollRect, sizeof b->scrollRect));
+    EXPECT_TRUE(inLine(&b->x, 8));
+    EXPECT_TRUE(inLine(&b->alpha, 8));
+    EXPECT_TRUE(inLine(&b->bitmapData, 8)); // the picture's pointer; its control block may follow
+}
