@@ -86,16 +86,29 @@ void DrawList::mappedQuad(Vertex* v, const Matrix& m, const Rect& r, float u0, f
     v[3] = {float(p3.x), float(p3.y), u0, v1, color};
 }
 
-void DrawList::quadIndices(const Span& s, uint32_t firstIndex)
+void DrawList::quadIndices(uint32_t base, uint32_t firstIndex, uint32_t count)
 {
-    const uint32_t b = s.base;
-    uint32_t* k = s.indices;
-    k[0] = b, k[1] = b + 1, k[2] = b + 2, k[3] = b, k[4] = b + 2, k[5] = b + 3;
-    if (uint64_t(b) * 3 == uint64_t(firstIndex) * 2) { // where a list of quads alone has this quad
-        if (firstIndex <= quadIndices_) quadIndices_ = std::max(quadIndices_, firstIndex + 6);
+    uint32_t* k = indices_.data() + firstIndex;
+    for (uint32_t q = 0, b = base; q < count; ++q, b += 4, k += 6)
+        k[0] = b, k[1] = b + 1, k[2] = b + 2, k[3] = b, k[4] = b + 2, k[5] = b + 3;
+    const uint32_t end = firstIndex + 6 * count;
+    if (uint64_t(base) * 3 == uint64_t(firstIndex) * 2) { // where a list of quads alone has these quads
+        if (firstIndex <= quadIndices_) quadIndices_ = std::max(quadIndices_, end);
     } else if (firstIndex < quadIndices_) {
         quadIndices_ = firstIndex;
     }
+}
+
+void DrawList::endQuads(uint32_t used)
+{
+    if (used == 0) return;
+    const uint32_t base = vertexCount_, firstIndex = indexCount_;
+    vertexCount_ += 4 * used;
+    indexCount_ += 6 * used;
+    commands_.back().indexCount += 6 * used;
+    // Written by an earlier frame when a list of quads alone has them here.
+    if (firstIndex + 6 * used > quadIndices_ || uint64_t(base) * 3 != uint64_t(firstIndex) * 2)
+        quadIndices(base, firstIndex, used);
 }
 
 void DrawList::addView(std::shared_ptr<const OpenGLView> view)

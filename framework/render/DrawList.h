@@ -87,19 +87,42 @@ public:
     {
         const uint32_t firstIndex = indexCount_;
         const Span s = take(4, 6);
+        quadVertices(s.vertices, m, r, u0, v0, u1, v1, color);
+        // A frame of quads has the same indices as the last one: write them only when not there yet.
+        if (firstIndex + 6 > quadIndices_ || uint64_t(s.base) * 3 != uint64_t(firstIndex) * 2) quadIndices(s.base, firstIndex, 1);
+    }
+    // The four vertices of addQuad's quad, written to `v`.
+    static void quadVertices(Vertex* v, const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1,
+                             uint32_t color)
+    {
         if (m.b == 0 && m.c == 0) { // no rotation or skew: two corners give all four
             const auto x0 = float(m.a * r.x + m.tx), x1 = float(m.a * (r.x + r.width) + m.tx);
             const auto y0 = float(m.d * r.y + m.ty), y1 = float(m.d * (r.y + r.height) + m.ty);
-            s.vertices[0] = {x0, y0, u0, v0, color};
-            s.vertices[1] = {x1, y0, u1, v0, color};
-            s.vertices[2] = {x1, y1, u1, v1, color};
-            s.vertices[3] = {x0, y1, u0, v1, color};
+            v[0] = {x0, y0, u0, v0, color};
+            v[1] = {x1, y0, u1, v0, color};
+            v[2] = {x1, y1, u1, v1, color};
+            v[3] = {x0, y1, u0, v1, color};
         } else {
-            mappedQuad(s.vertices, m, r, u0, v0, u1, v1, color);
+            mappedQuad(v, m, r, u0, v0, u1, v1, color);
         }
-        // A frame of quads has the same indices as the last one: write them only when not there yet.
-        if (firstIndex + 6 > quadIndices_ || uint64_t(s.base) * 3 != uint64_t(firstIndex) * 2) quadIndices(s, firstIndex);
     }
+    // Quads written straight into the current command, for a run of objects drawn alike:
+    // continues() says whether geometry with this texture and smoothing (not repeated) joins
+    // the current command as it stands; beginQuads() gives room for up to `count` quads, of
+    // four vertices each, valid until endQuads(), which keeps the first `used` of them. Their
+    // indices are written (or kept from the last frame) as addQuad writes them.
+    bool continues(const BitmapData* texture, bool smooth) const
+    {
+        return !stateChanged_ && !commands_.empty() && state_.texture.get() == texture && state_.smooth == smooth &&
+               !state_.repeat;
+    }
+    Vertex* beginQuads(uint32_t count)
+    {
+        if (vertexCount_ + 4 * count > vertices_.size() || indexCount_ + 6 * count > indices_.size())
+            grow(4 * count, 6 * count);
+        return vertices_.data() + vertexCount_;
+    }
+    void endQuads(uint32_t used);
     // Appends a command that runs the view's own GL drawing at this point of the frame.
     void addView(std::shared_ptr<const OpenGLView> view);
 
@@ -134,7 +157,7 @@ private:
         commands_.back().indexCount += indexCount;
         return {vertices_.data() + base, indices_.data() + firstIndex, base};
     }
-    void quadIndices(const Span& s, uint32_t firstIndex); // writes a quad's six indices
+    void quadIndices(uint32_t base, uint32_t firstIndex, uint32_t count); // writes the indices of quads from vertex `base`
     static void mappedQuad(Vertex* v, const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color);
     void openCommand();
     void changeTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat);

@@ -105,18 +105,63 @@ inline bool walk(const DisplayObject& o, const WalkState& in, DrawList& list)
     return false;
 }
 
+// Whether a child joins the run of quads the list's current command ends with: a visible,
+// fully opaque bitmap with neither scroll rectangle, rotation nor scale, whose picture,
+// smoothing and blend are the command's. It then draws as walk() would draw it.
+inline bool joinsRun(const DisplayObject& o, const WalkState& st, const DrawList& list)
+{
+    if (!o.isBitmap() || !o.visible || !(o.alpha >= 1) || o.scrollRect) return false;
+    if (o.rotation != 0 || o.scaleX != 1 || o.scaleY != 1) return false;
+    const auto& b = static_cast<const Bitmap&>(o);
+    const BlendMode blend = o.blendMode != BlendMode::NORMAL ? o.blendMode : st.blend;
+    return blend == list.blend() && list.continues(b.bitmapData.get(), b.smoothing);
+}
+
 // Walks the children of a container whose own content was just drawn under `st`.
 // The list's clip is st.clip on entry; a leaf keeps it, so only a child that may
 // have changed it (a container or a scrolled object) makes the loop set it again.
+// Under a fully opaque parent without rotation or skew, siblings that draw alike (most
+// sprites of a layer) are written as one run of quads, without the per-object state
+// checks of the list.
 void walkChildren(const DisplayObjectContainer& c, const WalkState& st, DrawList& list)
 {
     const auto& children = c.children();
     const size_t n = children.size();
+    const Matrix& m = st.parent;
+    const bool runs = st.alpha >= 1 && m.b == 0 && m.c == 0;
+    Vertex* run = nullptr; // the run's room, while one is open
+    uint32_t used = 0;
+    Rect picture;          // the run's picture, at the origin
     for (size_t i = 0; i < n; ++i) {
         // Long child lists are memory-bound: fetch a child a few places ahead.
         if (i + kAhead < n) prefetch(children[i + kAhead].get());
-        if (walk(*children[i], st, list)) list.setClip(st.clip);
+        const DisplayObject& o = *children[i];
+        if (runs && joinsRun(o, st, list)) {
+            if (!run) {
+                const BitmapData* d = static_cast<const Bitmap&>(o).bitmapData.get();
+                if (d && d->width() > 0 && d->height() > 0) {
+                    run = list.beginQuads(uint32_t(n - i));
+                    picture = Rect{0, 0, double(d->width()), double(d->height())};
+                }
+            }
+            if (run) {
+                // Placed as place() places it, drawn as drawQuad() draws it.
+                Matrix world = m;
+                world.tx = o.x * m.a + o.y * m.c + m.tx;
+                world.ty = o.x * m.b + o.y * m.d + m.ty;
+                DrawList::quadVertices(run + 4 * used, world, picture, 0, 0, 1, 1, 0xFFFFFFFFu);
+                ++used;
+                continue;
+            }
+        }
+        if (run) {
+            list.endQuads(used);
+            run = nullptr;
+            used = 0;
+        }
+        if (walk(o, st, list)) list.setClip(st.clip);
     }
+    if (run) list.endQuads(used);
 }
 } // namespace
 

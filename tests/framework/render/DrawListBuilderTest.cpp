@@ -172,3 +172,69 @@ TEST_F(Walk, GraphicsDrawUnderChildrenAndFade)
     EXPECT_EQ(cmds[1].texture, pic.get());
     EXPECT_EQ(list.vertices()[0].color, 0x40FF0000u);
 }
+
+// Siblings that draw alike are written as one run of quads; every kind of sibling that
+// breaks a run draws as before, and the run after it starts again. Every quad, run or
+// not, lands where its transform puts it, with the indices of a list of quads, frame
+// after frame.
+TEST_F(Walk, RunsOfAlikeSiblingsDrawAsSingleQuads)
+{
+    auto layer = std::make_shared<fw::Sprite>();
+    layer->x = 5;
+    layer->y = 7;
+    layer->scaleX = layer->scaleY = 2;
+    root.addChild(layer);
+    struct Case {
+        std::shared_ptr<fw::BitmapData> data;
+        double x, y;
+        bool drawn = true;
+        uint32_t color = 0xFFFFFFFFu;
+    };
+    std::vector<Case> cases = {{pic, 0, 0}, {pic, 10, 0}, {pic, 20, 1}, // a run
+                               {pic, 30, 0, true, fw::DrawList::packColor(0xFFFFFF, 0.5)}, // half opaque
+                               {pic, 40, 0}, {pic, 50, 0},                                  // a run again
+                               {pic, 60, 0, false},                                         // hidden
+                               {pic, 70, 0}, {other, 80, 0}, {other, 90, 0},                // new picture
+                               {pic, 100, 0}, {pic, 110, 2}};
+    for (const Case& c : cases) {
+        auto b = bitmap(*layer, c.data, c.x, c.y);
+        if (c.color != 0xFFFFFFFFu) b->alpha = 0.5;
+        b->visible = c.drawn;
+    }
+    auto rotated = bitmap(*layer, pic, 120, 0);
+    rotated->rotation = 90;
+    bitmap(*layer, pic, 130, 0);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        auto& cmds = frame();
+        ASSERT_EQ(cmds.size(), 3u);
+        EXPECT_EQ(cmds[0].texture, pic.get());
+        EXPECT_EQ(cmds[1].texture, other.get());
+        EXPECT_EQ(cmds[2].texture, pic.get());
+        const auto vertices = list.vertices();
+        const auto indices = list.indices();
+        ASSERT_EQ(vertices.size(), 4u * 13);
+        ASSERT_EQ(indices.size(), 6u * 13);
+        size_t q = 0;
+        for (const Case& c : cases) {
+            if (!c.drawn) continue;
+            const float side = c.data == pic ? 20.f : 8.f, x = float(5 + 2 * c.x), y = float(7 + 2 * c.y);
+            const fw::Vertex* v = &vertices[4 * q];
+            EXPECT_EQ(v[0].x, x) << "quad " << q;
+            EXPECT_EQ(v[0].y, y) << "quad " << q;
+            EXPECT_EQ(v[2].x, x + side) << "quad " << q;
+            EXPECT_EQ(v[2].y, y + side) << "quad " << q;
+            EXPECT_EQ(v[1].u, 1.f);
+            EXPECT_EQ(v[3].v, 1.f);
+            EXPECT_EQ(v[0].color, c.color) << "quad " << q;
+            ++q;
+        }
+        EXPECT_NEAR(vertices[4 * q].x, 5 + 2 * 120, 1e-4); // the rotated one turns about its corner
+        EXPECT_NEAR(vertices[4 * q + 1].y, 7 + 2 * 10, 1e-4);
+        EXPECT_EQ(vertices[4 * (q + 1)].x, float(5 + 2 * 130));
+        for (uint32_t i = 0; i < 13; ++i) {
+            const uint32_t b = 4 * i, want[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            for (int k = 0; k < 6; ++k) ASSERT_EQ(indices[6 * i + k], want[k]) << "quad " << i << ", pass " << pass;
+        }
+    }
+}
