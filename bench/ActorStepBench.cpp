@@ -66,6 +66,7 @@ void ActorStep(benchmark::State& state)
     for (auto& a : actors) a->destroy();
     actors.clear();
     Engine::resetStatics();
+    state.counters["order"] = runOrder();
     state.counters["ns_per_actor"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -82,6 +83,7 @@ void BareLoop(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(ms.data());
+    state.counters["order"] = runOrder();
     state.counters["ns_per_actor"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"1000", "10000"}) {
         for (const char* mode : {"1", "2"}) {
-            const double r = RunTimes::ratio(reporter.cpu, std::string("ActorStep/") + n + "/" + mode,
+            const double r = reporter.ratio(std::string("ActorStep/") + n + "/" + mode,
                                              std::string("BareLoop/") + n);
             if (r > 0) std::printf("%s actors, mode %s: actor step / bare loop = %.1f (goal: at most 20)\n", n, mode, r);
         }

@@ -1,36 +1,67 @@
 #pragma once
-// A console reporter that also keeps each benchmark's time per iteration,
-// so a program can print its ratios to a baseline measured in the same run.
+// A console reporter that also keeps each benchmark's times per iteration,
+// with the order they were measured in, so a program can print its ratios to
+// a baseline measured in the same run. Each benchmark function ends with
+// `state.counters["order"] = runOrder();`, which numbers its runs.
 
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+// The next number in the order of measurement.
+inline double runOrder()
+{
+    static double n = 0;
+    return ++n;
+}
+
 class RunTimes : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> cpu;  // name -> CPU time per iteration, in its time unit
-    std::map<std::string, double> real; // name -> wall time per iteration, in its time unit
+    struct Time {
+        std::string name;
+        double cpu;  // CPU time per iteration, in its time unit
+        double real; // wall time per iteration, in its time unit
+        double order; // runOrder() at the end of the run
+    };
+    std::vector<Time> times; // every repetition
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions, the median of the repetitions, which is
-        // reported after them, stands for the benchmark: single runs swing with
-        // whatever else the machine does.
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!median && (r.run_type != Run::RT_Iteration || r.iterations <= 0)) continue;
-            cpu[r.run_name.str()] = r.GetAdjustedCPUTime();
-            real[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+                const auto order = r.counters.find("order");
+                times.push_back({r.run_name.str(), r.GetAdjustedCPUTime(), r.GetAdjustedRealTime(),
+                                 order == r.counters.end() ? 0.0 : double(order->second)});
+            }
     }
 
-    // a / b from the given table, or 0 when either is missing.
-    static double ratio(const std::map<std::string, double>& t, const std::string& a, const std::string& b)
+    // a / b: the median, over the repetitions of a, of its time over the time of
+    // the repetition of b measured closest to it (run with
+    // --benchmark_enable_random_interleaving, they alternate). The machine's
+    // speed drifts over seconds and more, so a pair measured close together
+    // sees the same machine where the medians of a and b taken apart need not.
+    // 0 when either is missing.
+    double ratio(const std::string& a, const std::string& b, bool wall = false) const
     {
-        auto x = t.find(a), y = t.find(b);
-        return x != t.end() && y != t.end() && y->second > 0 ? x->second / y->second : 0.0;
+        auto value = [wall](const Time& t) { return wall ? t.real : t.cpu; };
+        std::vector<double> ratios;
+        for (size_t i = 0; i < times.size(); ++i) {
+            if (times[i].name != a) continue;
+            size_t best = times.size();
+            for (size_t j = 0; j < times.size(); ++j)
+                if (times[j].name == b && (best == times.size() || gap(i, j) < gap(i, best))) best = j;
+            if (best < times.size() && value(times[best]) > 0) ratios.push_back(value(times[i]) / value(times[best]));
+        }
+        if (ratios.empty()) return 0.0;
+        std::sort(ratios.begin(), ratios.end());
+        const size_t m = ratios.size() / 2;
+        return ratios.size() % 2 ? ratios[m] : (ratios[m - 1] + ratios[m]) / 2;
     }
+
+private:
+    double gap(size_t i, size_t j) const { return std::abs(times[i].order - times[j].order); }
 };

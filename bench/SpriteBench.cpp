@@ -58,6 +58,7 @@ void DisplayList(benchmark::State& state)
         fw::DrawListBuilder::build(*stage, list);
         benchmark::DoNotOptimize(list.vertices().data());
     }
+    state.counters["order"] = runOrder();
     state.counters["draw_calls"] = double(list.drawCallCount());
     state.counters["ns_per_sprite"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -90,6 +91,7 @@ void BareLoop(benchmark::State& state)
         benchmark::DoNotOptimize(vertices.data());
         benchmark::DoNotOptimize(indices.data());
     }
+    state.counters["order"] = runOrder();
     state.counters["draw_calls"] = 1;
     state.counters["ns_per_sprite"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -106,7 +108,7 @@ int main(int argc, char** argv)
     RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"10000", "100000"}) {
-        const double r = RunTimes::ratio(reporter.cpu, std::string("DisplayList/") + n, std::string("BareLoop/") + n);
+        const double r = reporter.ratio(std::string("DisplayList/") + n, std::string("BareLoop/") + n);
         if (r > 0) std::printf("%s sprites: display list / bare loop = %.2f (goal: at most 2)\n", n, r);
     }
     benchmark::Shutdown();

@@ -109,6 +109,7 @@ std::vector<uint8_t> readBytes(const std::string& path)
 void ReadBytes(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(readBytes(file()));
+    state.counters["order"] = runOrder();
 }
 BENCHMARK(ReadBytes)->Unit(benchmark::kMillisecond);
 
@@ -123,6 +124,7 @@ void LoadTileLayer(benchmark::State& state)
         auto layers = brisane::RawLayerReader::readRawLayers(scene, &bytes, 1, file());
         benchmark::DoNotOptimize(layers);
     }
+    state.counters["order"] = runOrder();
 }
 BENCHMARK(LoadTileLayer)->Unit(benchmark::kMillisecond);
 
@@ -143,7 +145,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double r = RunTimes::ratio(reporter.real, "LoadTileLayer", "ReadBytes");
+    const double r = reporter.ratio("LoadTileLayer", "ReadBytes", true);
     if (r > 0) std::printf("load / read: %.2f (goal: under 5)\n", r);
     std::filesystem::remove(file());
     benchmark::Shutdown();
