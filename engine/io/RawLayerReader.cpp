@@ -66,6 +66,22 @@ public:
             // in registers. It is matched as it lies in the file, run included,
             // and fills one cell: the loop stops where either runs out.
             const uint8_t* const stop = p + 8 * std::min<int64_t>((end - p) / 8, cells - cursor);
+            // Four records at a time, each array written with one store for all four.
+            for (; p + 24 < stop; p += 32) {
+                const uint64_t w0 = wordAt(p), w1 = wordAt(p + 8), w2 = wordAt(p + 16), w3 = wordAt(p + 24);
+                const Memo& m0 = memo[slotOf(w0)];
+                const Memo& m1 = memo[slotOf(w1)];
+                const Memo& m2 = memo[slotOf(w2)];
+                const Memo& m3 = memo[slotOf(w3)];
+                if ((m0.word ^ w0) | (m1.word ^ w1) | (m2.word ^ w2) | (m3.word ^ w3)) break;
+                const uint32_t place[4] = {m0.place, m1.place, m2.place, m3.place};
+                const int32_t index[4] = {m0.index, m1.index, m2.index, m3.index};
+                const uint8_t solidRun[4] = {m0.solid, m1.solid, m2.solid, m3.solid};
+                std::memcpy(places + cursor, place, sizeof place);
+                std::memcpy(indices + cursor, index, sizeof index);
+                std::memcpy(solid + cursor, solidRun, sizeof solidRun);
+                cursor += 4;
+            }
             for (; p < stop; p += 8) {
                 const uint64_t w = wordAt(p);
                 const Memo& m = memo[slotOf(w)];

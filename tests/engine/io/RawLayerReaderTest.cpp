@@ -189,6 +189,41 @@ TEST_F(RawLayerReaderTest, ManyDistinctRecordsInAWideLayerKeepEachCellsOwnValues
     }
 }
 
+// Single cells, runs, empty runs and records naming no tile, mixed at random,
+// land in the cells a plain record-by-record reading gives.
+TEST_F(RawLayerReaderTest, MixedRecordsFillTheCellsInFileOrder)
+{
+    scene->sceneWidth = 3200; // 100 x 10 cells
+    scene->sceneHeight = 320;
+    struct Cell {
+        int tile; // -1: none
+        int index;
+    };
+    std::vector<Cell> want;
+    Scn scn;
+    scn.block(1);
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    while (want.size() < 1000) {
+        const int kind = int(next(4)); // tiles 0 to 2 of tileset 6, or no tile
+        const int index = int(next(3));
+        const int run = next(5) == 0 ? int(next(4)) : 1; // mostly single cells; some runs, some empty
+        if (kind == 3) scn.rec(index, -1, 0, run);
+        else scn.rec(index, 6, kind, run);
+        for (int i = 0; i < run && want.size() < 1000; ++i) want.push_back({kind == 3 ? -1 : kind, kind == 3 ? 0 : index});
+    }
+    scn.rec(0, 6, 0, 1); // past the last cell: dropped
+    auto l = read(scn).get(1);
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(l->cellTile(i), want[i].tile < 0 ? nullptr : tileOf(6, want[i].tile)) << i;
+        EXPECT_EQ(l->autotileData[i], want[i].index) << i;
+        EXPECT_EQ(l->grid->getTile(int(i % 100), int(i / 100)), want[i].tile == 0 || want[i].tile == 2) << i;
+    }
+}
+
 TEST_F(RawLayerReaderTest, AnimatedTilesAreCollectedOnce)
 {
     read(Scn().block(1).rec(0, 6, 2, 3).rec(0, 6, 3, 1).rec(0, 6, 2, 1).block(2).rec(0, 6, 2, 4).rec(0, 7, 2, 1));
