@@ -106,9 +106,7 @@ void DrawList::endQuads(uint32_t used)
     vertexCount_ += 4 * used;
     indexCount_ += 6 * used;
     commands_.back().indexCount += 6 * used;
-    // Written by an earlier frame when a list of quads alone has them here.
-    if (firstIndex + 6 * used > quadIndices_ || uint64_t(base) * 3 != uint64_t(firstIndex) * 2)
-        quadIndices(base, firstIndex, used);
+    ensureQuadIndices(base, firstIndex, used);
 }
 
 void DrawList::addView(std::shared_ptr<const OpenGLView> view)

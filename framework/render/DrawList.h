@@ -88,8 +88,7 @@ public:
         const uint32_t firstIndex = indexCount_;
         const Span s = take(4, 6);
         quadVertices(s.vertices, m, r, u0, v0, u1, v1, color);
-        // A frame of quads has the same indices as the last one: write them only when not there yet.
-        if (firstIndex + 6 > quadIndices_ || uint64_t(s.base) * 3 != uint64_t(firstIndex) * 2) quadIndices(s.base, firstIndex, 1);
+        ensureQuadIndices(s.base, firstIndex, 1);
     }
     // The four vertices of addQuad's quad, written to `v`.
     static void quadVertices(Vertex* v, const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1,
@@ -157,7 +156,14 @@ private:
         commands_.back().indexCount += indexCount;
         return {vertices_.data() + base, indices_.data() + firstIndex, base};
     }
-    void quadIndices(uint32_t base, uint32_t firstIndex, uint32_t count); // writes the indices of quads from vertex `base`
+    // The indices of `count` quads from vertex `base`, at `firstIndex`. A frame of quads has
+    // the same indices as the last one: they are written only when not there yet.
+    void ensureQuadIndices(uint32_t base, uint32_t firstIndex, uint32_t count)
+    {
+        if (firstIndex + 6 * count > quadIndices_ || uint64_t(base) * 3 != uint64_t(firstIndex) * 2)
+            quadIndices(base, firstIndex, count);
+    }
+    void quadIndices(uint32_t base, uint32_t firstIndex, uint32_t count); // writes them
     static void mappedQuad(Vertex* v, const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, uint32_t color);
     void openCommand();
     void changeTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat);

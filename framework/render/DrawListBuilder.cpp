@@ -49,9 +49,15 @@ struct Placed {
     Matrix world;
 };
 
+// The blend mode an object draws with: its own, or the inherited one for NORMAL.
+inline BlendMode drawnBlend(const DisplayObject& o, const WalkState& in)
+{
+    return o.blendMode != BlendMode::NORMAL ? o.blendMode : in.blend;
+}
+
 inline Placed place(const DisplayObject& o, const WalkState& in)
 {
-    Placed p{in.alpha * std::min(o.alpha, 1.0), o.blendMode != BlendMode::NORMAL ? o.blendMode : in.blend, in.parent};
+    Placed p{in.alpha * std::min(o.alpha, 1.0), drawnBlend(o, in), in.parent};
     if (o.rotation == 0 && o.scaleX == 1 && o.scaleY == 1) {
         // Only moved (most sprites): the parent's transform with the position added.
         p.world.tx = o.x * in.parent.a + o.y * in.parent.c + in.parent.tx;
@@ -113,8 +119,7 @@ inline bool joinsRun(const DisplayObject& o, const WalkState& st, const DrawList
     if (!o.isBitmap() || !o.visible || !(o.alpha >= 1) || o.scrollRect) return false;
     if (o.rotation != 0 || o.scaleX != 1 || o.scaleY != 1) return false;
     const auto& b = static_cast<const Bitmap&>(o);
-    const BlendMode blend = o.blendMode != BlendMode::NORMAL ? o.blendMode : st.blend;
-    return blend == list.blend() && list.continues(b.bitmapData.get(), b.smoothing);
+    return drawnBlend(o, st) == list.blend() && list.continues(b.bitmapData.get(), b.smoothing);
 }
 
 // Walks the children of a container whose own content was just drawn under `st`.
@@ -145,11 +150,8 @@ void walkChildren(const DisplayObjectContainer& c, const WalkState& st, DrawList
                 }
             }
             if (run) {
-                // Placed as place() places it, drawn as drawQuad() draws it.
-                Matrix world = m;
-                world.tx = o.x * m.a + o.y * m.c + m.tx;
-                world.ty = o.x * m.b + o.y * m.d + m.ty;
-                DrawList::quadVertices(run + 4 * used, world, picture, 0, 0, 1, 1, 0xFFFFFFFFu);
+                // Drawn as drawQuad() draws it.
+                DrawList::quadVertices(run + 4 * used, place(o, st).world, picture, 0, 0, 1, 1, 0xFFFFFFFFu);
                 ++used;
                 continue;
             }
