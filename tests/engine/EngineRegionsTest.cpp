@@ -285,16 +285,7 @@ TEST_F(EngineRegions, BodiesSlideOverTheJointsOfAnOutlineWithoutCatching)
             B2Body::setFriction(floor->body, 0);
 
             // A body 2 units across at rest on the floor, then pushed along it.
-            auto a = box(8.5, 9, 20, 20);
-            if (round) {
-                while (b2Fixture* f = a->body->GetFixtureList()) B2Fixture::destroy(f);
-                b2CircleShape ball;
-                ball.m_radius = 1;
-                b2FixtureDef fd;
-                fd.shape = &ball;
-                fd.density = 1;
-                B2Fixture::create(a->body, fd, GameModel::INHERIT_ID);
-            }
+            auto a = round ? ball(8.5, 9) : box(8.5, 9, 20, 20);
             B2Body::setFriction(a->body, 0);
             step(30);
             const float restY = pos(a).y;

@@ -101,18 +101,7 @@ TEST_F(PhysicsTest, PointsOnAnAxisAreSkippedWithTheirSidesAndKinds)
     // single point at exactly x = 0.
     setBounds(-10, -10, 40, 22);
     auto floor = ground(10, 0);
-    auto ball = [&](double x) {
-        auto a = box(x, 8.5);
-        while (b2Fixture* f = a->body->GetFixtureList()) B2Fixture::destroy(f);
-        b2CircleShape round;
-        round.m_radius = 1;
-        b2FixtureDef fd;
-        fd.shape = &round;
-        fd.density = 1;
-        B2Fixture::create(a->body, fd, GameModel::INHERIT_ID);
-        return a;
-    };
-    auto onAxis = ball(0), beside = ball(3);
+    auto onAxis = ball(0, 8.5), beside = ball(3, 8.5);
     Recorder seen, control;
     listen(*onAxis, seen);
     listen(*beside, control);
