@@ -131,8 +131,7 @@ TEST_F(ScriptImages, SubImagesAndDrawingAtScaleThree)
     auto dst = picture(9, 9, 0xFF000000);
     auto dot = picture(1, 1, 0xFFFFFFFF);
     Script::drawImageOnImage(dot, dst, 1, 2);
-    // With a blend mode other than NORMAL the position (3, 6) is scaled a second time.
-    EXPECT_EQ(marked(*dst, 0xFF000000), (std::vector<std::string>{"9,18"}));
+    EXPECT_EQ(marked(*dst, 0xFF000000), (std::vector<std::string>{"3,6"}));
     Script::drawImageOnImage(nullptr, dst, 0, 0);
     Script::drawImageOnImage(dot, nullptr, 0, 0);
 }

@@ -332,7 +332,7 @@ TEST_F(SceneReaderTest, APointCountPastTheCoordinatesLeavesTheShapeOutWithATrace
     EXPECT_EQ(scene->regions.at(2)->shapes.size(), 1u);
     ASSERT_EQ(scene->terrainRegions.size(), 1u);
     EXPECT_TRUE(scene->terrainRegions.at(3)->shapes.empty());
-    EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): region"));
+    EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): <region id=\"1\"> pts promises 5 points"));
     EXPECT_TRUE(traces.contains("promises 5 points but holds 3; the shape is left out"));
     EXPECT_TRUE(traces.contains("promises 4 points but holds 3; the shape is left out"));
 }
