@@ -194,7 +194,8 @@ public:
 
 TEST_F(DataTest, TheSampleDataLoadsWithoutWarnings)
 {
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    // The source tree, found from the absolute test-data folder (tests/data).
+    const std::filesystem::path source = std::filesystem::path(YORVANE_TEST_DATA).parent_path().parent_path();
     fw::Assets::registerLibrary("default", std::make_shared<FolderAssets>((source / "sample/data/").string()));
     fw::TraceCapture trace;
     auto data = Data::get();
