@@ -118,6 +118,8 @@
 #include "framework/display/KeyboardEvent.h"
 #include "framework/display/Tilesheet.h"
 #include "framework/display/MouseEvent.h"
+#include "framework/display/TouchEvent.h"
+#include "framework/display/Font.h"
 #include "framework/display/Shape.h"
 #include "framework/display/Sprite.h"
 #include "framework/display/Stage.h"
@@ -137,6 +139,8 @@ void registerAll()
     r.add(fw::Event::staticClassInfo());
     r.add(fw::KeyboardEvent::staticClassInfo());
     r.add(fw::MouseEvent::staticClassInfo());
+    r.add(fw::TouchEvent::staticClassInfo());
+    r.add(fw::Font::staticClassInfo());
     r.add(fw::JoystickEvent::staticClassInfo());
     r.add(fw::EventDispatcher::staticClassInfo());
     r.add(fw::DisplayObject::staticClassInfo());
