@@ -124,6 +124,7 @@
 #include "framework/display/Sprite.h"
 #include "framework/display/Stage.h"
 #include "framework/render/OpenGLView.h"
+#include "framework/rt/NativeRef.h"
 #include "framework/rt/Object.h"
 #include "framework/system/JoystickEvent.h"
 #include "framework/system/SharedObject.h"
@@ -134,6 +135,7 @@ void registerAll()
 {
     auto& r = fw::Registry::get();
     r.add(fw::Object::staticClassInfo());
+    r.add(fw::NativeRef::staticClassInfo());
     r.add(fw::Event::staticClassInfo());
     r.add(fw::KeyboardEvent::staticClassInfo());
     r.add(fw::MouseEvent::staticClassInfo());
