@@ -24,6 +24,7 @@
 #include "framework/tween/Actuate.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace brisane {
 
@@ -187,7 +188,24 @@ void Script::tweenNumber(const std::string& name, double target, double duration
     fw::Actuate::tween(shared_from_this(), duration, {{name, target}}, true).ease(easing);
 }
 
-bool Script::wrapperEnabled() const { return wrapper && wrapper->enabled; }
+bool Script::wrapperEnabled() const { return !wrapper || wrapper->enabled; }
+
+const std::string& Script::declaredName(const void* field) const
+{
+    if (const std::string* name = fw::fieldNameAt(*this, field)) return *name;
+    throw std::logic_error(classInfo().name() + ": set() of a member that is not a declared field");
+}
+
+fw::Dynamic Script::sayToActor(fw::Ref<Actor> actor, const std::string& behaviorName, const std::string& message,
+                               const fw::ArrayPtr& args)
+{
+    return actor->say(behaviorName, message, args);
+}
+
+bool Script::valueIsTrue(fw::Ref<Actor> actor, const std::string& actorValueName)
+{
+    return asBoolean(actor->getActorValue(actorValueName));
+}
 
 fw::Dynamic Script::closure(fw::Callable fn)
 {

@@ -170,7 +170,7 @@ TEST_F(ScriptTest, GuardsFollowTheBehaviourAndClosuresKeepTheirScript)
     s->wrapper = nullptr;
     b->enabled = true;
     f(2.0);
-    EXPECT_EQ(runs, 2); // no behaviour: nothing runs
+    EXPECT_EQ(runs, 4); // no behaviour: nothing to be disabled, so it runs
 
     std::weak_ptr<SceneScript> weak = s;
     s.reset();
