@@ -24,8 +24,15 @@ public:
     // width x height pixels filled with `fill` (ARGB); `transparent` false forces alpha 0xFF.
     BitmapData(int width, int height, bool transparent = true, uint32_t fill = 0xFFFFFFFF);
 
+    // The largest side of a picture, and the most pixels a decoded picture
+    // may have (256 MB of pixels).
+    static constexpr int MAX_SIDE = 16384;
+    static constexpr int64_t MAX_DECODED_PIXELS = int64_t(1) << 26;
+
     // Decodes a PNG (or any format SDL_image reads). Null when the file is
-    // missing or not a picture; the reason is kept in lastError().
+    // missing, not a picture or too large; the reason, naming the file, is
+    // kept in lastError(). A PNG's declared size is checked before anything
+    // is decoded.
     static std::shared_ptr<BitmapData> fromFile(const std::string& path);
     static std::shared_ptr<BitmapData> fromBytes(const std::vector<uint8_t>& bytes);
     static const std::string& lastError();
