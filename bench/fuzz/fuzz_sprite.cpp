@@ -21,38 +21,20 @@
 #include "framework/display/Tilesheet.h"
 #include "framework/rt/ScriptError.h"
 #include "framework/system/Assets.h"
+#include "FuzzGame.h"
 
 namespace {
 
-class FuzzAssets : public fw::AssetLibrary {
-public:
-    bool exists(const std::string& id, std::optional<fw::AssetType>) const override { return bool(getText(id)); }
-    std::optional<std::string> getPath(const std::string& id) const override { return id; }
-    std::optional<std::vector<uint8_t>> getBytes(const std::string&) const override { return std::nullopt; }
-    std::optional<std::string> getText(const std::string& id) const override
-    {
-        if (id == brisane::Data::GAME_FILE)
-            return R"(<game name="F" width="400" height="220" awidth="400" aheight="220" scale="1"><collisions/>
-                      <atlases><atlas id="1" name="A" members="" allScenes="true"/></atlases><autotileFormats/>
-                      <groups/><cgroups/><attributes/></game>)";
-        if (id == brisane::Data::RESOURCE_FILE) return "<resources/>";
-        if (id == brisane::Data::SCENE_FILE) return "<scenes/>";
-        if (id == brisane::Data::BEHAVIOR_FILE) return "<behaviors/>";
-        return std::nullopt;
-    }
-    std::shared_ptr<fw::BitmapData> getBitmapData(const std::string&) const override
-    {
-        return std::make_shared<fw::BitmapData>(96, 64, true, 0xFF808080);
-    }
-    std::vector<std::string> list(std::optional<fw::AssetType>) const override { return {}; }
-};
+const char* const kGame = R"(<game name="F" width="400" height="220" awidth="400" aheight="220" scale="1"><collisions/>
+    <atlases><atlas id="1" name="A" members="" allScenes="true"/></atlases><autotileFormats/>
+    <groups/><cgroups/><attributes/></game>)";
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     registerAll();
-    fw::Assets::registerLibrary("default", std::make_shared<FuzzAssets>());
+    fw::Assets::registerLibrary("default", std::make_shared<fuzz::GameAssets>(kGame, "<resources/>", 96, 64));
     brisane::Data::get();
     return 0;
 }
@@ -74,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!sprite) __builtin_trap();
     for (const auto& [id, anim] : sprite->animations) {
         // Cut as an actor cuts its animation's frames from the loaded sheet.
-        if (!anim->imgData) __builtin_trap();
+        if (!anim->imgData || anim->imgData->width() != 96) __builtin_trap();
         const int across = std::max(anim->framesAcross, 1), down = std::max(anim->framesDown, 1);
         const int w = anim->imgData->width() / across, h = anim->imgData->height() / down;
         brisane::SheetAnimation::makeSheet(anim->imgData, anim->frameCount, across, w, h);
