@@ -249,6 +249,13 @@ public:
     // the error text, and leaves the script uninitialised.
     void runInit(const std::string& behaviorName);
 
+private:
+    // Takes a listener that left `current` out of the other list of its
+    // two-name registration, and forgets the pair.
+    void forgetPair(const fw::Dynamic& listener, const fw::Array* current);
+
+public:
+
     // ---- for game classes ---------------------------------------------------------
     // False while the script's behaviour (its wrapper) is disabled; true
     // when enabled or when the script has no behaviour.
@@ -292,10 +299,12 @@ public:
 
     // ---- statics: shared by all scripts -------------------------------------------
     static Engine* engine; // set by the engine's constructor
-    static constexpr int FRONT = 0;
-    static constexpr int MIDDLE = 1;
-    static constexpr int BACK = 2;
-    static constexpr int CHANNELS = 32;
+    // Layer positions for actor creation and the number of sound channels;
+    // scripts may write them by name.
+    static int FRONT;    // 0: the top layer
+    static int MIDDLE;   // 1: the middle layer
+    static int BACK;     // 2: the bottom layer
+    static int CHANNELS; // 32
     static std::shared_ptr<Actor> lastCreatedActor;
     static b2Joint* lastCreatedJoint;
     static std::shared_ptr<Region> lastCreatedRegion;
@@ -431,7 +440,8 @@ public:
     static std::shared_ptr<ActorType> getActorType(int ID);
     static std::shared_ptr<ActorType> getActorTypeByName(const std::string& name);
     static std::vector<std::shared_ptr<ActorType>> getAllActorTypes();
-    static std::vector<std::shared_ptr<Actor>> getActorsOfType(const std::shared_ptr<ActorType>& type);
+    // The engine's own list (Engine::getActorsOfType).
+    static std::shared_ptr<std::vector<std::shared_ptr<Actor>>> getActorsOfType(const std::shared_ptr<ActorType>& type);
     static std::shared_ptr<Actor> getActor(int ID);
     static std::shared_ptr<Group> getActorGroup(int ID);
     // The group of that name, else the actors' group, never null while it exists.

@@ -180,6 +180,13 @@ public:
         return *this;
     }
 
+    // A field with accessors of its own (a view of a member that is no script value).
+    ClassBuilder& field(std::string n, FieldInfo f)
+    {
+        info_.addField(std::move(n), std::move(f));
+        return *this;
+    }
+
     // A property with getter and optional setter methods.
     template <class G, class S = std::nullptr_t> ClassBuilder& property(std::string n, G getter, S setter = nullptr)
     {
