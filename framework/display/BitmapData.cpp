@@ -202,9 +202,11 @@ void BitmapData::fillRect(const Rect& rect, uint32_t argb)
     touch();
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha)
+void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint,
+                            const BitmapData* alphaBitmapData, Point alphaPoint, bool mergeAlpha)
 {
     int sx = toPixel(sourceRect.x), sy = toPixel(sourceRect.y);
+    const int sx0 = sx, sy0 = sy;
     int w = toPixel(sourceRect.width), h = toPixel(sourceRect.height);
     int dx = toPixel(destPoint.x), dy = toPixel(destPoint.y);
     // Clip to the source, then to this picture, moving both corners together.
@@ -223,11 +225,21 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
         copy = pixels_;
         from = &copy;
     }
+    // The alpha picture's pixel for source pixel (x, y); 0 outside it.
+    const int ax = toPixel(alphaPoint.x) - sx0, ay = toPixel(alphaPoint.y) - sy0;
+    auto masked = [&](uint32_t px, int x, int y) {
+        if (!alphaBitmapData) return px;
+        const uint32_t a = alphaBitmapData->getPixel32(ax + x, ay + y) >> 24;
+        return ((((px >> 24) * a + 127) / 255) << 24) | (px & 0xFFFFFFu);
+    };
     const uint32_t forceAlpha = transparent_ ? 0 : 0xFF000000u;
     for (int row = 0; row < h; ++row) {
         const uint32_t* s = from->data() + size_t(sy + row) * size_t(source.width_) + size_t(sx);
         uint32_t* d = pixels_.data() + size_t(dy + row) * size_t(width_) + size_t(dx);
-        for (int i = 0; i < w; ++i) d[i] = (mergeAlpha ? blendOver(s[i], d[i]) : s[i]) | forceAlpha;
+        for (int i = 0; i < w; ++i) {
+            const uint32_t px = masked(s[i], sx + i, sy + row);
+            d[i] = (mergeAlpha ? blendOver(px, d[i]) : px) | forceAlpha;
+        }
     }
     touch();
 }

@@ -54,7 +54,15 @@ public:
     // Copies `sourceRect` of `source` to `destPoint`, clipped to both pictures. With
     // `mergeAlpha` the source is blended over the pixels below by its alpha; without
     // it the pixels are replaced. `source` may be this picture.
-    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha = false);
+    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha = false)
+    {
+        copyPixels(source, sourceRect, destPoint, nullptr, {}, mergeAlpha);
+    }
+    // The same, with the source's alpha also multiplied by the alpha of
+    // `alphaBitmapData` (when given): its pixel at `alphaPoint` goes with the
+    // source rectangle's top-left corner, and outside it the alpha is 0.
+    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint,
+                    const BitmapData* alphaBitmapData, Point alphaPoint, bool mergeAlpha = false);
     // Draws `source` into this picture through `matrix`: its own content and its children,
     // the source itself taken without its position, scale, rotation, opacity, blend mode,
     // visibility and scroll rectangle. Everything is drawn in `blend` (children with a mode

@@ -50,6 +50,20 @@ TEST(BitmapData, CopyPixelsClipsAndBlends)
     empty.copyPixels(src, {0, 0, 1, 1}, {0, 0}, true); // over nothing: the source itself
     EXPECT_EQ(empty.getPixel32(0, 0), 0x800000FFu);
 
+    // With an alpha picture: the source's alpha times the alpha picture's,
+    // whose pixel at alphaPoint goes with the rectangle's corner; 0 outside it.
+    BitmapData mask(2, 1, true, 0x80000000);
+    mask.setPixel32(1, 0, 0xFF000000);
+    BitmapData masked(3, 1, true, 0);
+    masked.copyPixels(src, {1, 1, 3, 1}, {0, 0}, &mask, {0, 0});
+    EXPECT_EQ(masked.getPixel32(0, 0), 0x80FF0000u);
+    EXPECT_EQ(masked.getPixel32(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(masked.getPixel32(2, 0), 0x00FF0000u);
+    masked.copyPixels(src, {0, 0, 1, 1}, {2, 0}, &mask, {1, 0}, true); // blended by the combined alpha
+    EXPECT_EQ(masked.getPixel32(2, 0), 0x800000FFu);
+    masked.copyPixels(src, {1, 1, 1, 1}, {0, 0}, nullptr, {}, false); // no alpha picture: as before
+    EXPECT_EQ(masked.getPixel32(0, 0), 0xFFFF0000u);
+
     // Overlapping copy within one picture reads the old pixels.
     BitmapData row(4, 1, true, 0);
     for (int i = 0; i < 4; ++i) row.setPixel32(i, 0, 0xFF000000u | uint32_t(i));
