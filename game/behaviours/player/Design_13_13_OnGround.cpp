@@ -1,0 +1,70 @@
+#include "game/behaviours/player/Design_13_13_OnGround.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/models/Collision.h"
+#include "engine/models/CollisionPoint.h"
+#include "engine/models/Group.h"
+#include "game/behaviours/player/PlayerMoves.h"
+
+namespace scripts {
+
+using player::announce;
+
+Design_13_13_OnGround::Design_13_13_OnGround(brisane::Actor* actor) : ActorScript(actor)
+{
+    nameMap->set("Actor", "actor");
+    nameMap->set("Hit Ground?", "_HitGround");
+    nameMap->set("Limit To Tiles?", "_LimitToTiles");
+    nameMap->set("Excluded Groups", "_ExcludedGroups");
+}
+
+void Design_13_13_OnGround::init()
+{
+    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { update(); }));
+    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> c, fw::ArrayPtr) { collided(c); }));
+}
+
+void Design_13_13_OnGround::update()
+{
+    actor->setActorValue("On Ground?", _HitGround);
+    announce(*this, _HitGround, "_HitGround", false);
+}
+
+bool Design_13_13_OnGround::excluded(const std::shared_ptr<brisane::Collision>& c)
+{
+    if (!_ExcludedGroups || _ExcludedGroups->empty()) return false;
+    auto group = internalGetGroup(c->otherActor, c->otherShape, c);
+    const std::string text = group ? group->toString() : fw::Dynamic().toString();
+    for (const fw::Dynamic& item : *_ExcludedGroups)
+        if (item.toString() == text) return true;
+    return false;
+}
+
+void Design_13_13_OnGround::collided(const std::shared_ptr<brisane::Collision>& c)
+{
+    if (!c || c->thisCollidedWithSensor) return;
+    if (_LimitToTiles && !c->thisCollidedWithTile) return;
+    if (excluded(c)) return;
+    if (c->points)
+        for (const auto& p : *c->points)
+            if (p && std::abs(std::floor(brisane::Engine::toPixelUnits(p->normalY) + 0.5)) > 0.1) {
+                announce(*this, _HitGround, "_HitGround", true);
+                return;
+            }
+    if (c->thisFromBottom) announce(*this, _HitGround, "_HitGround", true);
+}
+
+const fw::ClassInfo& Design_13_13_OnGround::staticClassInfo()
+{
+    using C = Design_13_13_OnGround;
+    static const fw::ClassInfo info = declare<C>("scripts.Design_13_13_OnGround")
+                                          .field("_HitGround", &C::_HitGround)
+                                          .field("_LimitToTiles", &C::_LimitToTiles)
+                                          .field("_ExcludedGroups", &C::_ExcludedGroups)
+                                          .build();
+    return info;
+}
+
+} // namespace scripts
