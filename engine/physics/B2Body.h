@@ -59,7 +59,8 @@ public:
 
     // Moves the body to `position` keeping its angle; ignored inside a step.
     static void setPositionFast(b2Body* body, const b2Vec2& position);
-    // Friction (restitution) of every fixture of the body, sensors included.
+    // Friction (restitution) of every fixture of the body, sensors included;
+    // the friction also holds at once for the contacts the body already has.
     static void setFriction(b2Body* body, double friction);
     static void setBounciness(b2Body* body, double bounciness);
 
