@@ -319,6 +319,14 @@ std::vector<SoundEvent> GameFixture::soundsOn(int channel) const
     return out;
 }
 
+std::vector<SoundEvent> GameFixture::started() const
+{
+    std::vector<SoundEvent> out;
+    for (const SoundEvent& e : sounds)
+        if (e.what == "play" || e.what == "loop") out.push_back(e);
+    return out;
+}
+
 std::vector<DrawnString> GameFixture::stringsAt(int at) const
 {
     std::vector<DrawnString> out;

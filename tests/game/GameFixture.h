@@ -141,8 +141,10 @@ protected:
     std::vector<SaveWrite> saves;
     fw::TraceCapture traces;
 
-    // The sound events of one channel, and the strings drawn in one step.
+    // The sound events of one channel; the sounds started (played or looped);
+    // the strings drawn in one step.
     std::vector<SoundEvent> soundsOn(int channel) const;
+    std::vector<SoundEvent> started() const;
     std::vector<DrawnString> stringsAt(int step) const;
     std::filesystem::path saveFolder() const { return saveDir_; }
 

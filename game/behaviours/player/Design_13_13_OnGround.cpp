@@ -32,13 +32,22 @@ void Design_13_13_OnGround::update()
     announce(*this, _HitGround, "_HitGround", false);
 }
 
+namespace {
+// A value's text form; a group's is "[Group <ID>,<name>]".
+std::string textOf(const fw::Dynamic& v)
+{
+    if (v.isObject())
+        if (auto group = std::dynamic_pointer_cast<brisane::Group>(v.asObject())) return group->toString();
+    return v.toString();
+}
+} // namespace
+
 bool Design_13_13_OnGround::excluded(const std::shared_ptr<brisane::Collision>& c)
 {
     if (!_ExcludedGroups || _ExcludedGroups->empty()) return false;
-    auto group = internalGetGroup(c->otherActor, c->otherShape, c);
-    const std::string text = group ? group->toString() : fw::Dynamic().toString();
+    const std::string text = textOf(fw::Dynamic(internalGetGroup(c->otherActor, c->otherShape, c)));
     for (const fw::Dynamic& item : *_ExcludedGroups)
-        if (item.toString() == text) return true;
+        if (textOf(item) == text) return true;
     return false;
 }
 
