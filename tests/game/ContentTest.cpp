@@ -2,6 +2,7 @@
 // game's asset loader asks for is there, the program starts on it without a
 // complaint and leads from its first scene into the movement scene.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 
+#include "../engine/behavior/BehaviorListCheck.h"
 #include "GameFixture.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
@@ -44,6 +46,11 @@ TEST(GameContent, EveryListedFileIsThereAtEachScale)
                 ADD_FAILURE() << scale << "/" << f.name << " is missing";
         EXPECT_EQ(missing, 0) << scale;
     }
+}
+
+TEST(GameContent, TheBehaviourListAgreesWithTheRegisteredClasses)
+{
+    EXPECT_THAT(brisane::test::checkBehaviorList((kGame / "assets/data/behaviors.xml").string()), testing::IsEmpty());
 }
 
 TEST(GameContent, TheProgramStartsWithoutAComplaintAndReachesTheMovementScene)

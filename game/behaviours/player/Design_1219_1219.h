@@ -5,21 +5,21 @@
 
 #include <string>
 
+#include "game/behaviours/SharedNames.h"
 #include "game/behaviours/player/HeldPose.h"
 
 namespace scripts {
 
 class Design_1219_1219 : public HeldPose {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_1219_1219, HeldPose)
 public:
     std::string _UpKey;
     std::string _UpRightAnimation, _UpLeftAnimation;
     std::string _AnimationCategory;
 
-    explicit Design_1219_1219(brisane::Actor* actor);
 
 protected:
-    Pose pose() override { return {_UpKey, _UpRightAnimation, _UpLeftAnimation, _AnimationCategory, "Is Looking Up?"}; }
+    Pose pose() override { return {_UpKey, _UpRightAnimation, _UpLeftAnimation, _AnimationCategory, actor_value::IsLookingUp}; }
 };
 
 } // namespace scripts

@@ -11,7 +11,7 @@
 namespace scripts {
 
 class Design_12_12_Falling : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_12_12_Falling, brisane::ActorScript)
 public:
     static constexpr double GROUND_MARGIN = 3; // pixels below the ground height that do not count yet
 
@@ -21,7 +21,6 @@ public:
     double _GroundY = 0;
     std::string _AnimationCategory = "Falling";
 
-    explicit Design_12_12_Falling(brisane::Actor* actor);
     void init() override;
     void _customEvent_CheckFalling();
 

@@ -10,26 +10,18 @@
 
 namespace scripts {
 
-using player::announce;
 
-Design_13_13_OnGround::Design_13_13_OnGround(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Actor", "actor");
-    nameMap->set("Hit Ground?", "_HitGround");
-    nameMap->set("Limit To Tiles?", "_LimitToTiles");
-    nameMap->set("Excluded Groups", "_ExcludedGroups");
-}
 
 void Design_13_13_OnGround::init()
 {
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { update(); }));
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> c, fw::ArrayPtr) { collided(c); }));
+    addWhenUpdatedListener(nullptr, [this] { update(); });
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> c) { collided(c); });
 }
 
 void Design_13_13_OnGround::update()
 {
-    actor->setActorValue("On Ground?", _HitGround);
-    announce(*this, _HitGround, "_HitGround", false);
+    actor->setActorValue(actor_value::OnGround, _HitGround);
+    set(_HitGround, false);
 }
 
 namespace {
@@ -59,19 +51,18 @@ void Design_13_13_OnGround::collided(const std::shared_ptr<brisane::Collision>& 
     if (c->points)
         for (const auto& p : *c->points)
             if (p && std::abs(std::floor(brisane::Engine::toPixelUnits(p->normalY) + 0.5)) > 0.1) {
-                announce(*this, _HitGround, "_HitGround", true);
+                set(_HitGround, true);
                 return;
             }
-    if (c->thisFromBottom) announce(*this, _HitGround, "_HitGround", true);
+    if (c->thisFromBottom) set(_HitGround, true);
 }
 
 const fw::ClassInfo& Design_13_13_OnGround::staticClassInfo()
 {
-    using C = Design_13_13_OnGround;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_13_13_OnGround")
-                                          .field("_HitGround", &C::_HitGround)
-                                          .field("_LimitToTiles", &C::_LimitToTiles)
-                                          .field("_ExcludedGroups", &C::_ExcludedGroups)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_13_13_OnGround")
+                                          .attribute("Hit Ground?", BR_MEMBER(_HitGround))
+                                          .attribute("Limit To Tiles?", BR_MEMBER(_LimitToTiles))
+                                          .attribute("Excluded Groups", BR_MEMBER(_ExcludedGroups))
                                           .build();
     return info;
 }

@@ -12,13 +12,12 @@ class Collision;
 namespace scripts {
 
 class Design_13_13_OnGround : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_13_13_OnGround, brisane::ActorScript)
 public:
     bool _HitGround = false;
     bool _LimitToTiles = false;
     fw::ArrayPtr _ExcludedGroups = fw::newArray();
 
-    explicit Design_13_13_OnGround(brisane::Actor* actor);
     void init() override;
 
 private:

@@ -21,7 +21,7 @@ class Collision;
 namespace scripts {
 
 class Design_14_14_Running : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_14_14_Running, brisane::ActorScript)
 public:
     static constexpr const char* RUNNING_CATEGORY = "Running"; // the category of its loop requests
 
@@ -45,7 +45,6 @@ public:
     bool _PushingLeft = false;
     std::string _PushLeftAnimation, _PushRightAnimation;
 
-    explicit Design_14_14_Running(brisane::Actor* actor);
     void init() override;
     void _customEvent_SetAnimation();
 

@@ -11,7 +11,7 @@
 namespace scripts {
 
 class Design_15_15_Slowdown : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_15_15_Slowdown, brisane::ActorScript)
 public:
     std::string _RightKey, _LeftKey;
     double _GroundSlowdown = 0.9;
@@ -20,7 +20,6 @@ public:
     double _MovingAirSlowdown = 0.975;
     double _MovingGroundSlowdown = 0.9;
 
-    explicit Design_15_15_Slowdown(brisane::Actor* actor);
     void init() override;
 
 private:

@@ -5,35 +5,11 @@
 
 namespace scripts {
 
-using player::actorFlag;
-using player::announce;
 
-Design_17_17_Jumping::Design_17_17_Jumping(brisane::Actor* actor) : ActorScript(actor)
-{
-    const char* pairs[][2] = {
-        {"Actor", "actor"},
-        {"Key Released?", "_KeyReleased"},
-        {"Can Jump?", "_CanJump"},
-        {"Jump Key", "_JumpKey"},
-        {"Max Jump Time", "_MaxJumpTime"},
-        {"Jump Right Animation", "_JumpRightAnimation"},
-        {"Jump Left Animation", "_JumpLeftAnimation"},
-        {"Prevent Jumping?", "_PreventJumping"},
-        {"Elapsed Jump Time", "_ElapsedJumpTime"},
-        {"Current Jump Time", "_CurrentJumpTime"},
-        {"oldY", "_oldY"},
-        {"Jumping Slowdown", "_JumpingSlowdown"},
-        {"Jump Sound", "_JumpSound"},
-        {"Jump Force", "_JumpForce"},
-        {"Animation Category", "_AnimationCategory"},
-        {"Duck", "_Duck"},
-    };
-    for (const auto& p : pairs) nameMap->set(p[0], p[1]);
-}
 
 void Design_17_17_Jumping::init()
 {
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { update(); }));
+    addWhenUpdatedListener(nullptr, [this] { update(); });
 }
 
 void Design_17_17_Jumping::update()
@@ -41,65 +17,64 @@ void Design_17_17_Jumping::update()
     if (isTransitioning()) return;
     brisane::Actor& a = *actor;
     // Ground contact.
-    if (actorFlag(a, "On Ground?")) {
-        a.setActorValue("Is Jumping?", false);
-        player::clearAnimCat(a, _AnimationCategory);
-        if (_KeyReleased) announce(*this, _CanJump, "_CanJump", true);
+    if (valueIsTrue(actor_value::OnGround)) {
+        a.setActorValue(actor_value::IsJumping, false);
+        player::clearAnimCat(actor, _AnimationCategory);
+        if (_KeyReleased) set(_CanJump, true);
     }
     // A press in the air is remembered for a while.
-    if (isKeyPressed(_JumpKey) && player::categoryFree(a) && !actorFlag(a, "On Ground?")) {
-        runLater(BUFFER_MS, [this](fw::Dynamic) {
-            if (actor->isAlive() && !actorFlag(*actor, "On Ground?")) announce(*this, _KeyReleased, "_KeyReleased", false);
+    if (isKeyPressed(_JumpKey) && player::categoryFree(actor) && !valueIsTrue(actor_value::OnGround)) {
+        runLater(BUFFER_MS, [this] {
+            if (actor->isAlive() && !valueIsTrue(actor_value::OnGround)) set(_KeyReleased, false);
         }, actor);
     }
     // Release: an early one cuts the rise.
     if (!_KeyReleased && !isKeyDown(_JumpKey)) {
-        announce(*this, _KeyReleased, "_KeyReleased", true);
-        if (actorFlag(a, "Is Jumping?") && a.getY() < _oldY) a.setYVelocity(a.getYVelocity() * _JumpingSlowdown);
+        set(_KeyReleased, true);
+        if (valueIsTrue(actor_value::IsJumping) && a.getY() < _oldY) a.setYVelocity(a.getYVelocity() * _JumpingSlowdown);
     }
     // Take-off.
-    if (isKeyDown(_JumpKey) && _CanJump && _KeyReleased && actorFlag(a, "On Ground?")) {
+    if (isKeyDown(_JumpKey) && _CanJump && _KeyReleased && valueIsTrue(actor_value::OnGround)) {
         playSound(_JumpSound);
-        announce(*this, _ElapsedJumpTime, "_ElapsedJumpTime", 0.0);
+        set(_ElapsedJumpTime, 0.0);
         a.setYVelocity(-_JumpForce);
-        announce(*this, _CanJump, "_CanJump", false);
-        announce(*this, _KeyReleased, "_KeyReleased", false);
-        runLater(JUMPING_AFTER_MS, [this](fw::Dynamic) {
-            if (actor->isAlive()) actor->setActorValue("Is Jumping?", true);
+        set(_CanJump, false);
+        set(_KeyReleased, false);
+        runLater(JUMPING_AFTER_MS, [this] {
+            if (actor->isAlive()) actor->setActorValue(actor_value::IsJumping, true);
         }, actor);
         return;
     }
     // The rise: the jump animation, and the thrust kept up within its window.
-    if (actorFlag(a, "Is Jumping?")) {
-        announce(*this, _ElapsedJumpTime, "_ElapsedJumpTime", _ElapsedJumpTime + 1);
-        const std::string& animation = actorFlag(a, "Facing Right?") ? _JumpRightAnimation : _JumpLeftAnimation;
-        if (a.getY() < _oldY) player::loopAnim(a, animation, _AnimationCategory);
+    if (valueIsTrue(actor_value::IsJumping)) {
+        set(_ElapsedJumpTime, _ElapsedJumpTime + 1);
+        const std::string& animation = valueIsTrue(actor_value::FacingRight) ? _JumpRightAnimation : _JumpLeftAnimation;
+        if (a.getY() < _oldY) player::loopAnim(actor, animation, _AnimationCategory);
         if (_MaxJumpTime * 1000 / getStepSize() >= _ElapsedJumpTime && isKeyDown(_JumpKey) && !_KeyReleased &&
             a.getY() < _oldY)
             a.setYVelocity(-_JumpForce);
     }
-    announce(*this, _oldY, "_oldY", a.getY());
+    set(_oldY, a.getY());
 }
 
 const fw::ClassInfo& Design_17_17_Jumping::staticClassInfo()
 {
-    using C = Design_17_17_Jumping;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_17_17_Jumping")
-                                          .field("_KeyReleased", &C::_KeyReleased)
-                                          .field("_CanJump", &C::_CanJump)
-                                          .field("_JumpKey", &C::_JumpKey)
-                                          .field("_MaxJumpTime", &C::_MaxJumpTime)
-                                          .field("_JumpRightAnimation", &C::_JumpRightAnimation)
-                                          .field("_JumpLeftAnimation", &C::_JumpLeftAnimation)
-                                          .field("_PreventJumping", &C::_PreventJumping)
-                                          .field("_ElapsedJumpTime", &C::_ElapsedJumpTime)
-                                          .field("_CurrentJumpTime", &C::_CurrentJumpTime)
-                                          .field("_oldY", &C::_oldY)
-                                          .field("_JumpingSlowdown", &C::_JumpingSlowdown)
-                                          .field("_JumpSound", &C::_JumpSound)
-                                          .field("_JumpForce", &C::_JumpForce)
-                                          .field("_AnimationCategory", &C::_AnimationCategory)
-                                          .field("_Duck", &C::_Duck)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_17_17_Jumping")
+                                          .attribute("Key Released?", BR_MEMBER(_KeyReleased))
+                                          .attribute("Can Jump?", BR_MEMBER(_CanJump))
+                                          .attribute("Jump Key", BR_MEMBER(_JumpKey))
+                                          .attribute("Max Jump Time", BR_MEMBER(_MaxJumpTime))
+                                          .attribute("Jump Right Animation", BR_MEMBER(_JumpRightAnimation))
+                                          .attribute("Jump Left Animation", BR_MEMBER(_JumpLeftAnimation))
+                                          .attribute("Prevent Jumping?", BR_MEMBER(_PreventJumping))
+                                          .attribute("Elapsed Jump Time", BR_MEMBER(_ElapsedJumpTime))
+                                          .attribute("Current Jump Time", BR_MEMBER(_CurrentJumpTime))
+                                          .attribute("oldY", BR_MEMBER(_oldY))
+                                          .attribute("Jumping Slowdown", BR_MEMBER(_JumpingSlowdown))
+                                          .attribute("Jump Sound", BR_MEMBER(_JumpSound))
+                                          .attribute("Jump Force", BR_MEMBER(_JumpForce))
+                                          .attribute("Animation Category", BR_MEMBER(_AnimationCategory))
+                                          .attribute("Duck", BR_MEMBER(_Duck))
                                           .build();
     return info;
 }

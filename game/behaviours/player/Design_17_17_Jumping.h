@@ -17,7 +17,7 @@ class Sound;
 namespace scripts {
 
 class Design_17_17_Jumping : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_17_17_Jumping, brisane::ActorScript)
 public:
     static constexpr int BUFFER_MS = 150;    // how long a press in the air is remembered
     static constexpr int JUMPING_AFTER_MS = 75; // "Is Jumping?" turns true this long after take-off
@@ -37,7 +37,6 @@ public:
     std::string _AnimationCategory = "Jumping";
     std::string _Duck; // accepted from the data; nothing reads it
 
-    explicit Design_17_17_Jumping(brisane::Actor* actor);
     void init() override;
 
 private:

@@ -4,61 +4,46 @@
 
 namespace scripts {
 
-using player::announce;
 
-Design_18_18_AnimationManager::Design_18_18_AnimationManager(brisane::Actor* actor) : ActorScript(actor)
-{
-    const char* pairs[][2] = {
-        {"Actor", "actor"},
-        {"Playing One Time?", "_PlayingOneTime"},
-        {"Current Category", "_CurrentCategory"},
-        {"Default Right Animation", "_DefaultRightAnimation"},
-        {"Default Left Animation", "_DefaultLeftAnimation"},
-        {"Category Hierarchy", "_CategoryHierarchy"},
-        {"Current Index", "_CurrentIndex"},
-        {"Requested Index", "_RequestedIndex"},
-    };
-    for (const auto& p : pairs) nameMap->set(p[0], p[1]);
-}
 
 void Design_18_18_AnimationManager::init()
 {
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { update(); }));
+    addWhenUpdatedListener(nullptr, [this] { update(); });
 }
 
 void Design_18_18_AnimationManager::update()
 {
     if (_PlayingOneTime) {
         if (actor->isAnimationPlaying()) return;
-        announce(*this, _PlayingOneTime, "_PlayingOneTime", false);
+        set(_PlayingOneTime, false);
     }
     if (hasValue(_CurrentCategory)) return;
-    actor->setAnimation(player::actorFlag(*actor, "Facing Right?") ? _DefaultRightAnimation : _DefaultLeftAnimation);
+    actor->setAnimation(valueIsTrue(actor_value::FacingRight) ? _DefaultRightAnimation : _DefaultLeftAnimation);
 }
 
 void Design_18_18_AnimationManager::_customBlock_LoopAnim(const std::string& animation, const std::string& category)
 {
     if (_PlayingOneTime) return;
-    if (!hasValue(_CurrentCategory)) announce(*this, _CurrentCategory, "_CurrentCategory", category);
-    announce(*this, _CurrentIndex, "_CurrentIndex", false);
-    announce(*this, _RequestedIndex, "_RequestedIndex", false);
+    if (!hasValue(_CurrentCategory)) set(_CurrentCategory, category);
+    set(_CurrentIndex, false);
+    set(_RequestedIndex, false);
     // The list's length is read anew for each entry; no list counts as an empty one.
     for (size_t i = 0; _CategoryHierarchy && i < _CategoryHierarchy->size(); ++i) {
         const fw::Dynamic entry = (*_CategoryHierarchy)[i];
         if (entry.isNull()) continue;
         const std::string text = entry.toString();
-        if (text == category) announce(*this, _RequestedIndex, "_RequestedIndex", true);
-        if (text == _CurrentCategory) announce(*this, _CurrentIndex, "_CurrentIndex", true);
+        if (text == category) set(_RequestedIndex, true);
+        if (text == _CurrentCategory) set(_CurrentIndex, true);
         if (_CurrentIndex && !_RequestedIndex) return;
     }
     actor->setAnimation(animation);
-    announce(*this, _CurrentCategory, "_CurrentCategory", category);
+    set(_CurrentCategory, category);
 }
 
 void Design_18_18_AnimationManager::_customBlock_PlayOnce(const std::string& animation)
 {
     actor->setAnimation(animation);
-    announce(*this, _PlayingOneTime, "_PlayingOneTime", true);
+    set(_PlayingOneTime, true);
 }
 
 // The two clearing blocks change the category without announcing it.
@@ -78,21 +63,20 @@ bool Design_18_18_AnimationManager::_customBlock_CategorySameAs(const std::strin
 
 const fw::ClassInfo& Design_18_18_AnimationManager::staticClassInfo()
 {
-    using C = Design_18_18_AnimationManager;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_18_18_AnimationManager")
-                                          .field("_PlayingOneTime", &C::_PlayingOneTime)
-                                          .field("_CurrentCategory", &C::_CurrentCategory)
-                                          .field("_DefaultRightAnimation", &C::_DefaultRightAnimation)
-                                          .field("_DefaultLeftAnimation", &C::_DefaultLeftAnimation)
-                                          .field("_CategoryHierarchy", &C::_CategoryHierarchy)
-                                          .field("_CurrentIndex", &C::_CurrentIndex)
-                                          .field("_RequestedIndex", &C::_RequestedIndex)
-                                          .method("_customBlock_PlayOnce", &C::_customBlock_PlayOnce)
-                                          .method("_customBlock_LoopAnim", &C::_customBlock_LoopAnim)
-                                          .method("_customBlock_ClearCat", &C::_customBlock_ClearCat)
-                                          .method("_customBlock_GetCat", &C::_customBlock_GetCat)
-                                          .method("_customBlock_CategorySameAs", &C::_customBlock_CategorySameAs)
-                                          .method("_customBlock_ClearAnimCat", &C::_customBlock_ClearAnimCat)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_18_18_AnimationManager")
+                                          .attribute("Playing One Time?", BR_MEMBER(_PlayingOneTime))
+                                          .attribute("Current Category", BR_MEMBER(_CurrentCategory))
+                                          .attribute("Default Right Animation", BR_MEMBER(_DefaultRightAnimation))
+                                          .attribute("Default Left Animation", BR_MEMBER(_DefaultLeftAnimation))
+                                          .attribute("Category Hierarchy", BR_MEMBER(_CategoryHierarchy))
+                                          .attribute("Current Index", BR_MEMBER(_CurrentIndex))
+                                          .attribute("Requested Index", BR_MEMBER(_RequestedIndex))
+                                          .method(BR_MEMBER(_customBlock_PlayOnce))
+                                          .method(BR_MEMBER(_customBlock_LoopAnim))
+                                          .method(BR_MEMBER(_customBlock_ClearCat))
+                                          .method(BR_MEMBER(_customBlock_GetCat))
+                                          .method(BR_MEMBER(_customBlock_CategorySameAs))
+                                          .method(BR_MEMBER(_customBlock_ClearAnimCat))
                                           .build();
     return info;
 }

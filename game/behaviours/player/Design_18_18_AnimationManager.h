@@ -12,7 +12,7 @@
 namespace scripts {
 
 class Design_18_18_AnimationManager : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_18_18_AnimationManager, brisane::ActorScript)
 public:
     bool _PlayingOneTime = false;
     std::string _CurrentCategory;
@@ -22,7 +22,6 @@ public:
     bool _CurrentIndex = false;
     bool _RequestedIndex = false;
 
-    explicit Design_18_18_AnimationManager(brisane::Actor* actor);
     void init() override;
 
     void _customBlock_PlayOnce(const std::string& animation);

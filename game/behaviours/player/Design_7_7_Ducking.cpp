@@ -2,23 +2,14 @@
 
 namespace scripts {
 
-Design_7_7_Ducking::Design_7_7_Ducking(brisane::Actor* actor) : HeldPose(actor)
-{
-    nameMap->set("Actor", "actor");
-    nameMap->set("Duck Key", "_DuckKey");
-    nameMap->set("Duck Right Animation", "_DuckRightAnimation");
-    nameMap->set("Duck Left Animation", "_DuckLeftAnimation");
-    nameMap->set("Animation Category", "_AnimationCategory");
-}
 
 const fw::ClassInfo& Design_7_7_Ducking::staticClassInfo()
 {
-    using C = Design_7_7_Ducking;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_7_7_Ducking")
-                                          .field("_DuckKey", &C::_DuckKey)
-                                          .field("_DuckRightAnimation", &C::_DuckRightAnimation)
-                                          .field("_DuckLeftAnimation", &C::_DuckLeftAnimation)
-                                          .field("_AnimationCategory", &C::_AnimationCategory)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_7_7_Ducking")
+                                          .attribute("Duck Key", BR_MEMBER(_DuckKey))
+                                          .attribute("Duck Right Animation", BR_MEMBER(_DuckRightAnimation))
+                                          .attribute("Duck Left Animation", BR_MEMBER(_DuckLeftAnimation))
+                                          .attribute("Animation Category", BR_MEMBER(_AnimationCategory))
                                           .build();
     return info;
 }

@@ -3,21 +3,21 @@
 
 #include <string>
 
+#include "game/behaviours/SharedNames.h"
 #include "game/behaviours/player/HeldPose.h"
 
 namespace scripts {
 
 class Design_7_7_Ducking : public HeldPose {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_7_7_Ducking, HeldPose)
 public:
     std::string _DuckKey;
     std::string _DuckRightAnimation, _DuckLeftAnimation;
     std::string _AnimationCategory = "Ducking";
 
-    explicit Design_7_7_Ducking(brisane::Actor* actor);
 
 protected:
-    Pose pose() override { return {_DuckKey, _DuckRightAnimation, _DuckLeftAnimation, _AnimationCategory, "Is Ducking?"}; }
+    Pose pose() override { return {_DuckKey, _DuckRightAnimation, _DuckLeftAnimation, _AnimationCategory, actor_value::IsDucking}; }
 };
 
 } // namespace scripts

@@ -8,8 +8,6 @@
 
 namespace scripts {
 
-using player::actorFlag;
-using player::announce;
 
 namespace {
 constexpr int PUSHABLE_GROUP = 4;
@@ -18,72 +16,46 @@ constexpr int NO_WALL_PUSH_GROUP = 8;
 constexpr double WALL_REACH = 30; // a wall's top lies less than this below the actor's top
 } // namespace
 
-Design_8_8_Walking::Design_8_8_Walking(brisane::Actor* actor) : ActorScript(actor)
-{
-    const char* pairs[][2] = {
-        {"Actor", "actor"},
-        {"Move Right Key", "_MoveRightKey"},
-        {"Move Left Key", "_MoveLeftKey"},
-        {"Acceleration", "_Acceleration"},
-        {"Max Walking Speed", "_MaxWalkingSpeed"},
-        {"Limit Speed?", "_LimitSpeed"},
-        {"Walk Right Animation", "_WalkRightAnimation"},
-        {"Walk Left Animation", "_WalkLeftAnimation"},
-        {"Idle Right Animation", "_IdleRightAnimation"},
-        {"Idle Left Animation", "_IdleLeftAnimation"},
-        {"Prevent Walking?", "_PreventWalking"},
-        {"Disable Statuses", "_DisableStatuses"},
-        {"Animation Category", "_AnimationCategory"},
-        {"Pushing Right", "_Pushing"},
-        {"Push Right Animation", "_PushRightAnimation"},
-        {"Push Left Animation", "_PushLeftAnimation"},
-        {"Pushing Left", "_PushingLeft"},
-        {"Jump Key", "_JumpKey"},
-        {"Duck Key", "_DuckKey"},
-        {"Look Up Key", "_LookUpKey"},
-    };
-    for (const auto& p : pairs) nameMap->set(p[0], p[1]);
-}
 
 void Design_8_8_Walking::init()
 {
-    actor->setActorValue("Facing Right?", true);
-    announce(*this, _Pushing, "_Pushing", false);
-    announce(*this, _PushingLeft, "_PushingLeft", false);
+    actor->setActorValue(actor_value::FacingRight, true);
+    set(_Pushing, false);
+    set(_PushingLeft, false);
     actor->setXVelocity(0);
     const fw::Dynamic autorun = getGameAttribute("Autorun");
     if (autorun.isBool() && autorun.asBool()) {
-        announce(*this, _WalkRightAnimation, "_WalkRightAnimation", "Run Right");
-        announce(*this, _WalkLeftAnimation, "_WalkLeftAnimation", "Run Left");
-        announce(*this, _MaxWalkingSpeed, "_MaxWalkingSpeed", _MaxWalkingSpeed * 1.5);
+        set(_WalkRightAnimation, "Run Right");
+        set(_WalkLeftAnimation, "Run Left");
+        set(_MaxWalkingSpeed, _MaxWalkingSpeed * 1.5);
     }
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { update(); }));
-    addKeyStateListener("action1", guard([this](bool pressed, bool, fw::ArrayPtr) {
+    addWhenUpdatedListener(nullptr, [this] { update(); });
+    addKeyStateListener("action1", [this](bool pressed) {
         if (!pressed) return;
-        announce(*this, _PushingLeft, "_PushingLeft", false);
-        announce(*this, _Pushing, "_Pushing", false);
-    }));
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> c, fw::ArrayPtr) { pushing(c, false); }));
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> c, fw::ArrayPtr) { pushing(c, true); }));
+        set(_PushingLeft, false);
+        set(_Pushing, false);
+    });
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> c) { pushing(c, false); });
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> c) { pushing(c, true); });
 }
 
 bool Design_8_8_Walking::walk(int direction)
 {
     const bool right = direction > 0;
     if (right) {
-        announce(*this, _PushingLeft, "_PushingLeft", false);
-        actor->setActorValue("Facing Right?", true);
+        set(_PushingLeft, false);
+        actor->setActorValue(actor_value::FacingRight, true);
     } else {
-        actor->setActorValue("Facing Right?", false);
-        announce(*this, _Pushing, "_Pushing", false);
+        actor->setActorValue(actor_value::FacingRight, false);
+        set(_Pushing, false);
     }
     actor->setFriction(0);
-    if (actorFlag(*actor, "On Ground?")) {
+    if (valueIsTrue(actor_value::OnGround)) {
         const std::string& animation = right ? (_Pushing ? _PushRightAnimation : _WalkRightAnimation)
                                              : (_PushingLeft ? _PushLeftAnimation : _WalkLeftAnimation);
-        player::loopAnim(*actor, animation, _AnimationCategory);
+        player::loopAnim(actor, animation, _AnimationCategory);
     }
-    if (brisane::Script::asBoolean(actor->say(player::WALKING, "_customBlock_AtMaxWalkingSpeed", fw::newArray())))
+    if (asBoolean(say(behavior_name::Walking, "_customBlock_AtMaxWalkingSpeed")))
         return false;
     actor->push(direction, 0, _Acceleration);
     return true;
@@ -93,21 +65,21 @@ void Design_8_8_Walking::update()
 {
     if (isTransitioning()) return;
     const bool r = isKeyDown(_MoveRightKey), l = isKeyDown(_MoveLeftKey);
-    if (r && !l && player::categoryFree(*actor)) {
+    if (r && !l && player::categoryFree(actor)) {
         if (!walk(1)) return;
-    } else if (isKeyDown(_MoveLeftKey) && !isKeyDown(_MoveRightKey) && player::categoryFree(*actor)) {
+    } else if (isKeyDown(_MoveLeftKey) && !isKeyDown(_MoveRightKey) && player::categoryFree(actor)) {
         if (!walk(-1)) return;
     } else if (!isKeyDown(_MoveRightKey) && !isKeyDown(_MoveLeftKey)) {
-        announce(*this, _Pushing, "_Pushing", false);
-        announce(*this, _PushingLeft, "_PushingLeft", false);
+        set(_Pushing, false);
+        set(_PushingLeft, false);
         actor->setFriction(1);
-        if (actorFlag(*actor, "On Ground?"))
-            player::loopAnim(*actor, actorFlag(*actor, "Facing Right?") ? _IdleRightAnimation : _IdleLeftAnimation,
+        if (valueIsTrue(actor_value::OnGround))
+            player::loopAnim(actor, valueIsTrue(actor_value::FacingRight) ? _IdleRightAnimation : _IdleLeftAnimation,
                              _AnimationCategory);
     }
-    if (!actorFlag(*actor, "On Ground?")) {
-        announce(*this, _Pushing, "_Pushing", false);
-        announce(*this, _PushingLeft, "_PushingLeft", false);
+    if (!valueIsTrue(actor_value::OnGround)) {
+        set(_Pushing, false);
+        set(_PushingLeft, false);
     }
 }
 
@@ -122,7 +94,7 @@ void Design_8_8_Walking::pushing(const std::shared_ptr<brisane::Collision>& c, b
     } else if (internalGetGroup(c->otherActor, c->otherShape, c) != group) {
         return;
     }
-    player::notePush(*this, *c, _Pushing, "_Pushing", _PushingLeft, "_PushingLeft");
+    player::notePush(*this, *c, _Pushing, _PushingLeft);
 }
 
 void Design_8_8_Walking::_customBlock_SlowToMax(double factor)
@@ -131,23 +103,23 @@ void Design_8_8_Walking::_customBlock_SlowToMax(double factor)
     if (std::abs(vx) > _MaxWalkingSpeed) actor->setXVelocity(vx * factor);
 }
 
-void Design_8_8_Walking::_customBlock_LimitSpeed(bool flag) { announce(*this, _LimitSpeed, "_LimitSpeed", flag); }
-void Design_8_8_Walking::_customBlock_PreventWalk(bool flag) { announce(*this, _PreventWalking, "_PreventWalking", flag); }
+void Design_8_8_Walking::_customBlock_LimitSpeed(bool flag) { set(_LimitSpeed, flag); }
+void Design_8_8_Walking::_customBlock_PreventWalk(bool flag) { set(_PreventWalking, flag); }
 double Design_8_8_Walking::_customBlock_GetMaxWalkSpeed() { return _MaxWalkingSpeed; }
 void Design_8_8_Walking::_customBlock_MaxWalkSpeed(double speed)
 {
-    announce(*this, _MaxWalkingSpeed, "_MaxWalkingSpeed", speed);
+    set(_MaxWalkingSpeed, speed);
 }
 double Design_8_8_Walking::_customBlock_GetWalkAccel() { return _Acceleration; }
 void Design_8_8_Walking::_customBlock_WalkAccel(double acceleration)
 {
-    announce(*this, _Acceleration, "_Acceleration", acceleration);
+    set(_Acceleration, acceleration);
 }
 
 bool Design_8_8_Walking::_customBlock_AtMaxWalkingSpeed()
 {
     const double vx = actor->getXVelocity();
-    if (actorFlag(*actor, "Facing Right?")) {
+    if (valueIsTrue(actor_value::FacingRight)) {
         if (vx < _MaxWalkingSpeed) return false;
         if (_LimitSpeed) actor->setXVelocity(_MaxWalkingSpeed);
         return true;
@@ -159,35 +131,34 @@ bool Design_8_8_Walking::_customBlock_AtMaxWalkingSpeed()
 
 const fw::ClassInfo& Design_8_8_Walking::staticClassInfo()
 {
-    using C = Design_8_8_Walking;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_8_8_Walking")
-                                          .field("_MoveRightKey", &C::_MoveRightKey)
-                                          .field("_MoveLeftKey", &C::_MoveLeftKey)
-                                          .field("_Acceleration", &C::_Acceleration)
-                                          .field("_MaxWalkingSpeed", &C::_MaxWalkingSpeed)
-                                          .field("_LimitSpeed", &C::_LimitSpeed)
-                                          .field("_WalkRightAnimation", &C::_WalkRightAnimation)
-                                          .field("_WalkLeftAnimation", &C::_WalkLeftAnimation)
-                                          .field("_IdleRightAnimation", &C::_IdleRightAnimation)
-                                          .field("_IdleLeftAnimation", &C::_IdleLeftAnimation)
-                                          .field("_PreventWalking", &C::_PreventWalking)
-                                          .field("_DisableStatuses", &C::_DisableStatuses)
-                                          .field("_AnimationCategory", &C::_AnimationCategory)
-                                          .field("_Pushing", &C::_Pushing)
-                                          .field("_PushRightAnimation", &C::_PushRightAnimation)
-                                          .field("_PushLeftAnimation", &C::_PushLeftAnimation)
-                                          .field("_PushingLeft", &C::_PushingLeft)
-                                          .field("_JumpKey", &C::_JumpKey)
-                                          .field("_DuckKey", &C::_DuckKey)
-                                          .field("_LookUpKey", &C::_LookUpKey)
-                                          .method("_customBlock_SlowToMax", &C::_customBlock_SlowToMax)
-                                          .method("_customBlock_LimitSpeed", &C::_customBlock_LimitSpeed)
-                                          .method("_customBlock_PreventWalk", &C::_customBlock_PreventWalk)
-                                          .method("_customBlock_GetMaxWalkSpeed", &C::_customBlock_GetMaxWalkSpeed)
-                                          .method("_customBlock_MaxWalkSpeed", &C::_customBlock_MaxWalkSpeed)
-                                          .method("_customBlock_GetWalkAccel", &C::_customBlock_GetWalkAccel)
-                                          .method("_customBlock_WalkAccel", &C::_customBlock_WalkAccel)
-                                          .method("_customBlock_AtMaxWalkingSpeed", &C::_customBlock_AtMaxWalkingSpeed)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_8_8_Walking")
+                                          .attribute("Move Right Key", BR_MEMBER(_MoveRightKey))
+                                          .attribute("Move Left Key", BR_MEMBER(_MoveLeftKey))
+                                          .attribute("Acceleration", BR_MEMBER(_Acceleration))
+                                          .attribute("Max Walking Speed", BR_MEMBER(_MaxWalkingSpeed))
+                                          .attribute("Limit Speed?", BR_MEMBER(_LimitSpeed))
+                                          .attribute("Walk Right Animation", BR_MEMBER(_WalkRightAnimation))
+                                          .attribute("Walk Left Animation", BR_MEMBER(_WalkLeftAnimation))
+                                          .attribute("Idle Right Animation", BR_MEMBER(_IdleRightAnimation))
+                                          .attribute("Idle Left Animation", BR_MEMBER(_IdleLeftAnimation))
+                                          .attribute("Prevent Walking?", BR_MEMBER(_PreventWalking))
+                                          .attribute("Disable Statuses", BR_MEMBER(_DisableStatuses))
+                                          .attribute("Animation Category", BR_MEMBER(_AnimationCategory))
+                                          .attribute("Pushing Right", BR_MEMBER(_Pushing))
+                                          .attribute("Push Right Animation", BR_MEMBER(_PushRightAnimation))
+                                          .attribute("Push Left Animation", BR_MEMBER(_PushLeftAnimation))
+                                          .attribute("Pushing Left", BR_MEMBER(_PushingLeft))
+                                          .attribute("Jump Key", BR_MEMBER(_JumpKey))
+                                          .attribute("Duck Key", BR_MEMBER(_DuckKey))
+                                          .attribute("Look Up Key", BR_MEMBER(_LookUpKey))
+                                          .method(BR_MEMBER(_customBlock_SlowToMax))
+                                          .method(BR_MEMBER(_customBlock_LimitSpeed))
+                                          .method(BR_MEMBER(_customBlock_PreventWalk))
+                                          .method(BR_MEMBER(_customBlock_GetMaxWalkSpeed))
+                                          .method(BR_MEMBER(_customBlock_MaxWalkSpeed))
+                                          .method(BR_MEMBER(_customBlock_GetWalkAccel))
+                                          .method(BR_MEMBER(_customBlock_WalkAccel))
+                                          .method(BR_MEMBER(_customBlock_AtMaxWalkingSpeed))
                                           .build();
     return info;
 }

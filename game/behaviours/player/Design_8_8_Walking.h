@@ -16,7 +16,7 @@ class Collision;
 namespace scripts {
 
 class Design_8_8_Walking : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_8_8_Walking, brisane::ActorScript)
 public:
     std::string _MoveRightKey, _MoveLeftKey;
     double _Acceleration = 85;
@@ -31,7 +31,6 @@ public:
     bool _PushingLeft = false;
     std::string _JumpKey, _DuckKey, _LookUpKey;
 
-    explicit Design_8_8_Walking(brisane::Actor* actor);
     void init() override;
 
     void _customBlock_SlowToMax(double factor);

@@ -4,24 +4,22 @@
 
 namespace scripts {
 
-using player::actorFlag;
-
 void HeldPose::init()
 {
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { update(); }));
+    addWhenUpdatedListener(nullptr, [this] { update(); });
 }
 
 void HeldPose::update()
 {
-    brisane::Actor& a = *actor;
-    if (!actorFlag(a, "On Ground?")) return;
+    if (!valueIsTrue(actor_value::OnGround)) return;
     const Pose p = pose();
     if (isKeyDown(p.key)) {
-        a.setActorValue(p.actorValue, true);
-        player::loopAnim(a, actorFlag(a, "Facing Right?") ? p.rightAnimation : p.leftAnimation, p.category);
+        actor->setActorValue(p.actorValue, true);
+        player::loopAnim(actor, valueIsTrue(actor_value::FacingRight) ? p.rightAnimation : p.leftAnimation,
+                         p.category);
     } else {
-        a.setActorValue(p.actorValue, false);
-        player::clearAnimCat(a, p.category);
+        actor->setActorValue(p.actorValue, false);
+        player::clearAnimCat(actor, p.category);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the player's movement behaviours share: announced writes of their
-// attributes, the texts of the animation manager's blocks and categories,
-// and the calls on it and on "Walking" by name.
+// What the player's movement behaviours share: their requests to the
+// animation manager, the pose test of walking and jumping, and the group
+// tests and flags of pushing.
 
+#include <memory>
 #include <string>
 
 #include "engine/behavior/Script.h"
@@ -10,43 +11,29 @@
 #include "engine/models/ActorType.h"
 #include "engine/models/Collision.h"
 #include "engine/models/Group.h"
-#include "framework/rt/Dynamic.h"
+#include "game/behaviours/SharedNames.h"
 
 namespace scripts::player {
 
-inline const char* const ANIMATION_MANAGER = "Animation Manager";
-inline const char* const WALKING = "Walking";
-inline const char* const DUCKING_CATEGORY = "Ducking";
-inline const char* const LOOK_UP_CATEGORY = "Look Up";
-
-// Sets an attribute field and announces the change under its field name.
-template <class T, class V> void announce(brisane::Script& script, T& field, const char* name, V&& value)
-{
-    field = std::forward<V>(value);
-    script.propertyChanged(name, fw::Dynamic(field));
-}
-
-// The actor value counts as true: the boolean true or the text "true".
-inline bool actorFlag(brisane::Actor& a, const std::string& name) { return brisane::Script::asBoolean(a.getActorValue(name)); }
-
 // Requests of the animation manager; nothing when it is missing or switched off.
-inline void loopAnim(brisane::Actor& a, const std::string& animation, const std::string& category)
+inline void loopAnim(fw::Ref<brisane::Actor> a, const std::string& animation, const std::string& category)
 {
-    a.say(ANIMATION_MANAGER, "_customBlock_LoopAnim", fw::newArray({animation, category}));
+    brisane::Script::sayTo(a, behavior_name::AnimationManager, "_customBlock_LoopAnim", animation, category);
 }
-inline void clearAnimCat(brisane::Actor& a, const std::string& category)
+inline void clearAnimCat(fw::Ref<brisane::Actor> a, const std::string& category)
 {
-    a.say(ANIMATION_MANAGER, "_customBlock_ClearAnimCat", fw::newArray({category}));
+    brisane::Script::sayTo(a, behavior_name::AnimationManager, "_customBlock_ClearAnimCat", category);
 }
 // The current category as text ("null" when the manager gives no answer).
-inline std::string animCategory(brisane::Actor& a)
+inline std::string animCategory(fw::Ref<brisane::Actor> a)
 {
-    return a.say(ANIMATION_MANAGER, "_customBlock_GetCat", fw::newArray()).toString();
+    return brisane::Script::sayTo(a, behavior_name::AnimationManager, "_customBlock_GetCat").toString();
 }
-// The category is neither of the poses: asks once, and again only when the first answer is not "Ducking".
-inline bool categoryFree(brisane::Actor& a)
+// The category is neither pose: asked once, and again only when the first
+// answer is not "Ducking".
+inline bool categoryFree(fw::Ref<brisane::Actor> a)
 {
-    return animCategory(a) != DUCKING_CATEGORY && animCategory(a) != LOOK_UP_CATEGORY;
+    return animCategory(a) != anim_category::Ducking && animCategory(a) != anim_category::LookUp;
 }
 
 // The other actor of the collision belongs to the group: compared with its
@@ -58,16 +45,14 @@ inline bool otherActorIn(const brisane::Collision& c, const std::shared_ptr<bris
                                       fw::Dynamic(c.otherActor->getGroup()));
 }
 
-// Which side of the actor a push noted from the collision is on: the
-// right-hand flag set when it touches on its right, else the left-hand one
-// when it touches on its left.
-template <class S> void notePush(S& script, const brisane::Collision& c, bool& right, const char* rightName,
-                                 bool& left, const char* leftName)
+// A push noted from the collision: the right-hand flag when it touches the
+// actor on its right, else the left-hand one when it touches on its left.
+template <class S> void notePush(S& script, const brisane::Collision& c, bool& right, bool& left)
 {
     if (c.thisFromRight)
-        announce(script, right, rightName, true);
+        script.set(right, true);
     else if (c.thisFromLeft)
-        announce(script, left, leftName, true);
+        script.set(left, true);
 }
 
 } // namespace scripts::player

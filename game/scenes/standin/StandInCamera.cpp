@@ -7,15 +7,15 @@ namespace scripts {
 
 void StandInCamera::init()
 {
-    addWhenUpdatedListener(nullptr, guard([](double, fw::ArrayPtr) {
+    addWhenUpdatedListener(nullptr, [] {
         auto player = getActor(FOLLOWED_ACTOR);
         if (player && player->isAlive()) theEngine().moveCamera(player->getXCenter(), player->getYCenter());
-    }));
+    });
 }
 
 const fw::ClassInfo& StandInCamera::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<StandInCamera>("scripts.StandInCamera").build();
+    static const fw::ClassInfo info = declare<Self>("scripts.StandInCamera").build();
     return info;
 }
 

@@ -7,7 +7,7 @@
 namespace scripts {
 
 class StandInCamera : public brisane::SceneScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(StandInCamera, brisane::SceneScript)
 public:
     static constexpr int FOLLOWED_ACTOR = 0;
     void init() override;

@@ -6,15 +6,15 @@ namespace scripts {
 
 void StandInSplash::init()
 {
-    runLater(2000, [this](fw::Dynamic) { leave(); });
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) {
+    runLater(2000, [this] { leave(); });
+    addWhenUpdatedListener(nullptr, [this] {
         if (isKeyPressed("enter") || isKeyPressed("action1")) leave();
-    }));
-    addWhenDrawingListener(nullptr, guard([](std::shared_ptr<brisane::G> g, double, double, fw::ArrayPtr) {
+    });
+    addWhenDrawingListener(nullptr, [](std::shared_ptr<brisane::G> g) {
         if (!g) return;
         g->drawString("YORVANE", 172, 90);
         g->drawString("ARROWS MOVE  SPACE JUMPS  SHIFT RUNS", 92, 120);
-    }));
+    });
 }
 
 void StandInSplash::leave()
@@ -26,7 +26,7 @@ void StandInSplash::leave()
 
 const fw::ClassInfo& StandInSplash::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<StandInSplash>("scripts.StandInSplash").build();
+    static const fw::ClassInfo info = declare<Self>("scripts.StandInSplash").build();
     return info;
 }
 

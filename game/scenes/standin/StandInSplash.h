@@ -8,7 +8,7 @@
 namespace scripts {
 
 class StandInSplash : public brisane::SceneScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(StandInSplash, brisane::SceneScript)
 public:
     static constexpr int NEXT_SCENE = 46;
     void init() override;

@@ -330,7 +330,9 @@ TEST_F(PlayerMovement, RunningRaisesTheLimitAfterItsDelayAndRestoresItOnRelease)
     // The limit stays at the middle speed until the run has kept it for 40 steps.
     ASSERT_TRUE(stepUntil([&] {
         const double elapsed = attribute(hero, "Running", "Elapsed Time").asFloat();
-        if (elapsed < 40) EXPECT_DOUBLE_EQ(walking("Max Walking Speed"), 25);
+        if (elapsed < 40) {
+            EXPECT_DOUBLE_EQ(walking("Max Walking Speed"), 25);
+        }
         return walking("Max Walking Speed") == 35;
     }, 300));
     EXPECT_DOUBLE_EQ(attribute(hero, "Running", "Elapsed Time").asFloat(), 40);
