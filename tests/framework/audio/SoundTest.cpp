@@ -53,7 +53,7 @@ TEST_F(SoundTest, DecodesTheSampleOggVorbisSounds)
 namespace {
 std::vector<uint8_t> gameFile(const std::string& file)
 {
-    SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_GAME_DIR) + file).c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_SHOWCASE_DIR) + file).c_str(), "rb");
     if (!rw) return {};
     std::vector<uint8_t> bytes(size_t(SDL_RWsize(rw)));
     SDL_RWread(rw, bytes.data(), 1, bytes.size());
