@@ -50,10 +50,10 @@ struct Painter {
     }
 };
 
-void frame(const Painter& p, int w, int h, const std::string& name, int index, uint32_t colour, bool round)
+void frame(const Painter& p, int w, int h, const std::string& name, int index, uint32_t colour, bool round, bool feet)
 {
     const double rim = std::max(1.0, std::min(w, h) / 16.0);
-    const double foot = std::max(2.0, h / 8.0);
+    const double foot = feet ? std::max(2.0, h / 8.0) : 0;
     const bool airborne = has(name, "Jump") || has(name, "Fall");
     const double top = has(name, "Duck") ? h * 0.4 : 0;
     const double bottom = h - (airborne ? foot * 1.5 : foot);
@@ -69,7 +69,7 @@ void frame(const Painter& p, int w, int h, const std::string& name, int index, u
     // Feet: swinging while walking or running, hanging when falling, tucked when jumping.
     const uint32_t dark = 0xFF202020u;
     const double fw = std::max(2.0, w / 5.0);
-    if (!round) {
+    if (!round && feet) {
         double swing = 0;
         if (has(name, "Walk") || has(name, "Run")) swing = (index % 2 == 0 ? 1 : -1) * fw / 2;
         p.rect(w * 0.25 - fw / 2 + swing, bottom, fw, h - bottom, dark);
@@ -99,6 +99,7 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const std::set
         const std::string id = sprite.attribute("id").value();
         const uint32_t colour = colourOf(sprite);
         const bool round = std::string(sprite.attribute("shape").value()) == "round";
+        const bool feet = sprite.attribute("feet").as_bool();
         for (pugi::xml_node anim : sprite.children("anim")) {
             const int across = std::max(1, anim.attribute("across").as_int(1));
             const int down = std::max(1, anim.attribute("down").as_int(1));
@@ -115,7 +116,7 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const std::set
                 fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
                 for (int i = 0; i < frames; ++i)
                     frame(Painter{b, s, w * (i % across), h * (i / across)}, w, h, anim.attribute("name").value(), i,
-                          colour, round);
+                          colour, round, feet);
                 const std::string rel = "assets/graphics/" + scale + "/sprite-" + id + "-" +
                                         anim.attribute("id").value() + ".png";
                 if (!sample::save(b, work, rel, files)) return false;

@@ -5,12 +5,13 @@
 // height at 1x, frames across and down, frame count).
 //
 // A sprite gives its colour as colour="#RRGGBB" (grey when none) and may
-// give shape="round" for a disc in place of a box. Each frame shows the body
+// give shape="round" for a disc in place of a box and feet="true" for a
+// figure standing on two feet. Each frame shows the body
 // with a darker rim; an animation whose name ends in "Right" or "Left" has
 // an eye on that side; names with "Duck" lower the body, "Up" lifts the eye
 // to the top, "Jump" and "Fall" tuck the feet up or let them hang, "Push"
-// adds an arm, and "Walk" and "Run" swing two feet from frame to frame.
-// Other animations mark their frame with a bar that moves along the foot.
+// adds an arm, and "Walk" and "Run" swing the feet from frame to frame;
+// other animations of a figure mark their frame with a bar along its foot.
 
 #include <filesystem>
 #include <map>
