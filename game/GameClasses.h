@@ -8,6 +8,7 @@ namespace scripts {
 void registerGameClasses();
 
 void registerPlayerClasses();  // game/behaviours/player/
+void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerStandInClasses(); // game/scenes/standin/
 
 } // namespace scripts

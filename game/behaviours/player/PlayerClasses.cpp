@@ -24,6 +24,7 @@ void registerPlayerClasses()
     r.add(Design_7_7_Ducking::staticClassInfo());
     r.add(Design_1219_1219::staticClassInfo());
     r.add(Design_18_18_AnimationManager::staticClassInfo());
+    registerPlayerExtrasClasses();
 }
 
 } // namespace scripts
