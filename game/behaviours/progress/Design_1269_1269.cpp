@@ -1,0 +1,48 @@
+#include "game/behaviours/progress/Design_1269_1269.h"
+
+#include "engine/models/Actor.h"
+#include "engine/models/Collision.h"
+#include "game/behaviours/blocks/ActorScriptClosures.h"
+#include "game/behaviours/progress/CoinFlight.h"
+#include "game/behaviours/progress/ProgressAttributes.h"
+
+namespace scripts {
+
+namespace {
+constexpr int kCollectSound = 495;
+constexpr int kReleasedType = 2365;
+constexpr double kReleaseOffsetX = 150;
+} // namespace
+
+Design_1269_1269::Design_1269_1269(brisane::Actor* actor) : ActorScript(actor)
+{
+    nameMap->set("Collected", "_Collected");
+}
+
+void Design_1269_1269::init()
+{
+    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+        if (taken_ || !isInGroup(event->otherActor, PLAYER_GROUP)) return;
+        taken_ = true;
+        brisane::Actor& coin = *actor;
+        createRecycledActor(getActorType(kReleasedType), coin.getX(true) + kReleaseOffsetX, 0, MIDDLE);
+        if (auto released = getLastCreatedActor()) {
+            released->makeAlwaysSimulate(true);
+            released->setYVelocity(coin.getYVelocity());
+        }
+        createPickupEffect(coin);
+        progress::addTo(progress::Coin, 1);
+        progress::addTo(progress::TotalCoin, 1);
+        playSound(getSound(kCollectSound));
+        flyOff(coin, 340, 50);
+    }));
+}
+
+const fw::ClassInfo& Design_1269_1269::staticClassInfo()
+{
+    using C = Design_1269_1269;
+    static const fw::ClassInfo info = declare<C>("scripts.Design_1269_1269").field("_Collected", &C::_Collected).build();
+    return info;
+}
+
+} // namespace scripts

@@ -1,0 +1,23 @@
+#pragma once
+// The coin of the coin-dodging game, which takes a coin away from whoever
+// touches it: "Coin" from the player (never below 0), "Player 2 Coin" from
+// the second player (group 16, no lower bound). It acts on its first touch
+// only, then flies off.
+
+#include "engine/behavior/ActorScript.h"
+
+namespace scripts {
+
+class Design_911_911 : public brisane::ActorScript {
+    FW_CLASS_INFO
+public:
+    bool _Collected = false; // from the data; not used by the coin itself
+
+    explicit Design_911_911(brisane::Actor* actor);
+    void init() override;
+
+private:
+    bool taken_ = false;
+};
+
+} // namespace scripts
