@@ -118,10 +118,13 @@
 #include "framework/display/KeyboardEvent.h"
 #include "framework/display/Tilesheet.h"
 #include "framework/display/MouseEvent.h"
+#include "framework/display/TouchEvent.h"
+#include "framework/display/Font.h"
 #include "framework/display/Shape.h"
 #include "framework/display/Sprite.h"
 #include "framework/display/Stage.h"
 #include "framework/render/OpenGLView.h"
+#include "framework/rt/NativeRef.h"
 #include "framework/rt/Object.h"
 #include "framework/system/JoystickEvent.h"
 #include "framework/system/SharedObject.h"
@@ -132,9 +135,12 @@ void registerAll()
 {
     auto& r = fw::Registry::get();
     r.add(fw::Object::staticClassInfo());
+    r.add(fw::NativeRef::staticClassInfo());
     r.add(fw::Event::staticClassInfo());
     r.add(fw::KeyboardEvent::staticClassInfo());
     r.add(fw::MouseEvent::staticClassInfo());
+    r.add(fw::TouchEvent::staticClassInfo());
+    r.add(fw::Font::staticClassInfo());
     r.add(fw::JoystickEvent::staticClassInfo());
     r.add(fw::EventDispatcher::staticClassInfo());
     r.add(fw::DisplayObject::staticClassInfo());

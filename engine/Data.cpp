@@ -50,8 +50,9 @@ Data::Data()
 {
     std::optional<std::string> text = fw::Assets::getText(GAME_FILE);
     if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos)
-        throw DataFileError(GAME_FILE, std::string("Data - Could not load game: the game description is ") +
-                                           (text ? "empty" : "missing"));
+        throw DataFileError({}, std::string("Data - Could not load game. Check your logs for a possible cause "
+                                            "(likely a bad MP3 file). ") +
+                                    GAME_FILE + ": the game description is " + (text ? "empty" : "missing"));
     gameText_ = std::move(*text);
 }
 

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <thread>
 
+#include "framework/audio/Audio.h"
+#include "framework/audio/Sound.h"
 #include "framework/display/BitmapData.h"
+#include "framework/display/Font.h"
 #include "framework/rt/Reflect.h"
 #include "framework/rt/Serializer.h"
 #include "framework/rt/Trace.h"
@@ -180,6 +183,17 @@ std::shared_ptr<fw::BitmapData> DefaultAssetLibrary::getBitmapData(const std::st
     return fw::BitmapData::fromFile(*p);
 }
 
+std::shared_ptr<fw::Sound> DefaultAssetLibrary::getSound(const std::string& id) const
+{
+    bool music = false;
+    {
+        std::lock_guard lock(mapsMutex_);
+        auto it = type_.find(id);
+        music = it != type_.end() && it->second == AssetType::MUSIC;
+    }
+    return fw::Sound::fromFile(getBytes(id), music);
+}
+
 std::vector<std::string> DefaultAssetLibrary::list(std::optional<AssetType> type) const
 {
     std::lock_guard lock(mapsMutex_);
@@ -298,6 +312,32 @@ void DefaultAssetLibrary::loadText(const std::string& id, Dynamic handler)
               }));
 }
 
+namespace {
+// An asset value for a handler: the object, or null.
+template <class T> Dynamic orNull(const std::shared_ptr<T>& p) { return p ? Dynamic(p) : Dynamic(); }
+} // namespace
+
+void DefaultAssetLibrary::loadFont(const std::string& id, Dynamic handler)
+{
+    queueWork(makeGetter(*this, [](const DefaultAssetLibrary& lib, const std::string& i) { return orNull(lib.getFont(i)); }),
+              id, std::move(handler));
+}
+
+void DefaultAssetLibrary::loadSound(const std::string& id, Dynamic handler)
+{
+    // The sound device opens here, on the main thread, not on the worker.
+    fw::Audio::open();
+    queueWork(makeGetter(*this, [](const DefaultAssetLibrary& lib, const std::string& i) { return orNull(lib.getSound(i)); }),
+              id, std::move(handler));
+}
+
+void DefaultAssetLibrary::loadMusic(const std::string& id, Dynamic handler)
+{
+    fw::Audio::open();
+    queueWork(makeGetter(*this, [](const DefaultAssetLibrary& lib, const std::string& i) { return orNull(lib.getMusic(i)); }),
+              id, std::move(handler));
+}
+
 void DefaultAssetLibrary::doWork()
 {
     for (;;) {
@@ -357,6 +397,9 @@ const fw::ClassInfo& DefaultAssetLibrary::staticClassInfo()
     static const fw::ClassInfo info = fw::ClassBuilder<DefaultAssetLibrary>("DefaultAssetLibrary", &fw::Object::staticClassInfo())
                                           .ctor()
                                           .method("loadManifest", &DefaultAssetLibrary::loadManifest)
+                                          .method("loadFont", &DefaultAssetLibrary::loadFont)
+                                          .method("loadSound", &DefaultAssetLibrary::loadSound)
+                                          .method("loadMusic", &DefaultAssetLibrary::loadMusic)
                                           .build();
     return info;
 }

@@ -29,6 +29,9 @@ public:
     std::optional<std::string> getText(const std::string& id) const override;
     std::shared_ptr<fw::BitmapData> getBitmapData(const std::string& id) const override;
     std::vector<std::string> list(std::optional<fw::AssetType> type) const override;
+    // A sound from the recorded file: streamed while it plays when it is
+    // recorded as MUSIC, else decoded whole. getMusic always streams.
+    std::shared_ptr<fw::Sound> getSound(const std::string& id) const override;
     bool isLocal(const std::string&, std::optional<fw::AssetType>) const override { return true; }
 
     // (Re)reads "manifest"; faults are traced, records read before them stay.
@@ -40,6 +43,9 @@ public:
     void loadBitmapData(const std::string& id, fw::Dynamic handler);
     void loadBytes(const std::string& id, fw::Dynamic handler);
     void loadText(const std::string& id, fw::Dynamic handler);
+    void loadFont(const std::string& id, fw::Dynamic handler);
+    void loadSound(const std::string& id, fw::Dynamic handler);
+    void loadMusic(const std::string& id, fw::Dynamic handler);
 
     // Called by the application every frame with the clock in milliseconds:
     // runs the "-livereload" timer, then pollWorker.

@@ -60,6 +60,10 @@ class ActorType;
 class Collision;
 class PostProcess;
 
+// A list of actors shared by the engine and whoever asked for it.
+using ActorList = std::vector<std::shared_ptr<Actor>>;
+using ActorListPtr = std::shared_ptr<ActorList>;
+
 class Engine : public fw::Object {
     FW_CLASS_INFO
 public:
@@ -143,8 +147,8 @@ public:
     int nextID = 0;
     std::map<int, std::shared_ptr<fw::DisplayObjectContainer>> actorsPerLayer;
     fw::IntMultiMap<std::shared_ptr<Actor>> hudActors;
-    std::map<int, std::vector<std::shared_ptr<Actor>>> actorsOfType;
-    std::map<int, std::vector<std::shared_ptr<Actor>>> recycledActorsOfType;
+    std::map<int, ActorListPtr> actorsOfType;
+    std::map<int, ActorListPtr> recycledActorsOfType;
     fw::ArrayPtr actorsToCreateInNextScene;
     fw::IntMultiMap<std::shared_ptr<RegularLayer>> layers;
     std::unordered_map<std::string, std::shared_ptr<RegularLayer>> layersByName;
@@ -230,7 +234,8 @@ public:
     // a trace) for a null type.
     virtual std::shared_ptr<Actor> createActorOfType(const std::shared_ptr<ActorType>& type, double x, double y,
                                                      int layerID);
-    // Takes the actor out of every table and destroys it.
+    // Takes the actor out of every table but its type's pool (optimizePool
+    // empties the pools) and destroys it.
     virtual void removeActor(const std::shared_ptr<Actor>& actor);
     // Puts the actor to rest in its type's pool (nothing for null or a resting actor).
     virtual void recycleActor(const std::shared_ptr<Actor>& actor);
@@ -241,16 +246,16 @@ public:
     // As above on the top (Script::FRONT, 0), bottom (Script::BACK, 2) or middle layer.
     virtual std::shared_ptr<Actor> getRecycledActorOfType(const std::shared_ptr<ActorType>& type, double x, double y,
                                                           int position);
-    // The type's pool (in play and resting, in creation order), or nullopt
-    // when no actor of the type was made in this scene.
-    virtual std::optional<std::vector<std::shared_ptr<Actor>>> getRecycledActorsOfType(
-        const std::shared_ptr<ActorType>& type);
+    // The type's pool itself (in play and resting, in creation order), or
+    // null when no actor of the type was made in this scene.
+    virtual ActorListPtr getRecycledActorsOfType(const std::shared_ptr<ActorType>& type);
     // Removes the resting actors of every pool.
     virtual void optimizePool();
     // The actor in play under the ID, or null.
     virtual std::shared_ptr<Actor> getActor(int ID);
-    // The actors of the type in play or resting, in creation order.
-    virtual std::vector<std::shared_ptr<Actor>> getActorsOfType(const std::shared_ptr<ActorType>& type);
+    // The engine's own list of the actors of the type in play or resting, in
+    // creation order; a new empty list when the type has none.
+    virtual ActorListPtr getActorsOfType(const std::shared_ptr<ActorType>& type);
     // The group under the ID; GameModel::INHERIT_ID with an actor gives the actor's group.
     virtual std::shared_ptr<Group> getGroup(int ID, const std::shared_ptr<Actor>& actor = nullptr);
     // The group of that name, else the actors group (GameModel::ACTOR_ID).
@@ -374,7 +379,8 @@ public:
     virtual void insertLayer(const std::shared_ptr<RegularLayer>& layer, int order);
     virtual void removeLayer(const std::shared_ptr<RegularLayer>& layer);
     // Rebuilds the draw-order table and the top, middle and bottom positions
-    // from `master`'s children (and renumbers each layer's `order`).
+    // from `master`'s children. A layer's `order` stays the number it was
+    // given when the scene was set up.
     virtual void refreshLayers();
     // Scroll factors of the layer; y defaults to x.
     virtual void setScrollFactor(int layerID, double x, fw::Dynamic y = fw::Dynamic());
@@ -383,7 +389,8 @@ public:
     virtual void sendToBack(const std::shared_ptr<Actor>& actor);
     virtual void bringForward(const std::shared_ptr<Actor>& actor);
     virtual void sendBackward(const std::shared_ptr<Actor>& actor);
-    // Centres the view on (x, y) scene pixels, kept inside the scene.
+    // Centres the view on (x, y) scene pixels, kept inside the scene; a
+    // negative coordinate counts as its absolute value.
     virtual void moveCamera(double x, double y);
     // Centres the view on the actor's centre (the flags are accepted, unused).
     virtual void cameraFollow(const std::shared_ptr<Actor>& actor, bool lockX = true, bool lockY = true);

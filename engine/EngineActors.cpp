@@ -14,6 +14,7 @@
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/BehaviorInstance.h"
 #include "engine/behavior/BehaviorManager.h"
+#include "engine/behavior/Script.h"
 #include "engine/behavior/TimedTask.h"
 #include "engine/models/Actor.h"
 #include "engine/models/ActorType.h"
@@ -32,12 +33,18 @@ namespace {
 // Asks a placed-actor record for "the engine to choose the ID".
 constexpr int kNewID = 100000000;
 constexpr double kParking = 1000000;
-// Layer positions of getRecycledActorOfType.
-constexpr int kFront = 0, kBack = 2;
 
 // Actors whose recycling is under way: a killed-listener that recycles the
 // same actor again must not start it over.
 std::unordered_set<const Actor*> recyclingNow;
+
+// The list under the ID, made when there is none.
+ActorList& listOf(std::map<int, ActorListPtr>& lists, int ID)
+{
+    ActorListPtr& list = lists[ID];
+    if (!list) list = std::make_shared<ActorList>();
+    return *list;
+}
 
 std::shared_ptr<Resource> resourceOf(int ID)
 {
@@ -122,7 +129,7 @@ std::shared_ptr<Actor> Engine::createActor(const std::shared_ptr<ActorInstance>&
     actor->name = type->name;
     moveActorToLayer(actor, instance->layerID);
 
-    recycledActorsOfType[type->ID].push_back(actor);
+    listOf(recycledActorsOfType, type->ID).push_back(actor);
     if (type->physicsMode < 2)
         if (auto g = groups.find(instance->groupID); g != groups.end() && g->second) g->second->addChild(actor);
 
@@ -132,7 +139,7 @@ std::shared_ptr<Actor> Engine::createActor(const std::shared_ptr<ActorInstance>&
 
     actor->internalUpdate(0, false);
     actor->updateDrawingMatrix();
-    actorsOfType[type->ID].push_back(actor);
+    listOf(actorsOfType, type->ID).push_back(actor);
     return actor;
 }
 
@@ -166,11 +173,11 @@ void Engine::removeActor(const std::shared_ptr<Actor>& actor)
     if (auto g = groups.find(actor->getGroupID()); g != groups.end() && g->second) g->second->removeChild(actor.get());
     if (actor->isHUD || actor->alwaysSimulate) hudActors.remove(actor->ID);
     actor->destroy();
-    if (auto list = actorsOfType.find(actor->typeID); list != actorsOfType.end()) eraseFirst(list->second, actor.get());
-    // A destroyed actor is never taken from its pool again: it leaves the
-    // pool too, so that killing actors does not grow the pools.
-    if (auto pool = recycledActorsOfType.find(actor->typeID); pool != recycledActorsOfType.end())
-        eraseFirst(pool->second, actor.get());
+    // The actor stays in its type's pool, never taken again (its recycled
+    // flag is off) until optimizePool or the scene's end drops it.
+    if (resourceOf(actor->typeID))
+        if (auto list = actorsOfType.find(actor->typeID); list != actorsOfType.end() && list->second)
+            eraseFirst(*list->second, actor.get());
 }
 
 void Engine::recycleActor(const std::shared_ptr<Actor>& actor)
@@ -239,7 +246,7 @@ std::shared_ptr<Actor> Engine::getRecycledActorOfTypeOnLayer(const std::shared_p
         fw::trace(fw::Pos{"Engine", 2290}, "Tried to create actor with null or invalid type.");
         return nullptr;
     }
-    auto& pool = recycledActorsOfType[type->ID];
+    const ActorList& pool = listOf(recycledActorsOfType, type->ID);
     std::shared_ptr<Actor> a;
     for (const auto& candidate : pool)
         if (candidate && candidate->recycled) {
@@ -284,28 +291,29 @@ std::shared_ptr<Actor> Engine::getRecycledActorOfTypeOnLayer(const std::shared_p
 std::shared_ptr<Actor> Engine::getRecycledActorOfType(const std::shared_ptr<ActorType>& type, double x, double y,
                                                       int position)
 {
-    const char* op = position == kFront ? "getTopLayer" : position == kBack ? "getBottomLayer" : "getMiddleLayer";
+    const char* op = position == Script::FRONT  ? "getTopLayer"
+                     : position == Script::BACK ? "getBottomLayer"
+                                                : "getMiddleLayer";
     const int layerID = callByName(*this, op, {}, fw::Dynamic(0)).toInt();
     return getRecycledActorOfTypeOnLayer(type, x, y, layerID);
 }
 
-std::optional<std::vector<std::shared_ptr<Actor>>> Engine::getRecycledActorsOfType(
-    const std::shared_ptr<ActorType>& type)
+ActorListPtr Engine::getRecycledActorsOfType(const std::shared_ptr<ActorType>& type)
 {
-    if (!type) return std::nullopt;
+    if (!type) return nullptr;
     auto it = recycledActorsOfType.find(type->ID);
-    if (it == recycledActorsOfType.end()) return std::nullopt;
-    return it->second;
+    return it == recycledActorsOfType.end() ? nullptr : it->second;
 }
 
 void Engine::optimizePool()
 {
     for (auto& [typeID, pool] : recycledActorsOfType) {
-        std::vector<std::shared_ptr<Actor>> resting;
-        for (const auto& a : pool)
+        if (!pool) continue;
+        ActorList resting;
+        for (const auto& a : *pool)
             if (a && a->recycled) resting.push_back(a);
         for (const auto& a : resting) {
-            eraseFirst(pool, a.get());
+            eraseFirst(*pool, a.get());
             removeActor(a);
         }
     }
@@ -315,14 +323,14 @@ void Engine::optimizePool()
 
 std::shared_ptr<Actor> Engine::getActor(int ID) { return allActors.get(ID); }
 
-std::vector<std::shared_ptr<Actor>> Engine::getActorsOfType(const std::shared_ptr<ActorType>& type)
+ActorListPtr Engine::getActorsOfType(const std::shared_ptr<ActorType>& type)
 {
     if (!type) {
         fw::trace(fw::Pos{"Engine", 2530}, "Error: getActorsOfType was passed a null type");
-        return {};
+        return std::make_shared<ActorList>();
     }
     auto it = actorsOfType.find(type->ID);
-    return it == actorsOfType.end() ? std::vector<std::shared_ptr<Actor>>{} : it->second;
+    return it == actorsOfType.end() || !it->second ? std::make_shared<ActorList>() : it->second;
 }
 
 std::shared_ptr<Group> Engine::getGroup(int ID, const std::shared_ptr<Actor>& actor)

@@ -18,10 +18,10 @@ void Engine::moveCamera(double x, double y)
 {
     if (!camera) return;
     camera->setLocation(x, y);
-    // The signed position is clamped, so a target left of or above the
-    // scene shows its left or top edge rather than a mirrored view.
-    double ox = screenWidthHalf - camera->realX;
-    double oy = screenHeightHalf - camera->realY;
+    // The view is centred on the absolute position: a target left of or
+    // above the scene shows what its mirror image would.
+    double ox = screenWidthHalf - std::fabs(camera->realX);
+    double oy = screenHeightHalf - std::fabs(camera->realY);
     if (!std::isnan(ox)) ox = std::max(ox, double(screenWidth - sceneWidth));
     if (!std::isnan(oy)) oy = std::max(oy, double(screenHeight - sceneHeight));
     cameraX = ox * SCALE > 0 ? 0 : ox * SCALE;

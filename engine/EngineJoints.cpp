@@ -235,8 +235,8 @@ void Engine::loadJoints()
         }
         switch (def->kind) {
         case JointDef::Kind::Stick:
-            // The scene's spring values are kept.
-            createStickJoint(one, two, def->ID, def->collideConnected, def->dampingRatio, def->frequencyHz);
+            // A scene's stick is rigid: its stored spring values are not used.
+            createStickJoint(one, two, def->ID, def->collideConnected);
             break;
         case JointDef::Kind::Hinge: {
             b2Vec2 anchor = one->GetLocalCenter();

@@ -151,7 +151,6 @@ void Engine::refreshLayers()
         auto l = childLayer(*master, i);
         if (!l) continue;
         layersToDraw[i] = l;
-        l->order = i;
         if (isInteractive(l)) {
             if (met == 0) bottomLayer = i;
             if (!middleFound && met == interactiveCount / 2) {
@@ -182,10 +181,10 @@ void Engine::insertLayer(const std::shared_ptr<RegularLayer>& layer, int order)
     master->addChildAt(layer, order);
     if (isBackground(layer)) {
         backgroundLayers.push_back(layer);
-    } else if (auto l = std::dynamic_pointer_cast<Layer>(layer)) {
+    } else if (isInteractive(layer)) {
+        // Its actor container is not entered in actorsPerLayer: actors
+        // moved to its ID go to the default container.
         interactiveLayers.push_back(layer);
-        // An inserted layer can hold actors.
-        actorsPerLayer[l->ID] = l->actorContainer;
     }
     layers.set(layer->ID, layer);
     layersByName[layer->layerName] = layer;

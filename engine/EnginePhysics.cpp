@@ -39,7 +39,7 @@ void Engine::updateScreenBounds()
 void Engine::stepPhysics()
 {
     if (!world) return;
-    world->step(0.01, ITERATIONS, ITERATIONS);
+    world->step(PhysicsWorld::FIXED_STEP, ITERATIONS, ITERATIONS);
     world->clearForces();
     if (DEBUG_DRAW && debugDrawer) {
         debugDrawer->clear();

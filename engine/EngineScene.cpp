@@ -316,11 +316,13 @@ void Engine::cleanup()
         camera = nullptr;
     }
     destroyPhysicsContents();
-    for (auto& [type, list] : actorsOfType) list.clear();
+    for (auto& [type, list] : actorsOfType)
+        if (list) list->clear();
     for (auto& [type, list] : recycledActorsOfType) {
-        for (auto& a : list)
+        if (!list) continue;
+        for (auto& a : *list)
             if (a && !a->destroyed) a->destroy();
-        list.clear();
+        list->clear();
     }
     clearTileBitmaps();
     allActors.forEach([](int, std::shared_ptr<Actor>& a) {

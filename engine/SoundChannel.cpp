@@ -47,11 +47,11 @@ std::shared_ptr<fw::SoundChannel> SoundChannel::start(const std::shared_ptr<Soun
 {
     if (currentSound) currentSound->stop();
     if (!clip) {
-        // Nothing to play: the channel is left free, not holding the stopped sound.
-        stopSound();
+        // Nothing to play: the stopped sound stays the current one (so the
+        // channel stays taken until stopSound) and is returned.
         position = 0;
         looping = false;
-        return nullptr;
+        return currentSound;
     }
     clip->volume = volume * masterVolume;
     currentClip = clip;
@@ -128,7 +128,7 @@ void SoundChannel::fadeTo(double level, double time)
     fw::Actuate::tween(transform, time, {{"volume", level}}).onUpdate(std::function<void()>([this] { onUpdate(); }));
 }
 
-void SoundChannel::fadeInSound(double time) { fadeTo(volume * masterVolume, time); }
+void SoundChannel::fadeInSound(double time) { fadeTo(1, time); }
 void SoundChannel::fadeOutSound(double time) { fadeTo(0, time); }
 
 void SoundChannel::onUpdate()

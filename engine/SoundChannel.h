@@ -44,7 +44,8 @@ public:
     ~SoundChannel() override;
 
     // Stops what plays and plays `clip` once (loopSound: for good); returns
-    // the sound now playing, or null. A null clip only frees the channel.
+    // the sound now playing, or null. A null clip only stops the current
+    // sound, which stays current (the channel is not freed) and is returned.
     virtual std::shared_ptr<fw::SoundChannel> playSound(const std::shared_ptr<Sound>& clip);
     virtual std::shared_ptr<fw::SoundChannel> loopSound(const std::shared_ptr<Sound>& clip);
     // true: remembers the position and stops the sound, keeping the channel;
@@ -54,8 +55,8 @@ public:
     virtual void looped(const fw::Dynamic& event);
     virtual void stopped(const fw::Dynamic& event);
     virtual void stopSound();
-    // Tween the playing volume up to the channel's level (volume times the
-    // master volume), or down to 0, over `time` seconds.
+    // Tween the playing volume up to 1, or down to 0, over `time` seconds,
+    // whatever the channel's level; a later setVolume sets the level again.
     virtual void fadeInSound(double time);
     virtual void fadeOutSound(double time);
     // The fade's step: applies the transform to the playing sound.

@@ -8,6 +8,7 @@
 // creation by name with the arguments (0, actor, engine slot).
 
 #include "engine/behavior/Script.h"
+#include "engine/behavior/ScriptBuilder.h"
 
 namespace brisane {
 
@@ -24,16 +25,27 @@ public:
     virtual void setValue(const std::string& behaviorName, const std::string& attributeName, const fw::Dynamic& value);
     virtual fw::Dynamic shout(const std::string& message, const fw::ArrayPtr& args);
 
-    // The start of the by-name table of a game class C derived from this one.
-    template <class C> static fw::ClassBuilder<C> declare(std::string dottedName)
+    // The start of the declaration list of a game class C derived from this
+    // one: created by name with (0, actor, engine slot), its name map starts
+    // with "Actor" for its `actor`.
+    template <class C> static ScriptBuilder<C> declare(std::string dottedName)
     {
         static_assert(std::is_base_of_v<ActorScript, C>, "declare<C> needs a class derived from ActorScript");
-        fw::ClassBuilder<C> b(std::move(dottedName), &ActorScript::staticClassInfo());
-        b.factory([](std::span<const fw::Dynamic> args) -> fw::ObjectPtr {
-            return std::make_shared<C>(actorArgument(args));
-        });
-        return b;
+        return ScriptBuilder<C>(
+            std::move(dottedName), &ActorScript::staticClassInfo(),
+            [](std::span<const fw::Dynamic> args) { return std::make_shared<C>(actorArgument(args)); },
+            {{"Actor", "actor"}});
     }
+
+    // A message to a behaviour of this script's actor; see sayTo.
+    template <class R = fw::Dynamic, class... Args>
+    R say(const std::string& behaviorName, const std::string& message, Args&&... args)
+    {
+        return sayTo<R>(actor, behaviorName, message, std::forward<Args>(args)...);
+    }
+    // The truth of one of this script's actor's values; see valueIsTrue.
+    using Script::valueIsTrue;
+    bool valueIsTrue(const std::string& actorValueName) const { return valueIsTrue(actor, actorValueName); }
 
     // The actor among creation arguments (0, actor, engine slot); null when absent.
     static Actor* actorArgument(std::span<const fw::Dynamic> args);

@@ -7,6 +7,7 @@
 // 0 and an engine slot, are not used).
 
 #include "engine/behavior/Script.h"
+#include "engine/behavior/ScriptBuilder.h"
 
 namespace brisane {
 
@@ -15,13 +16,13 @@ class SceneScript : public Script {
 public:
     SceneScript() = default;
 
-    // The start of the by-name table of a game class C derived from this one.
-    template <class C> static fw::ClassBuilder<C> declare(std::string dottedName)
+    // The start of the declaration list of a game class C derived from this
+    // one: created by name (the arguments, 0 and an engine slot, are not used).
+    template <class C> static ScriptBuilder<C> declare(std::string dottedName)
     {
         static_assert(std::is_base_of_v<SceneScript, C>, "declare<C> needs a class derived from SceneScript");
-        fw::ClassBuilder<C> b(std::move(dottedName), &SceneScript::staticClassInfo());
-        b.factory([](std::span<const fw::Dynamic>) -> fw::ObjectPtr { return std::make_shared<C>(); });
-        return b;
+        return ScriptBuilder<C>(std::move(dottedName), &SceneScript::staticClassInfo(),
+                                [](std::span<const fw::Dynamic>) { return std::make_shared<C>(); }, {});
     }
 };
 

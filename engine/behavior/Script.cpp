@@ -3,10 +3,12 @@
 
 #include "engine/behavior/Script.h"
 #include "engine/physics/B2Body.h"
+#include "engine/physics/B2Conv.h"
 #include "engine/physics/B2Fixture.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
 
 #include "engine/Engine.h"
 #include "engine/behavior/Behavior.h"
@@ -15,12 +17,22 @@
 #include "engine/models/Collision.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Group.h"
+#include "engine/models/Region.h"
+#include "engine/models/Terrain.h"
+#include "framework/display/GeomConv.h"
 #include "framework/rt/Trace.h"
 #include "framework/tween/Actuate.h"
+
+#include <optional>
+#include <stdexcept>
 
 namespace brisane {
 
 Engine* Script::engine = nullptr;
+int Script::FRONT = 0;
+int Script::MIDDLE = 1;
+int Script::BACK = 2;
+int Script::CHANNELS = 32;
 std::shared_ptr<Actor> Script::lastCreatedActor;
 b2Joint* Script::lastCreatedJoint = nullptr;
 std::shared_ptr<Region> Script::lastCreatedRegion;
@@ -38,6 +50,10 @@ const std::string Script::BASE_64_PADDING = "=";
 void Script::resetStatics()
 {
     engine = nullptr;
+    FRONT = 0;
+    MIDDLE = 1;
+    BACK = 2;
+    CHANNELS = 32;
     lastCreatedActor = nullptr;
     lastCreatedJoint = nullptr;
     lastCreatedRegion = nullptr;
@@ -129,26 +145,35 @@ void Script::propertyChanged(const std::string& propertyKey, const fw::Dynamic& 
     for (std::ptrdiff_t r = 0; r < std::ptrdiff_t(list->size()); ++r) {
         // A copy: the listener may remove itself and drop the list's reference.
         const fw::Dynamic listener = (*list)[size_t(r)];
+        // A listener that removed itself and then failed has still left the
+        // list: the removal is settled before its error is traced.
+        std::optional<fw::ScriptError> failure;
         try {
             listener(value, entry);
         } catch (const fw::ScriptError& e) {
-            fw::trace(fw::Pos{"Script", __LINE__}, e.what());
-            continue;
+            failure = e;
         }
-        if (fw::indexOf(*list, listener) >= 0) continue;
-        // It removed itself: the next listener moved into its place.
-        --r;
-        const void* key = listener.identity();
-        if (!equalityPairs || !equalityPairs->exists(key)) continue;
-        const fw::Dynamic pair = equalityPairs->get(key);
-        equalityPairs->remove(key);
-        if (!pair.isArray()) continue;
-        for (const fw::Dynamic& other : *pair.asArray()) {
-            if (!other.isArray() || other.identity() == list.get()) continue;
-            fw::Array& o = *other.asArray();
-            int at = fw::indexOf(o, listener);
-            if (at >= 0) o.erase(o.begin() + at);
+        if (fw::indexOf(*list, listener) < 0) {
+            // It removed itself: the next listener moved into its place.
+            --r;
+            forgetPair(listener, list.get());
         }
+        if (failure) fw::trace(fw::Pos{"Script", __LINE__}, failure->what());
+    }
+}
+
+void Script::forgetPair(const fw::Dynamic& listener, const fw::Array* current)
+{
+    const void* key = listener.identity();
+    if (!equalityPairs || !equalityPairs->exists(key)) return;
+    const fw::Dynamic pair = equalityPairs->get(key);
+    equalityPairs->remove(key);
+    if (!pair.isArray()) return;
+    for (const fw::Dynamic& other : *pair.asArray()) {
+        if (!other.isArray() || other.identity() == current) continue;
+        fw::Array& o = *other.asArray();
+        int at = fw::indexOf(o, listener);
+        if (at >= 0) o.erase(o.begin() + at);
     }
 }
 
@@ -163,7 +188,24 @@ void Script::tweenNumber(const std::string& name, double target, double duration
     fw::Actuate::tween(shared_from_this(), duration, {{name, target}}, true).ease(easing);
 }
 
-bool Script::wrapperEnabled() const { return wrapper && wrapper->enabled; }
+bool Script::wrapperEnabled() const { return !wrapper || wrapper->enabled; }
+
+const std::string& Script::declaredName(const void* field) const
+{
+    if (const std::string* name = fw::fieldNameAt(*this, field)) return *name;
+    throw std::logic_error(classInfo().name() + ": set() of a member that is not a declared field");
+}
+
+fw::Dynamic Script::sayToActor(fw::Ref<Actor> actor, const std::string& behaviorName, const std::string& message,
+                               const fw::ArrayPtr& args)
+{
+    return actor->say(behaviorName, message, args);
+}
+
+bool Script::valueIsTrue(fw::Ref<Actor> actor, const std::string& actorValueName)
+{
+    return asBoolean(actor->getActorValue(actorValueName));
+}
 
 fw::Dynamic Script::closure(fw::Callable fn)
 {
@@ -213,16 +255,23 @@ void Script::declareMembers(Builder& b)
             },
             4)
         .staticField("engine", &Script::engine)
-        .staticConst("FRONT", FRONT)
-        .staticConst("MIDDLE", MIDDLE)
-        .staticConst("BACK", BACK)
-        .staticConst("CHANNELS", CHANNELS)
+        .staticField("FRONT", &Script::FRONT)
+        .staticField("MIDDLE", &Script::MIDDLE)
+        .staticField("BACK", &Script::BACK)
+        .staticField("CHANNELS", &Script::CHANNELS)
         .staticField("lastCreatedActor", &Script::lastCreatedActor)
+        .staticField("lastCreatedJoint", &Script::lastCreatedJoint)
+        .staticField("lastCreatedRegion", &Script::lastCreatedRegion)
+        .staticField("lastCreatedTerrainRegion", &Script::lastCreatedTerrainRegion)
         .staticField("mpx", &Script::mpx)
         .staticField("mpy", &Script::mpy)
         .staticField("mrx", &Script::mrx)
         .staticField("mry", &Script::mry)
+        .staticField("dummyVec", &Script::dummyVec)
         .staticField("drawData", &Script::drawData)
+        .staticField("ma", &Script::ma)
+        .staticField("dummyRect", &Script::dummyRect)
+        .staticField("dummyPoint", &Script::dummyPoint)
         .staticConst("BASE_64_ENCODINGS", BASE_64_ENCODINGS)
         .staticConst("BASE_64_PADDING", BASE_64_PADDING);
 }

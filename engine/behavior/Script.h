@@ -12,39 +12,84 @@
 // rest of the interface, each with a declareXxx section of the by-name table
 // that Script::staticClassInfo runs).
 //
-// A game class, in short (the sample behaviour in the tests shows all of it):
+// ---- Writing a game script ----------------------------------------------------
 //
-//   class Design_8_8_Walking : public brisane::ActorScript {
-//       FW_CLASS_INFO
+// Header: the class, its attributes as members with their defaults, init.
+//
+//   class Design_17_17_Jumping : public brisane::ActorScript {
+//       SCRIPT_CLASS(Design_17_17_Jumping, brisane::ActorScript)
 //   public:
-//       double _Speed = 0;
-//       explicit Design_8_8_Walking(brisane::Actor* actor) : ActorScript(actor)
-//       {
-//           nameMap->set("Speed", "_Speed");
-//           _Speed = 5;
-//       }
-//       void init() override
-//       {
-//           addWhenUpdatedListener(nullptr, guard([this](double elapsed, fw::ArrayPtr list) { ... }));
-//       }
-//       void _customEvent_Stop() { _Speed = 0; }
+//       bool _KeyReleased = false;
+//       std::string _JumpKey;
+//       double _MaxJumpTime = 0.075;
+//       std::shared_ptr<brisane::Sound> _JumpSound;
+//       double _JumpForce = 35;
+//
+//       void init() override;
+//       double _customBlock_Force() { return _JumpForce; }
 //   };
 //
-//   const fw::ClassInfo& Design_8_8_Walking::staticClassInfo()
+// Source: one line per attribute (display name, field), then the custom
+// events and blocks that other scripts reach by name.
+//
+//   void Design_17_17_Jumping::init()
 //   {
-//       static const fw::ClassInfo info = declare<Design_8_8_Walking>("scripts.Design_8_8_Walking")
-//           .field("_Speed", &Design_8_8_Walking::_Speed)
-//           .method("_customEvent_Stop", &Design_8_8_Walking::_customEvent_Stop)
+//       addWhenUpdatedListener(nullptr, [this](double elapsed) {
+//           if (isTransitioning()) return;
+//           if (valueIsTrue(actor_value::OnGround) && isKeyDown(_JumpKey)) {
+//               playSound(_JumpSound);
+//               actor->setYVelocity(-_JumpForce);
+//               set(_KeyReleased, false);            // writes and announces "_KeyReleased"
+//               runLater(75, [this] { actor->setActorValue("Is Jumping?", true); }, actor);
+//           }
+//           const auto category = say<std::string>("Animation Manager", "_customBlock_GetCat");
+//       });
+//   }
+//
+//   const fw::ClassInfo& Design_17_17_Jumping::staticClassInfo()
+//   {
+//       static const fw::ClassInfo info = declare<Self>("scripts.Design_17_17_Jumping")
+//           .attribute("Key Released?", BR_MEMBER(_KeyReleased))
+//           .attribute("Jump Key", BR_MEMBER(_JumpKey))
+//           .attribute("Max Jump Time", BR_MEMBER(_MaxJumpTime))
+//           .attribute("Jump Sound", BR_MEMBER(_JumpSound))
+//           .attribute("Jump Force", BR_MEMBER(_JumpForce))
+//           .method(BR_MEMBER(_customBlock_Force))
 //           .build();
 //       return info;
 //   }
 //
-// Listeners: every registration takes a function value or a typed C++
-// callable (fw::Callable). A callable made into a function there keeps its
-// script alive while the engine, an actor or a region holds it, so a lambda
-// may capture `this` (property-change listeners live in the script itself
-// and need no such hold). guard() gives a listener the test of the
-// behaviour's enabled flag that every game listener begins with.
+// and the class is registered once, by name, in the game's registration list.
+//
+// The rules behind it:
+// - Scene scripts and scene behaviours derive from SceneScript instead.
+// - Attribute field types by attribute type: int -> int; float, number ->
+//   double; bool, boolean -> bool; color -> int (0xAARRGGBB); control, text,
+//   effect, animation, game-attribute -> std::string; sound, actortype, font,
+//   scene -> std::shared_ptr<Sound / ActorType / Font / Scene>; actor ->
+//   std::shared_ptr<Actor>; actorgroup -> std::shared_ptr<Group>; region ->
+//   std::shared_ptr<Region>; list -> fw::ArrayPtr; map -> fw::StringMapPtr;
+//   joint -> fw::Dynamic. The member's initialiser is the default. The
+//   "Actor" attribute of an actor script is its `actor`, entered for you.
+// - Fields that are not attributes but are read or written by name:
+//   .field(BR_MEMBER(x)). Attributes and fields the data sets must be
+//   declared; the behaviour-list check of the tests fails otherwise.
+// - Changing an attribute: set(field, value) writes it and announces it with
+//   the field's own name, as every change is announced unless a Part says
+//   otherwise.
+// - Listeners: registrations take the listener's real parameters (see the
+//   listener kinds below; trailing ones may be left off) and do nothing while
+//   the behaviour is disabled; wrap one in unguarded(...) to run it always.
+//   A lambda may capture `this`: the registration keeps the script alive.
+// - Timed tasks (runLater, runPeriodically) and save or load completions
+//   are not guarded; their closures may leave the task parameter off.
+// - Messages to other behaviours: say(behaviour, message, args...) to this
+//   actor's, sayTo(actor, ...) to another's; say<double>(...) converts the
+//   answer strictly ("Invalid Cast" for none), say(...) gives it as it came.
+// - Actor values: valueIsTrue(name) (only true or "true" count). The actor
+//   values and behaviour names several scripts share are spelt once, in
+//   game/behaviours/SharedNames.h (actor_value::OnGround and so on).
+// - Engine operations that take an actor accept the script's `actor` as it is.
 
 #include <box2d/b2_math.h>
 
@@ -60,6 +105,7 @@
 #include "framework/rt/Dynamic.h"
 #include "framework/rt/Ref.h"
 #include "framework/rt/Reflect.h"
+#include "engine/behavior/Listener.h"
 
 class b2Fixture;
 class b2Joint;
@@ -90,6 +136,26 @@ class Font;
 class TileLayer;
 class Tile;
 class CollisionPoint;
+class G;
+
+// The listener kinds, by the arguments their lists are called with (the
+// list itself always last; a listener may leave off trailing parameters).
+using UpdateListener = Listener<double, fw::ArrayPtr>;                                   // elapsed ms
+using DrawingListener = Listener<std::shared_ptr<G>, double, double, fw::ArrayPtr>;      // context, x, y
+using CollisionListener = Listener<std::shared_ptr<Collision>, fw::ArrayPtr>;            // the record
+using ActorListener = Listener<std::shared_ptr<Actor>, fw::ArrayPtr>;                    // the actor
+using ListListener = Listener<fw::ArrayPtr>;                                             // nothing but the list
+using KeyStateListener = Listener<bool, bool, fw::ArrayPtr>;                             // pressed, released
+using PositionListener = Listener<bool, bool, bool, bool, fw::ArrayPtr>; // entered/exited screen, entered/exited scene
+using TypeGroupPositionListener = Listener<std::shared_ptr<Actor>, bool, bool, bool, bool, fw::ArrayPtr>;
+using MouseOverListener = Listener<int, fw::ArrayPtr>;                                   // mouse state
+using FlagListener = Listener<bool, fw::ArrayPtr>;                                       // paused; focus lost
+using EventListener = Listener<fw::Dynamic, fw::ArrayPtr>;                               // the input event
+using GamepadListener = Listener<std::string, fw::ArrayPtr>;                             // "device, button"
+using PropertyListener = Listener<fw::Dynamic, fw::ArrayPtr>;                            // the new value
+using TextListener = Listener<std::string>;                                              // native event text
+// Timed tasks and completions: never guarded.
+using TaskAction = Listener<std::shared_ptr<TimedTask>>;
 
 class Script : public fw::Object {
     FW_CLASS_INFO
@@ -126,48 +192,48 @@ public:
     // null function is refused with a trace likewise. In an actor script every
     // registration but the three native ones is also recorded with the
     // script's actor, which removes the listeners again when it goes.
-    virtual void addMobileKeyboardListener(int type, fw::Callable fn);
-    virtual void addMobileAdListener(int type, fw::Callable fn);
-    virtual void addGameCenterListener(int type, fw::Callable fn);
-    virtual void addWhenCreatedListener(fw::Ref<Actor> actor, fw::Callable fn);
-    virtual void addWhenKilledListener(fw::Ref<Actor> actor, fw::Callable fn);
+    virtual void addMobileKeyboardListener(int type, TextListener fn);
+    virtual void addMobileAdListener(int type, Listener<> fn);
+    virtual void addGameCenterListener(int type, TextListener fn);
+    virtual void addWhenCreatedListener(fw::Ref<Actor> actor, ListListener fn);
+    virtual void addWhenKilledListener(fw::Ref<Actor> actor, ListListener fn);
     // A null actor means the script's own actor, or the engine in a scene script.
-    virtual void addWhenUpdatedListener(fw::Ref<Actor> actor, fw::Callable fn);
-    virtual void addWhenDrawingListener(fw::Ref<Actor> actor, fw::Callable fn);
-    virtual void addActorEntersRegionListener(fw::Ref<Actor> region, fw::Callable fn);
-    virtual void addActorExitsRegionListener(fw::Ref<Actor> region, fw::Callable fn);
-    virtual void addActorPositionListener(fw::Ref<Actor> actor, fw::Callable fn);
-    virtual void addActorTypeGroupPositionListener(int typeOrGroupID, fw::Callable fn);
-    virtual void addSwipeListener(fw::Callable fn);
+    virtual void addWhenUpdatedListener(fw::Ref<Actor> actor, UpdateListener fn);
+    virtual void addWhenDrawingListener(fw::Ref<Actor> actor, DrawingListener fn);
+    virtual void addActorEntersRegionListener(fw::Ref<Actor> region, ActorListener fn);
+    virtual void addActorExitsRegionListener(fw::Ref<Actor> region, ActorListener fn);
+    virtual void addActorPositionListener(fw::Ref<Actor> actor, PositionListener fn);
+    virtual void addActorTypeGroupPositionListener(int typeOrGroupID, TypeGroupPositionListener fn);
+    virtual void addSwipeListener(ListListener fn);
     // Multi-touch is not reported: these three accept their listener and do nothing.
-    virtual void addMultiTouchStartListener(fw::Callable fn);
-    virtual void addMultiTouchMoveListener(fw::Callable fn);
-    virtual void addMultiTouchEndListener(fw::Callable fn);
-    virtual void addKeyStateListener(const std::string& control, fw::Callable fn);
-    virtual void addAnyKeyPressedListener(fw::Callable fn);
-    virtual void addAnyKeyReleasedListener(fw::Callable fn);
-    virtual void addAnyGamepadPressedListener(fw::Callable fn);
-    virtual void addAnyGamepadReleasedListener(fw::Callable fn);
-    virtual void addMousePressedListener(fw::Callable fn);
-    virtual void addMouseReleasedListener(fw::Callable fn);
-    virtual void addMouseMovedListener(fw::Callable fn);
-    virtual void addMouseDraggedListener(fw::Callable fn);
-    virtual void addMouseOverActorListener(fw::Ref<Actor> actor, fw::Callable fn);
+    virtual void addMultiTouchStartListener(EventListener fn);
+    virtual void addMultiTouchMoveListener(EventListener fn);
+    virtual void addMultiTouchEndListener(EventListener fn);
+    virtual void addKeyStateListener(const std::string& control, KeyStateListener fn);
+    virtual void addAnyKeyPressedListener(EventListener fn);
+    virtual void addAnyKeyReleasedListener(EventListener fn);
+    virtual void addAnyGamepadPressedListener(GamepadListener fn);
+    virtual void addAnyGamepadReleasedListener(GamepadListener fn);
+    virtual void addMousePressedListener(ListListener fn);
+    virtual void addMouseReleasedListener(ListListener fn);
+    virtual void addMouseMovedListener(ListListener fn);
+    virtual void addMouseDraggedListener(ListListener fn);
+    virtual void addMouseOverActorListener(fw::Ref<Actor> actor, MouseOverListener fn);
     // Listens to changes of one property, or of two (a second name that is
     // not null): a listener that removes itself from one list then leaves the
     // other too. Listeners are called with (value, list).
     virtual void addPropertyChangeListener(const std::string& propertyKey, const fw::Dynamic& propertyKey2,
-                                           fw::Callable fn);
+                                           PropertyListener fn);
     // Calls the listeners of a property; a listener may remove itself.
     virtual void propertyChanged(const std::string& propertyKey, const fw::Dynamic& value);
-    virtual void addCollisionListener(fw::Ref<Actor> actor, fw::Callable fn);
-    virtual void addSceneCollisionListener(int firstID, int secondID, fw::Callable fn);
+    virtual void addCollisionListener(fw::Ref<Actor> actor, CollisionListener fn);
+    virtual void addSceneCollisionListener(int firstID, int secondID, CollisionListener fn);
     // Keyed by the actor type or group object itself.
-    virtual void addWhenTypeGroupCreatedListener(const fw::ObjectPtr& typeOrGroup, fw::Callable fn);
-    virtual void addWhenTypeGroupKilledListener(const fw::ObjectPtr& typeOrGroup, fw::Callable fn);
-    virtual void addSoundListener(const fw::ObjectPtr& sound, fw::Callable fn);
-    virtual void addFocusChangeListener(fw::Callable fn);
-    virtual void addPauseListener(fw::Callable fn);
+    virtual void addWhenTypeGroupCreatedListener(const fw::ObjectPtr& typeOrGroup, ActorListener fn);
+    virtual void addWhenTypeGroupKilledListener(const fw::ObjectPtr& typeOrGroup, ActorListener fn);
+    virtual void addSoundListener(const fw::ObjectPtr& sound, ListListener fn);
+    virtual void addFocusChangeListener(FlagListener fn);
+    virtual void addPauseListener(FlagListener fn);
 
     // Disables this script's behaviour (in the scene's behaviours here; an
     // actor script disables it on its actor).
@@ -183,13 +249,49 @@ public:
     // the error text, and leaves the script uninitialised.
     void runInit(const std::string& behaviorName);
 
+private:
+    // Takes a listener that left `current` out of the other list of its
+    // two-name registration, and forgets the pair.
+    void forgetPair(const fw::Dynamic& listener, const fw::Array* current);
+
+public:
+
     // ---- for game classes ---------------------------------------------------------
-    // True while the script's behaviour (its wrapper) is enabled; false without one.
+    // False while the script's behaviour (its wrapper) is disabled; true
+    // when enabled or when the script has no behaviour.
     bool wrapperEnabled() const;
-    // Wraps a typed listener so that it does nothing (and returns a default
-    // value) while the behaviour is disabled. Hand the result to a
-    // registration, which keeps the script alive with it.
+    // Wraps a callable so that it does nothing (and returns a default value)
+    // while the behaviour is disabled. Registrations do this by themselves;
+    // use it for functions handed elsewhere.
     template <class F> auto guard(F&& f) { return guardImpl(std::function(std::forward<F>(f))); }
+
+    // Writes one of this script's declared fields and announces the change
+    // (propertyChanged with the field's own name and the new value):
+    //     set(_CanJump, true);
+    // A member that is not a declared field of the class is a programming
+    // error (std::logic_error).
+    template <class T, class V> void set(T& field, V&& value)
+    {
+        field = std::forward<V>(value);
+        propertyChanged(declaredName(&field), fw::Conv<T>::to(field));
+    }
+    // The declared name of one of this script's fields, given the field.
+    const std::string& declaredName(const void* field) const;
+
+    // A message to the named behaviour of an actor (its say), the arguments
+    // given as they are. say<R> converts the answer strictly: a number or
+    // boolean answer of another kind, or none, throws "Invalid Cast"; a text
+    // answer that is missing gives "". Without R the answer is as it came.
+    template <class R = fw::Dynamic, class... Args>
+    static R sayTo(fw::Ref<Actor> actor, const std::string& behaviorName, const std::string& message,
+                   Args&&... args)
+    {
+        return strictAnswer<R>(sayToActor(actor, behaviorName, message,
+                                          fw::newArray({fw::Dynamic(std::forward<Args>(args))...})));
+    }
+    // An actor value counts as true when it is the boolean true or the text
+    // "true"; absent values, false, 1 and any other text do not.
+    static bool valueIsTrue(fw::Ref<Actor> actor, const std::string& actorValueName);
     // The function value a registration stores: a function value as it is; a
     // callable made into one by fw::Callable gets hold of this script, so
     // the script lives as long as the function is kept anywhere.
@@ -197,10 +299,12 @@ public:
 
     // ---- statics: shared by all scripts -------------------------------------------
     static Engine* engine; // set by the engine's constructor
-    static constexpr int FRONT = 0;
-    static constexpr int MIDDLE = 1;
-    static constexpr int BACK = 2;
-    static constexpr int CHANNELS = 32;
+    // Layer positions for actor creation and the number of sound channels;
+    // scripts may write them by name.
+    static int FRONT;    // 0: the top layer
+    static int MIDDLE;   // 1: the middle layer
+    static int BACK;     // 2: the bottom layer
+    static int CHANNELS; // 32
     static std::shared_ptr<Actor> lastCreatedActor;
     static b2Joint* lastCreatedJoint;
     static std::shared_ptr<Region> lastCreatedRegion;
@@ -295,8 +399,10 @@ public:
     // A task calling `action` with itself after `delay` ms (truncated to whole
     // ms), once or every `interval` ms, added to the engine's tasks. Bound to
     // `actor` when given: it ends with the actor and waits while it is paused.
-    static std::shared_ptr<TimedTask> runLater(double delay, fw::Callable action, fw::Ref<Actor> actor = nullptr);
-    static std::shared_ptr<TimedTask> runPeriodically(double interval, fw::Callable action,
+    // The action may leave the task parameter off: runLater(75, [this] {...}, actor).
+    // Tasks run whether or not the behaviour is enabled.
+    static std::shared_ptr<TimedTask> runLater(double delay, TaskAction action, fw::Ref<Actor> actor = nullptr);
+    static std::shared_ptr<TimedTask> runPeriodically(double interval, TaskAction action,
                                                       fw::Ref<Actor> actor = nullptr);
     static int getStepSize();
 
@@ -334,7 +440,8 @@ public:
     static std::shared_ptr<ActorType> getActorType(int ID);
     static std::shared_ptr<ActorType> getActorTypeByName(const std::string& name);
     static std::vector<std::shared_ptr<ActorType>> getAllActorTypes();
-    static std::vector<std::shared_ptr<Actor>> getActorsOfType(const std::shared_ptr<ActorType>& type);
+    // The engine's own list (Engine::getActorsOfType).
+    static std::shared_ptr<std::vector<std::shared_ptr<Actor>>> getActorsOfType(const std::shared_ptr<ActorType>& type);
     static std::shared_ptr<Actor> getActor(int ID);
     static std::shared_ptr<Group> getActorGroup(int ID);
     // The group of that name, else the actors' group, never null while it exists.
@@ -696,7 +803,20 @@ protected:
     static void declareTiles(Builder& b);
     static void declareServices(Builder& b);
 
+    // The answer of a message, converted as say<R> describes.
+    template <class R> static R strictAnswer(const fw::Dynamic& answer)
+    {
+        if constexpr (std::is_same_v<R, fw::Dynamic>) return answer;
+        else if constexpr (std::is_same_v<R, std::string>) return answer.isNull() ? std::string() : answer.asString();
+        else if constexpr (std::is_same_v<R, bool>) return answer.asBool();
+        else if constexpr (std::is_integral_v<R>) return R(answer.asInt());
+        else if constexpr (std::is_floating_point_v<R>) return R(answer.asFloat());
+        else return fw::Conv<R>::from(answer);
+    }
+
 private:
+    static fw::Dynamic sayToActor(fw::Ref<Actor> actor, const std::string& behaviorName, const std::string& message,
+                                  const fw::ArrayPtr& args);
     template <class R, class... A> std::function<R(A...)> guardImpl(std::function<R(A...)> f)
     {
         return [this, f = std::move(f)](A... a) -> R {
@@ -711,17 +831,17 @@ private:
     // The function to register, or null (traced) for a null one. `hold`:
     // whether a function made from a callable keeps the script alive (not
     // for the script's own lists, which it owns).
-    fw::Dynamic listenerOf(const fw::Callable& fn, bool hold = true);
+    fw::Dynamic listenerOf(const ListenerFn& fn, bool hold = true);
     void traceNullTarget(const char* what);
     void recordWithOwnActor(const fw::ArrayPtr& list, const fw::Dynamic& fn);
     void addTo(const fw::ArrayPtr& list, const fw::Dynamic& fn);
-    void addToEngine(fw::ArrayPtr Engine::*list, const fw::Callable& fn);
+    void addToEngine(fw::ArrayPtr Engine::*list, const ListenerFn& fn);
     // Traces a null actor; true when the listener was added.
-    bool addToActor(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*list, const fw::Callable& fn);
+    bool addToActor(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*list, const ListenerFn& fn);
     void addToActorOrEngine(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*actorList, fw::ArrayPtr Engine::*engineList,
-                            const fw::Callable& fn);
-    void addNative(int metaType, int type, fw::Callable fn);
-    void addKeyed(const fw::ObjectMapPtr& map, const fw::ObjectPtr& key, fw::Callable fn);
+                            const ListenerFn& fn);
+    void addNative(int metaType, int type, const ListenerFn& fn);
+    void addKeyed(const fw::ObjectMapPtr& map, const fw::ObjectPtr& key, const ListenerFn& fn);
 };
 
 } // namespace brisane

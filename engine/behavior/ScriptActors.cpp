@@ -117,7 +117,7 @@ std::shared_ptr<ActorType> Script::getActorTypeByName(const std::string& name)
 
 std::vector<std::shared_ptr<ActorType>> Script::getAllActorTypes() { return Data::get()->getAllActorTypes(); }
 
-std::vector<std::shared_ptr<Actor>> Script::getActorsOfType(const std::shared_ptr<ActorType>& type)
+std::shared_ptr<std::vector<std::shared_ptr<Actor>>> Script::getActorsOfType(const std::shared_ptr<ActorType>& type)
 {
     return theEngine().getActorsOfType(type);
 }
@@ -251,7 +251,7 @@ void Script::declareActors(Builder& b)
         .staticMethod("getActorTypeByName", &Script::getActorTypeByName)
         .staticMethod("getAllActorTypes", +[] { return toArray(getAllActorTypes()); })
         .staticMethod("getActorsOfType",
-                      +[](const std::shared_ptr<ActorType>& type) { return toArray(getActorsOfType(type)); })
+                      +[](const std::shared_ptr<ActorType>& type) { return toArray(*getActorsOfType(type)); })
         .staticMethod("getActor", &Script::getActor)
         .staticMethod("getActorGroup", &Script::getActorGroup)
         .staticMethod("getGroupByName", &Script::getGroupByName)

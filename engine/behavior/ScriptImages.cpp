@@ -208,9 +208,9 @@ void Script::attachImageToActor(const Wrapper& img, fw::Ref<Actor> actor, double
     Actor& a = *actor;
     if (pos == 2) a.addChildAt(img, 0);
     else a.addChild(img);
-    // The actor's size in game units times the scale is its size in pixels.
+    // The actor's size is taken times the scale twice.
     const double S = Engine::SCALE;
-    place(img, px(x) - a.getWidth() * S * 0.5, px(y) - a.getHeight() * S * 0.5);
+    place(img, px(x) - a.getWidth() * S * S * 0.5, px(y) - a.getHeight() * S * S * 0.5);
     if (!a.attachedImages) a.attachedImages = fw::newArray();
     a.attachedImages->push_back(fw::Conv<Wrapper>::to(img));
 }
@@ -293,7 +293,10 @@ void Script::setOriginForImage(const Wrapper& img, double x, double y)
     img->setOrigin(x, y);
 }
 
-void Script::clearFiltersForImage(const Wrapper&) {}
+void Script::clearFiltersForImage(const Wrapper& img)
+{
+    if (img) img->filters = fw::newArray();
+}
 void Script::setFilterForImage(const Wrapper&, const fw::Dynamic&) {}
 void Script::filterImage(const Wrapper&, const fw::Dynamic&) {}
 
@@ -421,8 +424,10 @@ void Script::drawImageOnImage(const Image& source, const Image& destination, dou
         destination->copyPixels(*source, dummyRect, dummyPoint, true);
         return;
     }
+    // On this path the position is taken times the scale a second time.
+    const double S = Engine::SCALE;
     fw::Matrix m;
-    m.translate(X, Y);
+    m.translate(X * S, Y * S);
     destination->draw(source, m, blendMode, std::nullopt, false);
 }
 

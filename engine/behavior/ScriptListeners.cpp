@@ -66,14 +66,27 @@ void Script::traceNullTarget(const char* what)
               "Error in " + behaviorClassName() + ": Cannot add listener function to null " + what + ".");
 }
 
-fw::Dynamic Script::listenerOf(const fw::Callable& fn, bool hold)
+fw::Dynamic Script::listenerOf(const ListenerFn& fn, bool hold)
 {
     if (fn.value.isNull()) {
         fw::trace(fw::Pos{"Script", __LINE__},
                   "Error in " + behaviorClassName() + ": Cannot add a null listener function.");
         return {};
     }
-    return hold ? closure(fn) : fn.value;
+    if (!fn.fromCode || !fn.value.isFunction()) return fn.value;
+    // Made from game code: held with its script (unless the script's own
+    // list keeps it) and, unless registered unguarded, quiet while the
+    // behaviour is disabled.
+    std::shared_ptr<Object> self = hold ? weak_from_this().lock() : nullptr;
+    fw::FunctionPtr inner = fn.value.asFunction();
+    if (!fn.guarded) {
+        if (!self) return fn.value;
+        return fw::Dynamic(
+            fw::makeFunction([self, inner](std::span<const fw::Dynamic> args) { return inner->fn(args); }));
+    }
+    return fw::Dynamic(fw::makeFunction([this, self, inner](std::span<const fw::Dynamic> args) {
+        return wrapperEnabled() ? inner->fn(args) : fw::Dynamic();
+    }));
 }
 
 void Script::recordWithOwnActor(const fw::ArrayPtr& list, const fw::Dynamic& fn)
@@ -88,13 +101,13 @@ void Script::addTo(const fw::ArrayPtr& list, const fw::Dynamic& fn)
     recordWithOwnActor(list, fn);
 }
 
-void Script::addToEngine(fw::ArrayPtr Engine::*list, const fw::Callable& fn)
+void Script::addToEngine(fw::ArrayPtr Engine::*list, const ListenerFn& fn)
 {
     fw::Dynamic f = listenerOf(fn);
     if (!f.isNull()) addTo(engineList(list), f);
 }
 
-bool Script::addToActor(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*list, const fw::Callable& fn)
+bool Script::addToActor(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*list, const ListenerFn& fn)
 {
     if (!actor) {
         traceNullTarget("actor");
@@ -108,7 +121,7 @@ bool Script::addToActor(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*list, const f
 }
 
 void Script::addToActorOrEngine(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*actorList,
-                                fw::ArrayPtr Engine::*engineListOf, const fw::Callable& fn)
+                                fw::ArrayPtr Engine::*engineListOf, const ListenerFn& fn)
 {
     // No actor: the script's own actor, or the engine in a scene script.
     if (!actor) {
@@ -122,14 +135,14 @@ void Script::addToActorOrEngine(fw::Ref<Actor> actor, fw::ArrayPtr Actor::*actor
     addTo(actor ? (*actor).*actorList : engineList(engineListOf), f);
 }
 
-void Script::addNative(int metaType, int type, fw::Callable fn)
+void Script::addNative(int metaType, int type, const ListenerFn& fn)
 {
     fw::Dynamic f = listenerOf(fn);
     if (f.isNull()) return;
     theEngine().nativeListeners.push_back(std::make_shared<NativeListener>(metaType, type, f));
 }
 
-void Script::addKeyed(const fw::ObjectMapPtr& map, const fw::ObjectPtr& key, fw::Callable fn)
+void Script::addKeyed(const fw::ObjectMapPtr& map, const fw::ObjectPtr& key, const ListenerFn& fn)
 {
     fw::Dynamic f = listenerOf(fn);
     if (f.isNull()) return;
@@ -138,77 +151,77 @@ void Script::addKeyed(const fw::ObjectMapPtr& map, const fw::ObjectPtr& key, fw:
 
 // ---- native events ---------------------------------------------------------------------
 
-void Script::addMobileKeyboardListener(int type, fw::Callable fn)
+void Script::addMobileKeyboardListener(int type, TextListener fn)
 {
-    addNative(EventMaster::TYPE_KEYBOARD, type, std::move(fn));
+    addNative(EventMaster::TYPE_KEYBOARD, type, fn);
 }
 
-void Script::addMobileAdListener(int type, fw::Callable fn) { addNative(EventMaster::TYPE_ADS, type, std::move(fn)); }
+void Script::addMobileAdListener(int type, Listener<> fn) { addNative(EventMaster::TYPE_ADS, type, fn); }
 
-void Script::addGameCenterListener(int type, fw::Callable fn)
+void Script::addGameCenterListener(int type, TextListener fn)
 {
-    addNative(EventMaster::TYPE_GAMECENTER, type, std::move(fn));
+    addNative(EventMaster::TYPE_GAMECENTER, type, fn);
 }
 
 // ---- actors and regions ------------------------------------------------------------------
 
-void Script::addWhenCreatedListener(fw::Ref<Actor> actor, fw::Callable fn)
+void Script::addWhenCreatedListener(fw::Ref<Actor> actor, ListListener fn)
 {
     addToActor(actor, &Actor::whenCreatedListeners, fn);
 }
 
-void Script::addWhenKilledListener(fw::Ref<Actor> actor, fw::Callable fn)
+void Script::addWhenKilledListener(fw::Ref<Actor> actor, ListListener fn)
 {
     addToActor(actor, &Actor::whenKilledListeners, fn);
 }
 
-void Script::addWhenUpdatedListener(fw::Ref<Actor> actor, fw::Callable fn)
+void Script::addWhenUpdatedListener(fw::Ref<Actor> actor, UpdateListener fn)
 {
     addToActorOrEngine(actor, &Actor::whenUpdatedListeners, &Engine::whenUpdatedListeners, fn);
 }
 
-void Script::addWhenDrawingListener(fw::Ref<Actor> actor, fw::Callable fn)
+void Script::addWhenDrawingListener(fw::Ref<Actor> actor, DrawingListener fn)
 {
     addToActorOrEngine(actor, &Actor::whenDrawingListeners, &Engine::whenDrawingListeners, fn);
 }
 
-void Script::addActorEntersRegionListener(fw::Ref<Actor> region, fw::Callable fn)
+void Script::addActorEntersRegionListener(fw::Ref<Actor> region, ActorListener fn)
 {
     if (!region) return traceNullTarget("region");
     fw::Dynamic f = listenerOf(fn);
     if (!f.isNull()) addTo(regionList(*region, "whenActorEntersListeners"), f);
 }
 
-void Script::addActorExitsRegionListener(fw::Ref<Actor> region, fw::Callable fn)
+void Script::addActorExitsRegionListener(fw::Ref<Actor> region, ActorListener fn)
 {
     if (!region) return traceNullTarget("region");
     fw::Dynamic f = listenerOf(fn);
     if (!f.isNull()) addTo(regionList(*region, "whenActorExitsListeners"), f);
 }
 
-void Script::addActorPositionListener(fw::Ref<Actor> actor, fw::Callable fn)
+void Script::addActorPositionListener(fw::Ref<Actor> actor, PositionListener fn)
 {
     if (addToActor(actor, &Actor::positionListeners, fn)) actor->positionListenerCount += 1;
 }
 
-void Script::addActorTypeGroupPositionListener(int typeOrGroupID, fw::Callable fn)
+void Script::addActorTypeGroupPositionListener(int typeOrGroupID, TypeGroupPositionListener fn)
 {
     fw::Dynamic f = listenerOf(fn);
     if (f.isNull()) return;
     addTo(listUnder(*ensureMap(theEngine().typeGroupPositionListeners), typeOrGroupID), f);
 }
 
-void Script::addMouseOverActorListener(fw::Ref<Actor> actor, fw::Callable fn)
+void Script::addMouseOverActorListener(fw::Ref<Actor> actor, MouseOverListener fn)
 {
     addToActor(actor, &Actor::mouseOverListeners, fn);
 }
 
-void Script::addCollisionListener(fw::Ref<Actor> actor, fw::Callable fn)
+void Script::addCollisionListener(fw::Ref<Actor> actor, CollisionListener fn)
 {
     if (addToActor(actor, &Actor::collisionListeners, fn)) actor->collisionListenerCount += 1;
 }
 
-void Script::addSceneCollisionListener(int firstID, int secondID, fw::Callable fn)
+void Script::addSceneCollisionListener(int firstID, int secondID, CollisionListener fn)
 {
     fw::Dynamic f = listenerOf(fn);
     if (f.isNull()) return;
@@ -223,25 +236,25 @@ void Script::addSceneCollisionListener(int firstID, int secondID, fw::Callable f
     }
 }
 
-void Script::addWhenTypeGroupCreatedListener(const fw::ObjectPtr& typeOrGroup, fw::Callable fn)
+void Script::addWhenTypeGroupCreatedListener(const fw::ObjectPtr& typeOrGroup, ActorListener fn)
 {
-    addKeyed(ensureMap(theEngine().whenTypeGroupCreatedListeners), typeOrGroup, std::move(fn));
+    addKeyed(ensureMap(theEngine().whenTypeGroupCreatedListeners), typeOrGroup, fn);
 }
 
-void Script::addWhenTypeGroupKilledListener(const fw::ObjectPtr& typeOrGroup, fw::Callable fn)
+void Script::addWhenTypeGroupKilledListener(const fw::ObjectPtr& typeOrGroup, ActorListener fn)
 {
-    addKeyed(ensureMap(theEngine().whenTypeGroupDiesListeners), typeOrGroup, std::move(fn));
+    addKeyed(ensureMap(theEngine().whenTypeGroupDiesListeners), typeOrGroup, fn);
 }
 
 // ---- input ----------------------------------------------------------------------------
 
-void Script::addSwipeListener(fw::Callable fn) { addToEngine(&Engine::whenSwipedListeners, fn); }
+void Script::addSwipeListener(ListListener fn) { addToEngine(&Engine::whenSwipedListeners, fn); }
 
-void Script::addMultiTouchStartListener(fw::Callable) {}
-void Script::addMultiTouchMoveListener(fw::Callable) {}
-void Script::addMultiTouchEndListener(fw::Callable) {}
+void Script::addMultiTouchStartListener(EventListener) {}
+void Script::addMultiTouchMoveListener(EventListener) {}
+void Script::addMultiTouchEndListener(EventListener) {}
 
-void Script::addKeyStateListener(const std::string& control, fw::Callable fn)
+void Script::addKeyStateListener(const std::string& control, KeyStateListener fn)
 {
     fw::Dynamic f = listenerOf(fn);
     if (f.isNull()) return;
@@ -251,26 +264,26 @@ void Script::addKeyStateListener(const std::string& control, fw::Callable fn)
     addTo(list, f);
 }
 
-void Script::addAnyKeyPressedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyKeyPressedListeners, fn); }
+void Script::addAnyKeyPressedListener(EventListener fn) { addToEngine(&Engine::whenAnyKeyPressedListeners, fn); }
 
-void Script::addAnyKeyReleasedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyKeyReleasedListeners, fn); }
+void Script::addAnyKeyReleasedListener(EventListener fn) { addToEngine(&Engine::whenAnyKeyReleasedListeners, fn); }
 
-void Script::addAnyGamepadPressedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyGamepadPressedListeners, fn); }
+void Script::addAnyGamepadPressedListener(GamepadListener fn) { addToEngine(&Engine::whenAnyGamepadPressedListeners, fn); }
 
-void Script::addAnyGamepadReleasedListener(fw::Callable fn) { addToEngine(&Engine::whenAnyGamepadReleasedListeners, fn); }
+void Script::addAnyGamepadReleasedListener(GamepadListener fn) { addToEngine(&Engine::whenAnyGamepadReleasedListeners, fn); }
 
-void Script::addMousePressedListener(fw::Callable fn) { addToEngine(&Engine::whenMousePressedListeners, fn); }
+void Script::addMousePressedListener(ListListener fn) { addToEngine(&Engine::whenMousePressedListeners, fn); }
 
-void Script::addMouseReleasedListener(fw::Callable fn) { addToEngine(&Engine::whenMouseReleasedListeners, fn); }
+void Script::addMouseReleasedListener(ListListener fn) { addToEngine(&Engine::whenMouseReleasedListeners, fn); }
 
-void Script::addMouseMovedListener(fw::Callable fn) { addToEngine(&Engine::whenMouseMovedListeners, fn); }
+void Script::addMouseMovedListener(ListListener fn) { addToEngine(&Engine::whenMouseMovedListeners, fn); }
 
-void Script::addMouseDraggedListener(fw::Callable fn) { addToEngine(&Engine::whenMouseDraggedListeners, fn); }
+void Script::addMouseDraggedListener(ListListener fn) { addToEngine(&Engine::whenMouseDraggedListeners, fn); }
 
 // ---- properties, sound, focus, pause ---------------------------------------------------------
 
 void Script::addPropertyChangeListener(const std::string& propertyKey, const fw::Dynamic& propertyKey2,
-                                       fw::Callable fn)
+                                       PropertyListener fn)
 {
     fw::Dynamic f = listenerOf(fn, false);
     if (f.isNull()) return;
@@ -288,14 +301,14 @@ void Script::addPropertyChangeListener(const std::string& propertyKey, const fw:
     checkProperties = true;
 }
 
-void Script::addSoundListener(const fw::ObjectPtr& sound, fw::Callable fn)
+void Script::addSoundListener(const fw::ObjectPtr& sound, ListListener fn)
 {
-    addKeyed(ensureMap(theEngine().soundListeners), sound, std::move(fn));
+    addKeyed(ensureMap(theEngine().soundListeners), sound, fn);
 }
 
-void Script::addFocusChangeListener(fw::Callable fn) { addToEngine(&Engine::whenFocusChangedListeners, fn); }
+void Script::addFocusChangeListener(FlagListener fn) { addToEngine(&Engine::whenFocusChangedListeners, fn); }
 
-void Script::addPauseListener(fw::Callable fn) { addToEngine(&Engine::whenPausedListeners, fn); }
+void Script::addPauseListener(FlagListener fn) { addToEngine(&Engine::whenPausedListeners, fn); }
 
 // ---- by-name table ------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
 #include "engine/behavior/WebRequest.h"
 #include "engine/utils/ColorMatrix.h"
 #include "engine/utils/Encodings.h"
@@ -23,6 +24,7 @@ namespace {
 
 // The status-sharing page that simpleTweet opens.
 const char* const kShareAddress = "https://twitter.com/home?status=";
+constexpr int kPostTimeMs = 500; // a post is closed this long after it starts
 
 std::span<const uint8_t> bytesOf(const std::string& s)
 {
@@ -42,11 +44,12 @@ fw::Dynamic completionEvent(const std::string& data)
     return fw::Dynamic(fw::newAnon({{"type", std::string("complete")}, {"target", fw::Dynamic(loader)}}));
 }
 
-void request(const std::string& url, const std::optional<std::string>& form, const fw::Callable& handler)
+// Starts the request; its number, or 0 when it could not be made.
+int request(const std::string& url, const std::optional<std::string>& form, const fw::Callable& handler)
 {
     fw::Dynamic fn = handler.value;
     std::string error;
-    const bool started = WebRequest::start(
+    const int started = WebRequest::start(
         url, form,
         [fn, url](const WebRequest::Result& r) {
             if (!r.ok) {
@@ -59,6 +62,7 @@ void request(const std::string& url, const std::optional<std::string>& form, con
         },
         error);
     if (!started) cannotOpen(error, __LINE__);
+    return started;
 }
 
 // A descriptor of `name` and the 20 values of the matrix, which first get
@@ -106,7 +110,11 @@ void Script::visitURL(const std::string& url, fw::Callable handler) { request(ur
 
 void Script::postToURL(const std::string& url, const fw::Dynamic& data, fw::Callable handler)
 {
-    request(url, data.isNull() ? std::string() : WebRequest::encodeForm(data.toString()), handler);
+    const int id = request(url, data.isNull() ? std::string() : WebRequest::encodeForm(data.toString()), handler);
+    // A post gets 500 ms of game time: then it is closed, answered or not.
+    if (id && engine)
+        engine->addTask(std::make_shared<TimedTask>(fw::Callable([id](fw::Dynamic) { WebRequest::close(id); }),
+                                                    kPostTimeMs, false));
 }
 
 void Script::defaultURLHandler(const fw::Dynamic& event)

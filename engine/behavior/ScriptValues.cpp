@@ -52,10 +52,10 @@ int wholeMs(double ms)
     return int(ms);
 }
 
-std::shared_ptr<TimedTask> addTask(double ms, fw::Callable action, fw::Ref<Actor> actor, bool repeats)
+std::shared_ptr<TimedTask> addTask(double ms, const TaskAction& action, fw::Ref<Actor> actor, bool repeats)
 {
     Engine& e = Script::theEngine();
-    auto task = std::make_shared<TimedTask>(std::move(action), wholeMs(ms), repeats, actor.lock());
+    auto task = std::make_shared<TimedTask>(fw::Callable(action.value), wholeMs(ms), repeats, actor.lock());
     e.addTask(task);
     return task;
 }
@@ -171,14 +171,14 @@ fw::Dynamic Script::sayToScene(const std::string& behaviorName, const std::strin
 
 // ---- timing ------------------------------------------------------------------------------------
 
-std::shared_ptr<TimedTask> Script::runLater(double delay, fw::Callable action, fw::Ref<Actor> actor)
+std::shared_ptr<TimedTask> Script::runLater(double delay, TaskAction action, fw::Ref<Actor> actor)
 {
-    return addTask(delay, std::move(action), actor, false);
+    return addTask(delay, action, actor, false);
 }
 
-std::shared_ptr<TimedTask> Script::runPeriodically(double interval, fw::Callable action, fw::Ref<Actor> actor)
+std::shared_ptr<TimedTask> Script::runPeriodically(double interval, TaskAction action, fw::Ref<Actor> actor)
 {
-    return addTask(interval, std::move(action), actor, true);
+    return addTask(interval, action, actor, true);
 }
 
 int Script::getStepSize() { return Engine::STEP_SIZE; }

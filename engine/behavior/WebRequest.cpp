@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cctype>
 #include <memory>
 #include <mutex>
@@ -19,12 +20,16 @@ struct Shared {
     std::mutex mutex;
     bool finished = false;
     WebRequest::Result result;
+    std::atomic<bool> closed{false}; // set by close(): the transfer gives up
 };
 
 struct Pending {
+    int id;
     std::shared_ptr<Shared> shared;
     WebRequest::Done done;
 };
+
+int lastID = 0;
 
 std::vector<Pending>& pendingList()
 {
@@ -65,7 +70,13 @@ size_t collect(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-WebRequest::Result fetch(const std::string& url, const std::optional<std::string>& form)
+// Ends the transfer of a closed request.
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Shared*>(user)->closed.load() ? 1 : 0;
+}
+
+WebRequest::Result fetch(const std::string& url, const std::optional<std::string>& form, Shared& shared)
 {
     WebRequest::Result r;
     CURL* curl = curl_easy_init();
@@ -89,6 +100,9 @@ WebRequest::Result fetch(const std::string& url, const std::optional<std::string
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.data);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shared);
     if (form) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(form->size()));
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, form->c_str());
@@ -142,24 +156,37 @@ bool WebRequest::isWebAddress(const std::string& url)
     return true;
 }
 
-bool WebRequest::start(const std::string& url, const std::optional<std::string>& form, Done done, std::string& error)
+int WebRequest::start(const std::string& url, const std::optional<std::string>& form, Done done, std::string& error)
 {
     if (!isWebAddress(url)) {
         error = "not an http or https address: " + url;
-        return false;
+        return 0;
     }
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     auto shared = std::make_shared<Shared>();
     std::thread([shared, url, form] {
-        Result r = fetch(url, form);
+        Result r = fetch(url, form, *shared);
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->result = std::move(r);
         shared->finished = true;
     }).detach();
-    pendingList().push_back({shared, std::move(done)});
+    const int id = ++lastID;
+    pendingList().push_back({id, shared, std::move(done)});
     startPump();
-    return true;
+    return id;
+}
+
+void WebRequest::close(int request)
+{
+    auto& list = pendingList();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->id != request) continue;
+        it->shared->closed = true;
+        list.erase(it);
+        if (list.empty()) stopPump();
+        return;
+    }
 }
 
 void WebRequest::poll()

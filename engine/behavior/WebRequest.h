@@ -25,9 +25,13 @@ public:
     // An address with the scheme http or https and no blank or control character.
     static bool isWebAddress(const std::string& url);
     // Starts a request; `done` runs once on the main thread when it ends.
-    // A POST sends `form` (already encoded). False, with the reason in
-    // `error`, for an address that is not a web address.
-    static bool start(const std::string& url, const std::optional<std::string>& form, Done done, std::string& error);
+    // A POST sends `form` (already encoded). Returns the request's number
+    // (above 0), or 0, with the reason in `error`, for an address that is
+    // not a web address.
+    static int start(const std::string& url, const std::optional<std::string>& form, Done done, std::string& error);
+    // Closes the request: its transfer is abandoned and `done` never runs.
+    // A request already handed back, or an unknown number, is ignored.
+    static void close(int request);
     // Hands finished requests to their `done` (the enter-frame pass calls it).
     static void poll();
     // Requests not yet handed back.

@@ -5,14 +5,18 @@
 #include "engine/input/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/Universal.h"
 #include "engine/input/JoystickButton.h"
 #include "framework/display/KeyboardEvent.h"
 #include "framework/display/MouseEvent.h"
 #include "framework/display/Stage.h"
+#include "framework/display/TouchEvent.h"
 #include "framework/rt/Listeners.h"
 #include "framework/rt/Reflect.h"
 #include "framework/system/JoystickEvent.h"
+#include "framework/system/Multitouch.h"
 #include "framework/system/SharedObject.h"
+#include "framework/system/SwipeRecognizer.h"
 
 namespace brisane {
 
@@ -52,8 +56,17 @@ fw::StringMapPtr Input::_joyControlMap = fw::newStringMap();
 std::map<std::string, Input::ButtonList> Input::_controlButtonMap;
 fw::StringMapPtr Input::_control = fw::newStringMap();
 
+namespace {
+std::shared_ptr<fw::SwipeRecognizer>& swipeRecognizer()
+{
+    static std::shared_ptr<fw::SwipeRecognizer> recognizer;
+    return recognizer;
+}
+} // namespace
+
 void Input::resetStatics()
 {
+    swipeRecognizer().reset();
     keyString.clear();
     lastEvent = fw::Dynamic();
     lastKey = 0;
@@ -309,7 +322,25 @@ void Input::enable()
     listen<fw::Event, &Input::onRightMouseUp>("rightMouseUp", 2);
     listen<fw::Event, &Input::onMiddleMouseDown>("middleMouseDown", 2);
     listen<fw::Event, &Input::onMiddleMouseUp>("middleMouseUp", 2);
-    multiTouchEnabled = false; // the framework reports no touch screen
+    multiTouchEnabled = fw::Multitouch::supportsTouchEvents();
+    if (multiTouchEnabled) {
+        multiTouchPoints = fw::newStringMap();
+        fw::Multitouch::inputMode = fw::MultitouchInputMode::TOUCH_POINT;
+        listen<fw::Event, &Input::onTouchBegin>(fw::TouchEvent::TOUCH_BEGIN, 0);
+        listen<fw::Event, &Input::onTouchMove>(fw::TouchEvent::TOUCH_MOVE, 0);
+        listen<fw::Event, &Input::onTouchEnd>(fw::TouchEvent::TOUCH_END, 0);
+    }
+    // The swipe recogniser follows the pointer over the engine's root sprite.
+    std::shared_ptr<fw::DisplayObject> target;
+    if (Engine::engine && Engine::engine->root) target = Engine::engine->root;
+    else target = std::dynamic_pointer_cast<fw::DisplayObject>(Engine::stage->weak_from_this().lock());
+    if (target) {
+        swipeRecognizer() = std::make_shared<fw::SwipeRecognizer>(target);
+        swipeRecognizer()->on(fw::SwipeEvent::SWIPE, [](fw::Event& e) {
+            const fw::Point v = static_cast<fw::SwipeEvent&>(e).velocity;
+            onSwipe(v.x, v.y);
+        });
+    }
     mouseX = mouseY = 0;
     accelX = accelY = accelZ = 0;
     swipeDirection = -1;

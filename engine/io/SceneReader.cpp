@@ -85,9 +85,15 @@ void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, doub
     const double n = XmlAccess::toFloat(pieces.front());
     const size_t pairs = (pieces.size() - 1) / 2;
     // Security check: a count past the coordinates given would make points
-    // of no value (and a huge count, a huge list).
-    if (n > double(pairs))
-        fail(scene, e.describe() + " pts promises " + pieces.front() + " points but holds " + std::to_string(pairs));
+    // of no value (and a huge count, a huge list). Such a polygon is left
+    // out; the region or terrain region stays, without it.
+    if (!(n <= double(pairs))) {
+        fw::trace(fw::Pos{"Scene", __LINE__}, SceneReader::descriptionFile(scene.ID) + ": " +
+                                                  SceneReader::describe(scene) + ": " + e.describe() + " pts promises " +
+                                                  pieces.front() + " points but holds " + std::to_string(pairs) +
+                                                  "; the shape is left out");
+        return;
+    }
     std::vector<fw::Point> points;
     for (size_t i = 0; double(i) < n; ++i)
         points.push_back({XmlAccess::toFloat(pieces[2 * i + 1]), XmlAccess::toFloat(pieces[2 * i + 2])});
@@ -270,7 +276,7 @@ std::shared_ptr<RegionDef> SceneReader::readRegion(Scene& scene, const XmlAccess
         const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
         if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, w, h};
         else if (type == "poly" && xml.has("pts")) decomposePolygon(scene, xml, x, y, w, h);
-        // A box, and a polygon without points, are sized in physics units.
+        else if (type == "poly") scene.shapeList.push_back(box(w / 2, h / 2)); // as written, in pixels
         else scene.shapeList.push_back(box(w / s / 2, h / s / 2));
     } else {
         const double r = number(scene, xml, "rad", Range::Positive);

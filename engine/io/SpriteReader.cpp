@@ -203,21 +203,49 @@ DecodedShape SpriteReader::createShape(const std::string& kind, const std::vecto
         out.wireframe = true;
         out.width = getWidth(v);
         out.height = getHeight(v);
-        bool dropped = false;
-        for (size_t i = 0; i < m; ++i) {
-            const b2Vec2& v1 = v[i];
-            const b2Vec2& v2 = v[(i + 1) % m];
-            if (b2DistanceSquared(v1, v2) <= b2_epsilon * b2_epsilon) {
-                dropped = true; // the physics library cannot collide with a point
-                continue;
+        // A point on top of the one before it would give an edge of no
+        // length and a neighbour without direction: it is left out.
+        std::vector<b2Vec2> loop;
+        loop.reserve(m);
+        for (const b2Vec2& p : v)
+            if (loop.empty() || b2DistanceSquared(loop.back(), p) > b2_linearSlop * b2_linearSlop) loop.push_back(p);
+        while (loop.size() > 1 && b2DistanceSquared(loop.back(), loop.front()) <= b2_linearSlop * b2_linearSlop)
+            loop.pop_back();
+        const bool dropped = loop.size() < m && m > 1;
+        const size_t k = loop.size();
+        if (k == 2) {
+            // A lone segment: solid on both sides, out and back.
+            for (size_t i = 0; i < 2; ++i) {
+                b2EdgeShape edge;
+                edge.SetTwoSided(loop[i], loop[1 - i]);
+                out.edges.push_back(edge);
             }
-            b2EdgeShape edge;
-            edge.SetTwoSided(v1, v2);
-            edge.m_vertex0 = v[(i + m - 1) % m];
-            edge.m_vertex3 = v[(i + 2) % m];
-            out.edges.push_back(edge);
+        } else if (k > 2) {
+            // One-sided edges that know their neighbours, so that a body
+            // sliding over a joint between two edges does not catch on it.
+            // Box2D collides with the right-hand side of an edge: the edges
+            // run so that this side faces out of the outline.
+            double area = 0;
+            for (size_t i = 0; i < k; ++i) {
+                const b2Vec2& a = loop[i];
+                const b2Vec2& b = loop[(i + 1) % k];
+                area += double(a.x) * b.y - double(b.x) * a.y;
+            }
+            const bool reversed = area < 0;
+            for (size_t i = 0; i < k; ++i) {
+                const b2Vec2& before = loop[(i + k - 1) % k];
+                const b2Vec2& a = loop[i];
+                const b2Vec2& b = loop[(i + 1) % k];
+                const b2Vec2& after = loop[(i + 2) % k];
+                b2EdgeShape edge;
+                if (reversed)
+                    edge.SetOneSided(after, b, a, before);
+                else
+                    edge.SetOneSided(before, a, b, after);
+                out.edges.push_back(edge);
+            }
         }
-        if (dropped) traceShape(kind, params, "edges of zero length left out");
+        if (dropped) traceShape(kind, params, "repeated points left out");
         return out;
     }
 

@@ -3,6 +3,8 @@
 #include "engine/models/Actor.h"
 
 #include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include "engine/Data.h"
@@ -22,7 +24,13 @@
 #include "framework/display/Bitmap.h"
 #include "framework/display/BitmapData.h"
 #include "engine/graphics/G.h"
+#include "engine/graphics/fonts/Label.h"
+#include "engine/physics/B2Conv.h"
+#include "framework/display/DisplayObject.h"
+#include "framework/display/GeomConv.h"
+#include "framework/rt/NativeRef.h"
 #include "framework/rt/Reflect.h"
+#include "framework/rt/ReflectContainers.h"
 
 namespace brisane {
 
@@ -283,17 +291,55 @@ const Dynamic& arg(Params a, size_t i) { return fw::detail::argAt(a, i); }
 double num(Params a, size_t i, double def) { return arg(a, i).isNull() ? def : arg(a, i).toFloat(); }
 bool flag(Params a, size_t i, bool def) { return arg(a, i).isNull() ? def : arg(a, i).toBool(); }
 
-Dynamic pointValue(const fw::Point& p) { return Dynamic(fw::newAnon({{"x", p.x}, {"y", p.y}})); }
-
-// A read-only view of a point field as an object {x, y}.
-template <fw::Point Actor::*M> fw::FieldInfo pointField()
+// A shape argument given by name: null, a number, a shape, a list of shapes or a mask.
+Actor::ShapeArg shapeArgOf(const Dynamic& d)
 {
-    fw::FieldInfo f;
-    f.get = [](fw::Object& o) { return pointValue(static_cast<Actor&>(o).*M); };
-    return f;
+    if (d.isNull()) return std::monostate{};
+    if (d.isFloat()) return d.asFloat();
+    if (d.isInt()) return d.asInt();
+    if (auto m = d.tryAs<Mask>()) return m;
+    if (d.isArray()) return fw::Conv<std::vector<Actor::PhysicsShape>>::from(d);
+    return fw::Conv<Actor::PhysicsShape>::from(d);
+}
+
+// The shared world manifold, a handle to the one object.
+fw::StaticInfo manifoldStatic()
+{
+    fw::StaticInfo s;
+    s.get = [] { return fw::NativeRef::of(&Actor::manifold); };
+    return s;
+}
+
+// scaleShape (shape, centre {x, y}, factor).
+fw::StaticInfo scaleShapeStatic()
+{
+    fw::StaticInfo s;
+    s.arity = 3;
+    s.call = [](Params v) {
+        auto shape = fw::Conv<Actor::PhysicsShape>::from(arg(v, 0));
+        if (!shape) fw::throwNullObject();
+        Actor::scaleShape(*shape, fw::Conv<b2Vec2>::from(arg(v, 1)), num(v, 2, 1));
+        return Dynamic();
+    };
+    return s;
 }
 
 } // namespace
+
+} // namespace brisane
+
+// The shapes of an animation travel as a handle to a copy.
+template <> struct fw::Conv<brisane::Actor::AnimationShapes> {
+    using AnimationShapes = brisane::Actor::AnimationShapes;
+    static AnimationShapes from(const Dynamic& d)
+    {
+        auto p = NativeRef::share<AnimationShapes>(d);
+        return p ? *p : AnimationShapes{};
+    }
+    static Dynamic to(const AnimationShapes& v) { return NativeRef::of(std::make_shared<AnimationShapes>(v)); }
+};
+
+namespace brisane {
 
 const fw::ClassInfo& Actor::staticClassInfo()
 {
@@ -339,12 +385,14 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .field("lastX", &Actor::lastX)
                 .field("lastY", &Actor::lastY)
                 .field("lastAngle", &Actor::lastAngle)
+                .field("lastScale", &Actor::lastScale)
                 .field("colX", &Actor::colX)
                 .field("colY", &Actor::colY)
                 .field("xSpeed", &Actor::xSpeed)
                 .field("ySpeed", &Actor::ySpeed)
                 .field("rSpeed", &Actor::rSpeed)
                 .field("continuousCollision", &Actor::continuousCollision)
+                .field("tweenLoc", &Actor::tweenLoc)
                 .field("tweenAngle", &Actor::tweenAngle)
                 .field("activeAngleTweens", &Actor::activeAngleTweens)
                 .field("activePositionTweens", &Actor::activePositionTweens)
@@ -352,11 +400,22 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .field("cacheHeight", &Actor::cacheHeight)
                 .field("currAnimation", &Actor::currAnimation)
                 .field("currAnimationName", &Actor::currAnimationName)
+                .field("animationMap", &Actor::animationMap)
+                .field("backupAnimationMap", &Actor::backupAnimationMap)
                 .field("animsBackedUp", &Actor::animsBackedUp)
                 .field("tint", &Actor::tint)
                 .field("sprite", &Actor::sprite)
+                .field("shapeMap", &Actor::shapeMap)
+                .field("originMap", &Actor::originMap)
                 .field("defaultAnim", &Actor::defaultAnim)
+                .field("currOrigin", &Actor::currOrigin)
+                .field("currOffset", &Actor::currOffset)
+                .field("transformObj", &Actor::transformObj)
+                .field("transformPoint", &Actor::transformPoint)
+                .field("transformMatrix", &Actor::transformMatrix)
                 .field("updateMatrix", &Actor::updateMatrix)
+                .field("drawMatrix", &Actor::drawMatrix)
+                .field("label", &Actor::label)
                 .field("attachedImages", &Actor::attachedImages)
                 .field("smoothMove", &Actor::smoothMove)
                 .field("firstMove", &Actor::firstMove)
@@ -385,7 +444,16 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .field("lastScreenState", &Actor::lastScreenState)
                 .field("lastSceneState", &Actor::lastSceneState)
                 .field("isOnScreenCache", &Actor::isOnScreenCache)
+                .field("body", &Actor::body)
+                .field("bodyDef", &Actor::bodyDef)
+                .field("md", &Actor::md)
+                .field("bodyScale", &Actor::bodyScale)
                 .field("handlesCollisions", &Actor::handlesCollisions)
+                .field("contacts", &Actor::contacts)
+                .field("regionContacts", &Actor::regionContacts)
+                .field("collisions", &Actor::collisions)
+                .field("dummy", &Actor::dummy)
+                .field("zero", &Actor::zero)
                 .field("contactCount", &Actor::contactCount)
                 .field("collisionsCount", &Actor::collisionsCount)
                 .field("HITBOX", &Actor::HITBOX)
@@ -395,6 +463,9 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .field("_y", &Actor::_y)
                 .field("_moveX", &Actor::_moveX)
                 .field("_moveY", &Actor::_moveY)
+                .field("_point", &Actor::_point)
+                .field("simpleCollisions", &Actor::simpleCollisions)
+                .field("collidedList", &Actor::collidedList)
                 .field("listChecked", &Actor::listChecked)
                 .property("shape", &Actor::get_shape, &Actor::set_shape)
                 // Operations, in slot order.
@@ -414,6 +485,14 @@ const fw::ClassInfo& Actor::staticClassInfo()
                            },
                            13)
                 .method("initScripts", &Actor::initScripts)
+                .method("initFromBody", &Actor::initFromBody)
+                .rawMethod("initBody",
+                           [](Actor& a, Params v) {
+                               a.initBody(arg(v, 0).toInt(), flag(v, 1, false), flag(v, 2, false), flag(v, 3, false),
+                                          flag(v, 4, false), shapeArgOf(arg(v, 5)));
+                               return Dynamic();
+                           },
+                           6)
                 .method("addAnimation", &Actor::addAnimation)
                 .method("getAnimation", &Actor::getAnimation)
                 .method("setAnimation", &Actor::setAnimation)
@@ -432,6 +511,10 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .method("scaleBody", &Actor::scaleBody)
                 .method("checkScreenState", &Actor::checkScreenState)
                 .method("handleCollisions", &Actor::handleCollisions)
+                .method("addContact", &Actor::addContact)
+                .method("removeContact", &Actor::removeContact)
+                .method("addRegionContact", &Actor::addRegionContact)
+                .method("removeRegionContact", &Actor::removeRegionContact)
                 .method("getID", &Actor::getID)
                 .method("getName", &Actor::getName)
                 .method("getGroupID", &Actor::getGroupID)
@@ -503,6 +586,7 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .method("getHeight", &Actor::getHeight)
                 .method("getPhysicsWidth", &Actor::getPhysicsWidth)
                 .method("getPhysicsHeight", &Actor::getPhysicsHeight)
+                .method("getBody", &Actor::getBody)
                 .method("enableRotation", &Actor::enableRotation)
                 .method("disableRotation", &Actor::disableRotation)
                 .method("setIgnoreGravity", &Actor::setIgnoreGravity)
@@ -619,6 +703,18 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .method("killSelfAfterLeavingScreen", &Actor::killSelfAfterLeavingScreen)
                 .method("addRectangularShape", &Actor::addRectangularShape)
                 .method("addCircularShape", &Actor::addCircularShape)
+                // The script's list of vertices gains {x, y}.
+                .rawMethod("addVertex",
+                           [](Actor& a, Params v) {
+                               if (arg(v, 0).isNull()) fw::throwNullObject();
+                               std::vector<b2Vec2> added;
+                               a.addVertex(added, num(v, 1, 0), num(v, 2, 0));
+                               for (const b2Vec2& p : added) arg(v, 0).asArray()->push_back(fw::Conv<b2Vec2>::to(p));
+                               return Dynamic();
+                           },
+                           3)
+                .method("addPolygonalShape", &Actor::addPolygonalShape)
+                .method("getLastCreatedFixture", &Actor::getLastCreatedFixture)
                 .method("setLocation", &Actor::setLocation)
                 .method("get_shape", &Actor::get_shape)
                 .method("set_shape", &Actor::set_shape)
@@ -662,6 +758,7 @@ const fw::ClassInfo& Actor::staticClassInfo()
                 .method("toString", &Actor::toString)
                 .staticConst("GROUP_OFFSET", GROUP_OFFSET)
                 .staticField("lastCollided", &lastCollided)
+                .staticMethod("createBox", &Actor::createBox)
                 .build();
         fw::StaticInfo unload;
         unload.arity = 1;
@@ -670,11 +767,8 @@ const fw::ClassInfo& Actor::staticClassInfo()
             return Dynamic();
         };
         ci.addStatic("actuateUnloadForTarget", std::move(unload));
-        ci.addField("lastScale", pointField<&Actor::lastScale>());
-        ci.addField("tweenLoc", pointField<&Actor::tweenLoc>());
-        ci.addField("currOrigin", pointField<&Actor::currOrigin>());
-        ci.addField("currOffset", pointField<&Actor::currOffset>());
-        ci.addField("transformPoint", pointField<&Actor::transformPoint>());
+        ci.addStatic("manifold", manifoldStatic());
+        ci.addStatic("scaleShape", scaleShapeStatic());
         // Created by name with the 21 creation arguments; missing ones take their defaults.
         ci.setFactory([](Params v) -> std::shared_ptr<fw::Object> {
             Params a = v;

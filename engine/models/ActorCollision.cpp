@@ -44,6 +44,10 @@ void dispatchToEngine(Engine* engine, const std::shared_ptr<Actor>& actor, const
     if (engine) engine->handleCollision(actor, record);
 }
 
+// A point on either axis of the world (x or y exactly 0) is not taken as a
+// contact point: it gives neither a point nor sides nor kinds.
+bool usablePoint(const b2Vec2& p) { return p.x != 0 && p.y != 0; }
+
 bool overlaps(const Actor& a, const Actor& b)
 {
     return a.colX + a.cacheWidth >= b.colX && a.colY + a.cacheHeight >= b.colY && b.colX + b.cacheWidth >= a.colX &&
@@ -103,8 +107,9 @@ void Actor::handleCollisions()
                 record->points = std::make_shared<Collision::PointList>();
                 contact->GetWorldManifold(&manifold);
                 for (int32 i = 0; i < m->pointCount; ++i)
-                    record->points->push_back(std::make_shared<CollisionPoint>(
-                        manifold.points[i].x, manifold.points[i].y, manifold.normal.x, manifold.normal.y));
+                    if (usablePoint(manifold.points[i]))
+                        record->points->push_back(std::make_shared<CollisionPoint>(
+                            manifold.points[i].x, manifold.points[i].y, manifold.normal.x, manifold.normal.y));
                 return;
             }
             b2Fixture* fa = contact->GetFixtureA();
@@ -124,20 +129,25 @@ void Actor::handleCollisions()
             collisions->set(contact, record);
             ++collisionsCount;
 
-            // What each side hit does not depend on the contact points.
+            // What each side hit, ORed in for each usable point.
             auto kinds = [](const Actor* hit, bool& actor, bool& terrain, bool& tile) {
                 if (!hit) return;
-                actor = hit->groupID != GameModel::TERRAIN_ID && hit->groupID != GameModel::REGION_ID &&
-                        !hit->isTerrainRegion;
-                terrain = hit->isTerrainRegion;
-                tile = hit->groupID == GameModel::TERRAIN_ID;
+                actor |= hit->groupID != GameModel::TERRAIN_ID && hit->groupID != GameModel::REGION_ID &&
+                         !hit->isTerrainRegion;
+                terrain |= hit->isTerrainRegion;
+                tile |= hit->groupID == GameModel::TERRAIN_ID;
             };
-            kinds(other, record->thisCollidedWithActor, record->thisCollidedWithTerrain,
-                  record->thisCollidedWithTile);
-            kinds(this, record->otherCollidedWithActor, record->otherCollidedWithTerrain,
-                  record->otherCollidedWithTile);
-            record->thisCollidedWithSensor = record->otherShape && record->otherShape->IsSensor();
-            record->otherCollidedWithSensor = record->thisShape && record->thisShape->IsSensor();
+            auto allKinds = [&] {
+                kinds(other, record->thisCollidedWithActor, record->thisCollidedWithTerrain,
+                      record->thisCollidedWithTile);
+                kinds(this, record->otherCollidedWithActor, record->otherCollidedWithTerrain,
+                      record->otherCollidedWithTile);
+                record->thisCollidedWithSensor |= record->otherShape && record->otherShape->IsSensor();
+                record->otherCollidedWithSensor |= record->thisShape && record->thisShape->IsSensor();
+            };
+            // A contact with a sensor has no points (Box2D makes none); it
+            // still says what was hit, and no sides.
+            if (m->pointCount == 0) allKinds();
 
             const b2Body* thisBody = body;
             const b2Body* otherBody = other ? other->body : nullptr;
@@ -158,7 +168,9 @@ void Actor::handleCollisions()
                 }
             };
             for (int32 i = 0; i < m->pointCount; ++i) {
+                if (!usablePoint(manifold.points[i])) continue;
                 const b2Vec2 n = manifold.normal;
+                allKinds();
                 record->points->push_back(
                     std::make_shared<CollisionPoint>(manifold.points[i].x, manifold.points[i].y, n.x, n.y));
                 sides(thisBody, n, record->thisFromTop, record->thisFromBottom, record->thisFromLeft,

@@ -10,11 +10,13 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/io/SpriteReader.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/physics/B2Body.h"
 #include "engine/physics/B2Fixture.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "framework/rt/Trace.h"
 
 namespace brisane {
 
@@ -206,8 +208,11 @@ void Actor::followWithOffset(Actor* other, int32_t offsetX, int32_t offsetY)
 
 void Actor::setOriginPoint(int32_t ox, int32_t oy)
 {
-    b2Vec2 pos = (physicsMode == 0 && body) ? body->GetPosition()
-                                            : vec(Engine::toPhysicalUnits(realX), Engine::toPhysicalUnits(realY));
+    // The move is worked out in pixels and doubles; only a body's position
+    // goes through the physics library's floats.
+    const bool onBody = physicsMode == 0 && body;
+    double px = onBody ? Engine::toPixelUnits(body->GetPosition().x) : realX;
+    double py = onBody ? Engine::toPixelUnits(body->GetPosition().y) : realY;
     const fw::Point old = currOffset;
     const double angle = getAngle();
     const bool rotated = int32_t(angle * kRadToDeg) != 0;
@@ -220,20 +225,20 @@ void Actor::setOriginPoint(int32_t ox, int32_t oy)
         const double r2 = std::hypot(double(offX), double(offY));
         const double p1x = nearest(std::cos(a1) * r1 + currOrigin.x), p1y = nearest(std::sin(a1) * r1 + currOrigin.y);
         const double p2x = nearest(std::cos(a2) * r2 + ox), p2y = nearest(std::sin(a2) * r2 + oy);
-        pos.x += float(Engine::toPhysicalUnits(p1x - p2x));
-        pos.y += float(Engine::toPhysicalUnits(p1y - p2y));
+        px += p1x - p2x;
+        py += p1y - p2y;
     }
     currOrigin = {double(ox), double(oy)};
     currOffset = {double(offX), double(offY)};
     originX = offX;
     originY = offY;
-    pos.x += float(Engine::toPhysicalUnits(currOffset.x - old.x));
-    pos.y += float(Engine::toPhysicalUnits(currOffset.y - old.y));
+    px += currOffset.x - old.x;
+    py += currOffset.y - old.y;
     if (physicsMode == 0) {
-        if (body) body->SetTransform(pos, body->GetAngle());
+        if (body) body->SetTransform(vec(Engine::toPhysicalUnits(px), Engine::toPhysicalUnits(py)), body->GetAngle());
     } else {
-        realX = Engine::toPixelUnits(pos.x);
-        realY = Engine::toPixelUnits(pos.y);
+        realX = px;
+        realY = py;
     }
     resetOrigin = true;
 }
@@ -450,8 +455,8 @@ double Actor::getBounciness()
 
 double Actor::getMass() { return physicsMode == 0 && md ? md->mass : 0; }
 double Actor::getAngularMass() { return physicsMode == 0 && md ? md->I : 0; }
-double Actor::getLinearDamping() { return physicsMode == 0 && body ? body->GetLinearDamping() : 0; }
-double Actor::getAngularDamping() { return physicsMode == 0 && body ? body->GetAngularDamping() : 0; }
+double Actor::getLinearDamping() { return physicsMode == 0 && body ? B2Body::getLinearDamping(body) : 0; }
+double Actor::getAngularDamping() { return physicsMode == 0 && body ? B2Body::getAngularDamping(body) : 0; }
 
 void Actor::setFriction(double value)
 {
@@ -479,12 +484,12 @@ void Actor::setAngularMass(double value)
 
 void Actor::setLinearDamping(double value)
 {
-    if (physicsMode == 0 && body) body->SetLinearDamping(float(value));
+    if (physicsMode == 0 && body) B2Body::setLinearDamping(body, value);
 }
 
 void Actor::setAngularDamping(double value)
 {
-    if (physicsMode == 0 && body) body->SetAngularDamping(float(value));
+    if (physicsMode == 0 && body) B2Body::setAngularDamping(body, value);
 }
 
 // ---- shapes added by scripts ------------------------------------------------------------
@@ -498,6 +503,24 @@ void addScriptFixture(b2Body* body, const b2Shape& shape)
     fd.density = 1;
     B2Fixture::create(body, fd);
 }
+
+// A shape the physics library would stop the program on is left out with a
+// trace naming the actor and the reason.
+void refuseShape(const Actor& actor, const char* op, const std::string& why)
+{
+    fw::trace(fw::Pos{"Actor", __LINE__}, std::string(op) + " on actor " + std::to_string(actor.ID) +
+                                             ": shape left out, " + why);
+}
+
+// The polygon of `vertices`, or a trace and nothing.
+void addScriptPolygon(Actor& actor, const char* op, const std::vector<b2Vec2>& vertices)
+{
+    std::string why;
+    if (auto poly = SpriteReader::makePolygon(vertices, why))
+        addScriptFixture(actor.body, *poly);
+    else
+        refuseShape(actor, op, why);
+}
 } // namespace
 
 void Actor::addRectangularShape(double px, double py, double width, double height)
@@ -507,10 +530,8 @@ void Actor::addRectangularShape(double px, double py, double width, double heigh
     const double ax = Engine::toPhysicalUnits(px - hw - currOffset.x);
     const double ay = Engine::toPhysicalUnits(py - hh - currOffset.y);
     const double w = Engine::toPhysicalUnits(width), h = Engine::toPhysicalUnits(height);
-    const b2Vec2 v[4] = {vec(ax, ay), vec(ax + w, ay), vec(ax + w, ay + h), vec(ax, ay + h)};
-    b2PolygonShape poly;
-    poly.Set(v, 4);
-    addScriptFixture(body, poly);
+    addScriptPolygon(*this, "addRectangularShape",
+                     {vec(ax, ay), vec(ax + w, ay), vec(ax + w, ay + h), vec(ax, ay + h)});
 }
 
 void Actor::addCircularShape(double px, double py, double radius)
@@ -519,6 +540,8 @@ void Actor::addCircularShape(double px, double py, double radius)
     b2CircleShape circle;
     circle.m_radius = float(Engine::toPhysicalUnits(radius));
     circle.m_p = vec(Engine::toPhysicalUnits(px), Engine::toPhysicalUnits(py));
+    if (!(circle.m_radius >= 0) || !circle.m_p.IsValid() || !std::isfinite(circle.m_radius))
+        return refuseShape(*this, "addCircularShape", "the radius or centre is not a usable number");
     addScriptFixture(body, circle);
 }
 
@@ -532,11 +555,7 @@ void Actor::addVertex(std::vector<b2Vec2>& vertices, double px, double py)
 void Actor::addPolygonalShape(const std::vector<b2Vec2>& vertices)
 {
     if (physicsMode != 0 || !body) return;
-    // Box2D accepts 3 to b2_maxPolygonVertices points; other lists make no shape.
-    if (vertices.size() < 3 || vertices.size() > size_t(b2_maxPolygonVertices)) return;
-    b2PolygonShape poly;
-    poly.Set(vertices.data(), int32(vertices.size()));
-    addScriptFixture(body, poly);
+    addScriptPolygon(*this, "addPolygonalShape", vertices);
 }
 
 b2Fixture* Actor::getLastCreatedFixture()

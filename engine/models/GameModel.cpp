@@ -179,11 +179,11 @@ std::map<int, std::shared_ptr<Atlas>> GameModel::readAtlases(const std::vector<X
         std::vector<int> members;
         std::string text = e.att("members");
         if (!text.empty()) {
-            std::vector<std::string> pieces = XmlAccess::split(text, ',');
-            // The list is written with a comma after every ID; the empty piece
-            // after the last comma is no member.
-            if (pieces.back().find_first_not_of(" \t\r\n") == std::string::npos) pieces.pop_back();
-            for (const std::string& p : pieces) members.push_back(XmlAccess::toInt(p));
+            // The list is written with a comma after every ID, so the piece
+            // after the last comma is dropped whatever it holds: a list
+            // written without the final comma loses its last ID.
+            for (const std::string& p : XmlAccess::split(text, ',')) members.push_back(XmlAccess::toInt(p));
+            members.pop_back();
         }
         out[id] = std::make_shared<Atlas>(id, atlasName, allScenes, std::move(members));
     }

@@ -197,10 +197,11 @@ void Region::addActor(const std::shared_ptr<Actor>& actor)
 
 void Region::removeActor(const std::shared_ptr<Actor>& actor)
 {
-    // Only an actor inside can leave: a contact that ends for an actor that
-    // never entered (an overlap of boxes only, or a second report) is ignored.
-    if (!actor || actor->ID == UNSET_ID || !containedActors || !containedActors->exists(actor->ID)) return;
-    containedActors->remove(actor->ID);
+    // An actor already queued to leave is not queued twice; any other leaves,
+    // whether or not it was inside.
+    if (!actor || actor->ID == UNSET_ID) return;
+    if (std::find(justRemoved.begin(), justRemoved.end(), actor) != justRemoved.end()) return;
+    if (containedActors) containedActors->remove(actor->ID);
     justRemoved.push_back(actor);
 }
 
@@ -289,7 +290,6 @@ bool Region::reshapeBody(b2Body* body, bool circle, double pw, double ph, b2Fixt
         box.SetAsBox(float(pw * 0.5), float(ph * 0.5));
         def.shape = &box;
     }
-    if (group == KEEP_GROUP) group = B2Fixture::groupIDOf(body->GetFixtureList());
     while (b2Fixture* f = body->GetFixtureList()) B2Fixture::destroy(f);
     B2Fixture::create(body, def, group);
     return true;

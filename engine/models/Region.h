@@ -72,7 +72,7 @@ public:
     // The map itself, not a copy.
     virtual fw::IntMapPtr getContainedActors();
     virtual void addActor(const std::shared_ptr<Actor>& actor);
-    // Does nothing for an actor that is not inside.
+    // Queues the actor's exit, inside or not; nothing when it is queued already.
     virtual void removeActor(const std::shared_ptr<Actor>& actor);
     virtual void resetSize();
     virtual void setRegionDiameter(double diameter);
@@ -86,10 +86,9 @@ public:
     // throws "Invalid Cast" once its fixture is added. Shared with Terrain.
     static fw::Point addShapes(b2Body* body, const Shapes& shapes, const b2FixtureDef& fixture, int32_t group);
     // Replaces the fixtures of `body` with one box of pw x ph physics units (a
-    // circle of diameter pw when `circle`) made from `def`, in `group`;
-    // KEEP_GROUP keeps the group its first fixture had. Does nothing and gives
-    // false for a body without fixtures or while the world steps. Shared with Terrain.
-    static constexpr int32_t KEEP_GROUP = -2000;
+    // circle of diameter pw when `circle`) made from `def`, in `group`. Does
+    // nothing and gives false for a body without fixtures or while the world
+    // steps. Shared with Terrain.
     static bool reshapeBody(b2Body* body, bool circle, double pw, double ph, b2FixtureDef def, int32_t group);
 
 private:

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/models/Region.h"
+#include "engine/physics/B2FixtureDef.h"
 #include "engine/physics/B2Body.h"
 #include "engine/physics/B2Fixture.h"
 #include "framework/rt/Reflect.h"
@@ -105,7 +106,11 @@ void Terrain::setRegionSize(double w, double h)
 {
     const double oldW = regionWidth, oldH = regionHeight;
     const double pw = Engine::toPhysicalUnits(w), ph = Engine::toPhysicalUnits(h);
-    if (Region::reshapeBody(body, isCircle, pw, ph, solidFixture(), Region::KEEP_GROUP))
+    // The new fixture is a sensor in the actors' group, as a definition left
+    // at its defaults gives, unlike the solid fixtures of construction.
+    B2FixtureDef def;
+    def.isSensor = true;
+    if (Region::reshapeBody(body, isCircle, pw, ph, def, def.groupID))
         setSize(Engine::toPixelUnits(pw), Engine::toPixelUnits(ph));
     const double dw = regionWidth - oldW, dh = regionHeight - oldH;
     setLocation(getX() + dw * 0.5, getY() + dh * 0.5);

@@ -48,8 +48,10 @@ public:
     virtual void resetSize();
     virtual void setRegionDiameter(double diameter);
     // Rebuilds the body's fixture at w x h pixels (a circle of diameter w for
-    // a circular terrain region), still solid, in the same group and with
-    // the same friction and density, keeping the top-left corner.
+    // a circular terrain region), keeping the top-left corner. The new
+    // fixture is a sensor in the actors' group (3) with a fixture
+    // definition's defaults: a resized terrain region no longer holds
+    // anything up.
     virtual void setRegionSize(double w, double h);
     virtual int32_t getFillColor() { return fillColor; }
 

@@ -3,6 +3,10 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include <limits>
+
+#include "engine/physics/PhysicsWorld.h"
+
 namespace brisane {
 
 B2Body* B2Body::of(const b2Body* body)
@@ -53,6 +57,54 @@ void B2Body::setPositionFast(b2Body* body, const b2Vec2& position)
 {
     if (!body || body->GetWorld()->IsLocked()) return;
     body->SetTransform(position, body->GetAngle());
+}
+
+float B2Body::solverDamping(double damping)
+{
+    // clamp(1 - h c, 0, 1) = 1 / (1 + h c')  gives  c' = c / (1 - h c).
+    constexpr double h = PhysicsWorld::FIXED_STEP;
+    if (!(damping > 0)) return 0; // NaN too: no damping
+    // All of it: the largest finite value (Box2D refuses infinity) leaves
+    // a factor near 1e-37.
+    if (damping * h >= 1) return std::numeric_limits<float>::max();
+    return float(damping / (1 - damping * h));
+}
+
+namespace {
+// Damping read back from Box2D's value when the body has no record.
+double askedDamping(float solver)
+{
+    constexpr double h = PhysicsWorld::FIXED_STEP;
+    return solver >= std::numeric_limits<float>::max() ? 1 / h : double(solver) / (1 + double(solver) * h);
+}
+} // namespace
+
+void B2Body::setLinearDamping(b2Body* body, double damping)
+{
+    if (!body) return;
+    if (B2Body* r = of(body)) r->linearDamping = damping;
+    body->SetLinearDamping(solverDamping(damping));
+}
+
+void B2Body::setAngularDamping(b2Body* body, double damping)
+{
+    if (!body) return;
+    if (B2Body* r = of(body)) r->angularDamping = damping;
+    body->SetAngularDamping(solverDamping(damping));
+}
+
+double B2Body::getLinearDamping(const b2Body* body)
+{
+    if (!body) return 0;
+    const B2Body* r = of(body);
+    return r ? r->linearDamping : askedDamping(body->GetLinearDamping());
+}
+
+double B2Body::getAngularDamping(const b2Body* body)
+{
+    if (!body) return 0;
+    const B2Body* r = of(body);
+    return r ? r->angularDamping : askedDamping(body->GetAngularDamping());
 }
 
 void B2Body::setFriction(b2Body* body, double friction)

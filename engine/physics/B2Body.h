@@ -1,8 +1,8 @@
 #pragma once
 // The engine's additions to a Box2D body, kept in a record that the body's
 // user data points at: the owning actor, the collision group, the box around
-// the actor's image that the world compares with the screen bounds, and the
-// ignore-gravity, always-active and paused flags.
+// the actor's image that the world compares with the screen bounds, the
+// ignore-gravity, always-active and paused flags, and the damping asked for.
 //
 // Records are made by PhysicsWorld::createBody and freed with the body
 // (PhysicsWorld::destroyBody, or the world's clean-up). A body made by other
@@ -34,6 +34,8 @@ public:
     b2Vec2 origin{0, 0};            // body position to the image box's top-left corner
     b2Vec2 size{0, 0};              // width and height of the image box
     uint32_t flags = 0;
+    double linearDamping = 0;       // as asked for (see setLinearDamping)
+    double angularDamping = 0;
 
     // Seed pass bookkeeping (PhysicsWorld).
     uint32_t islandStamp = 0;       // the pass in which an island took the body
@@ -59,6 +61,17 @@ public:
 
     // Moves the body to `position` keeping its angle; ignored inside a step.
     static void setPositionFast(b2Body* body, const b2Vec2& position);
+    // Damping c takes a share h * c of the velocity away in each step of h
+    // seconds (none below 0, all of it from 1 / h up). Box2D divides the
+    // velocity by 1 + h * c' instead, so the body is handed the c' that gives
+    // the same factor for the engine's fixed step (PhysicsWorld::FIXED_STEP).
+    static void setLinearDamping(b2Body* body, double damping);
+    static void setAngularDamping(b2Body* body, double damping);
+    static double getLinearDamping(const b2Body* body);
+    static double getAngularDamping(const b2Body* body);
+    // The value handed to Box2D for damping c.
+    static float solverDamping(double damping);
+
     // Friction (restitution) of every fixture of the body, sensors included.
     static void setFriction(b2Body* body, double friction);
     static void setBounciness(b2Body* body, double bounciness);

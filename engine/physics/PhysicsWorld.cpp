@@ -44,6 +44,10 @@ b2Body* PhysicsWorld::createBody(const B2BodyDef& def, Actor* owner)
         record->flags |= B2Body::e_ignoreGravityFlag;
         d.gravityScale = 0;
     }
+    record->linearDamping = def.linearDamping;
+    record->angularDamping = def.angularDamping;
+    d.linearDamping = B2Body::solverDamping(def.linearDamping);
+    d.angularDamping = B2Body::solverDamping(def.angularDamping);
     d.userData.pointer = reinterpret_cast<uintptr_t>(record);
     return world_.CreateBody(&d);
 }

@@ -48,6 +48,10 @@ struct B2BodyDef;
 
 class PhysicsWorld {
 public:
+    // The engine steps the world by this many seconds, always; damping is
+    // exact for it (B2Body::setLinearDamping).
+    static constexpr double FIXED_STEP = 0.01;
+
     PhysicsWorld(const b2Vec2& gravity, bool allowSleep);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -57,8 +61,9 @@ public:
     b2World& b2() { return world_; }
     const b2World& b2() const { return world_; }
 
-    // Creates a body owned by `owner` (may be null) with its record: group
-    // and ignore-gravity switch from the definition; null inside a step.
+    // Creates a body owned by `owner` (may be null) with its record: group,
+    // ignore-gravity switch and damping (as B2Body::setLinearDamping) from
+    // the definition; null inside a step.
     b2Body* createBody(const B2BodyDef& def, Actor* owner = nullptr);
     // Destroys a body and its records (fixtures included; joints go and are
     // dropped from the engine's table). Nothing for null or inside a step.

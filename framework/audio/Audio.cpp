@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/audio/SoundChannel.h"
+#include "framework/audio/VorbisStream.h"
 
 namespace fw {
 
@@ -27,6 +28,9 @@ struct State {
     // The channel each mixer channel plays for (main thread only); kept
     // until its sound has been reported finished or stopped.
     std::shared_ptr<SoundChannel> owners[Audio::CHANNELS];
+    // The silence a streamed sound's channel loops while the stream fills it.
+    Mix_Chunk* silence = nullptr;
+    std::vector<uint8_t> silenceBytes;
     // Sounds that complete without playing (main thread only).
     std::vector<std::shared_ptr<SoundChannel>> completeLater;
     // Mixer channels reported finished, filled on the mixer's thread.
@@ -52,6 +56,12 @@ void onChannelFinished(int channel)
 void countBytes(int, void*, int len, void* counter)
 {
     static_cast<std::atomic<uint64_t>*>(counter)->fetch_add(uint64_t(len), std::memory_order_relaxed);
+}
+
+// Mixer thread: a streamed sound's samples in place of the silence its channel plays.
+void fillFromStream(int, void* stream, int len, void* source)
+{
+    static_cast<VorbisStream*>(source)->fill(static_cast<uint8_t*>(stream), len);
 }
 
 bool valid(int channel) { return channel >= 0 && channel < Audio::CHANNELS; }
@@ -128,6 +138,8 @@ void Audio::shutdown()
     Mix_Quit();
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     for (auto& o : s.owners) o.reset();
+    if (s.silence) Mix_FreeChunk(s.silence); // the bytes are ours, not the chunk's
+    s.silence = nullptr;
     s.completeLater.clear();
     {
         std::lock_guard lock(s.finishedMutex);
@@ -137,8 +149,21 @@ void Audio::shutdown()
     s.frequency = s.frameBytes = 0;
 }
 
+int Audio::startStream(const std::shared_ptr<SoundChannel>& owner, VorbisStream* stream, int preferred, double volume,
+                       double pan)
+{
+    State& s = state();
+    if (!isOpen() || !stream) return -1;
+    if (!s.silence) {
+        s.silenceBytes.assign(size_t(kBufferFrames) * size_t(s.frameBytes), 0);
+        s.silence = Mix_QuickLoad_RAW(s.silenceBytes.data(), Uint32(s.silenceBytes.size()));
+        if (!s.silence) return -1;
+    }
+    return start(owner, s.silence, -1, preferred, volume, pan, stream);
+}
+
 int Audio::start(const std::shared_ptr<SoundChannel>& owner, Mix_Chunk* chunk, int loops, int preferred,
-                 double volume, double pan)
+                 double volume, double pan, VorbisStream* stream)
 {
     State& s = state();
     if (!isOpen() || !chunk) return -1;
@@ -149,6 +174,8 @@ int Audio::start(const std::shared_ptr<SoundChannel>& owner, Mix_Chunk* chunk, i
     // Effects go before the start so that no sample is mixed unseen; a free
     // channel has none left from an earlier sound.
     Mix_UnregisterAllEffects(channel);
+    // A stream's samples go in first, so that the levels apply to them.
+    if (stream) Mix_RegisterEffect(channel, fillFromStream, nullptr, stream);
     Mix_RegisterEffect(channel, countBytes, nullptr, &owner->played_);
     applyLevels(channel, volume, pan);
     if (Mix_PlayChannel(channel, chunk, loops) < 0) {
@@ -177,6 +204,11 @@ void Audio::setLevels(int channel, const SoundChannel* owner, double volume, dou
 void Audio::pollEvents()
 {
     State& s = state();
+    // A stream that has ended leaves its channel looping silence: stop it,
+    // which reports the channel finished like any other sound.
+    if (isOpen())
+        for (int c = 0; c < CHANNELS; ++c)
+            if (s.owners[c] && s.owners[c]->stream_ && s.owners[c]->stream_->ended()) Mix_HaltChannel(c);
     std::vector<int> finished;
     {
         std::lock_guard lock(s.finishedMutex);

@@ -16,6 +16,7 @@ struct Mix_Chunk;
 namespace fw {
 
 class SoundChannel;
+class VorbisStream;
 
 class Audio {
 public:
@@ -43,7 +44,11 @@ private:
     // finishes or stops. Volume (0..1) and pan (-1..1) are set before the
     // first sample is mixed. Returns the channel, or -1 when none is free.
     static int start(const std::shared_ptr<SoundChannel>& owner, Mix_Chunk* chunk, int loops, int preferred,
-                     double volume, double pan);
+                     double volume, double pan, VorbisStream* stream = nullptr);
+    // The same for a stream, which the mixer pulls from while it plays; it
+    // is done (and its owner completes) once the stream has ended.
+    static int startStream(const std::shared_ptr<SoundChannel>& owner, VorbisStream* stream, int preferred,
+                           double volume, double pan);
     // A sound with nothing to play: its owner completes at the next poll.
     static void completeLater(const std::shared_ptr<SoundChannel>& owner);
     // Stops mixer channel `channel` when `owner` holds it.

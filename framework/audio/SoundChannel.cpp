@@ -4,6 +4,7 @@
 
 #include "framework/audio/Audio.h"
 #include "framework/audio/SoundTransform.h"
+#include "framework/audio/VorbisStream.h"
 #include "framework/display/Event.h"
 #include "framework/rt/Reflect.h"
 
@@ -24,6 +25,7 @@ double SoundChannel::toMs(uint64_t bytes) const
 
 double SoundChannel::position() const
 {
+    if (stream_) return state_ == State::COMPLETE ? stream_->lengthMs() : stream_->positionMs();
     const uint64_t length = chunk_ ? chunk_->alen : 0;
     const uint64_t played = played_.load(std::memory_order_relaxed);
     if (state_ == State::COMPLETE || length == 0 || played >= length * uint64_t(plays_))

@@ -16,6 +16,7 @@ struct Mix_Chunk;
 namespace fw {
 
 class SoundTransform;
+class VorbisStream;
 
 class SoundChannel : public EventDispatcher {
     FW_CLASS_INFO
@@ -53,6 +54,7 @@ private:
     double toMs(uint64_t bytes) const;
 
     std::shared_ptr<Mix_Chunk> chunk_;
+    std::shared_ptr<VorbisStream> stream_; // what a streamed sound plays, or null
     double startMs_;
     int plays_;
     int frequency_, frameBytes_;

@@ -62,6 +62,9 @@ protected:
     // line above; the walk never reads the rest.
     std::shared_ptr<BitmapData> bitmapData;
 public:
+    // The display filters set on the object (null: none set); kept for
+    // scripts, the renderer applies none.
+    ArrayPtr filters;
 
     DisplayObjectContainer* parent() const { return parent_; } // the container holding it, or null
     Stage* stage() const;                                      // the stage it is on, or null

@@ -173,7 +173,16 @@ std::string Dynamic::toString() const
         }
         return s + " }";
     }
-    case Kind::Object: return std::get<ObjectPtr>(v_)->classInfo().name();
+    case Kind::Object: {
+        // An object that declares toString gives its own text, as the run
+        // time's string conversion does; any other gives its class name.
+        const ObjectPtr& o = std::get<ObjectPtr>(v_);
+        if (const MethodInfo* m = o->classInfo().findMethod("toString"); m && m->arity == 0) {
+            Dynamic text = m->call(*o, {});
+            if (text.isString()) return text.asString();
+        }
+        return o->classInfo().name();
+    }
     case Kind::Function: return "<function>";
     }
     return "null";

@@ -25,6 +25,18 @@ const FieldInfo* ClassInfo::findField(std::string_view n) const
     return nullptr;
 }
 
+const std::string* ClassInfo::fieldAt(const Object& o, const void* member) const
+{
+    for (const auto& [n, where] : fieldAddresses_)
+        if (where(o) == member) return &n;
+    return nullptr;
+}
+
+void ClassInfo::addFieldAddress(std::string n, std::function<const void*(const Object&)> where)
+{
+    fieldAddresses_.emplace_back(std::move(n), std::move(where));
+}
+
 const MethodInfo* ClassInfo::findMethod(std::string_view n) const
 {
     for (const ClassInfo* c = this; c; c = c->base_) {
@@ -131,6 +143,13 @@ void setField(const std::shared_ptr<Object>& o, std::string_view name, const Dyn
 bool hasField(const Object& o, std::string_view name)
 {
     return o.classInfo().findField(name) || o.classInfo().findMethod(name);
+}
+
+const std::string* fieldNameAt(const Object& o, const void* member)
+{
+    for (const ClassInfo* c = &o.classInfo(); c; c = c->base())
+        if (const std::string* n = c->fieldAt(o, member)) return n;
+    return nullptr;
 }
 
 Dynamic callMethod(const std::shared_ptr<Object>& o, std::string_view name, std::span<const Dynamic> args)

@@ -51,6 +51,8 @@ struct FieldInfo {
     std::function<void(Object&, const Dynamic&)> set; // empty: read-only
 };
 
+
+
 struct MethodInfo {
     std::function<Dynamic(Object&, std::span<const Dynamic>)> call;
     int arity = 0;
@@ -81,12 +83,17 @@ public:
     const std::vector<std::string>& fieldNames() const { return fieldOrder_; }
     const std::vector<std::string>& methodNames() const { return methodOrder_; }
     const std::vector<std::string>& staticNames() const { return staticOrder_; }
+    // The name of the field of this class (not bases) that lives at
+    // `member` inside `o`, or null.
+    const std::string* fieldAt(const Object& o, const void* member) const;
 
     bool canCreate() const { return bool(factory_); }
     std::shared_ptr<Object> create(std::span<const Dynamic> args) const;
 
     // Builder access.
     void addField(std::string n, FieldInfo f);
+    // Records where a data-member field lives (`where` reads it from the object).
+    void addFieldAddress(std::string n, std::function<const void*(const Object&)> where);
     void addMethod(std::string n, MethodInfo m);
     void addStatic(std::string n, StaticInfo s);
     void setFactory(Factory f) { factory_ = std::move(f); }
@@ -99,6 +106,7 @@ private:
     std::unordered_map<std::string, MethodInfo> methods_;
     std::unordered_map<std::string, StaticInfo> statics_;
     std::vector<std::string> fieldOrder_, methodOrder_, staticOrder_;
+    std::vector<std::pair<std::string, std::function<const void*(const Object&)>>> fieldAddresses_;
     friend class Registry;
 };
 
@@ -125,6 +133,10 @@ private:
 Dynamic getField(const std::shared_ptr<Object>& o, std::string_view name);
 void setField(const std::shared_ptr<Object>& o, std::string_view name, const Dynamic& v);
 bool hasField(const Object& o, std::string_view name);
+// The declared name of the data member of `o` at `member` (an address inside
+// `o`), searching its class and then its bases; null when no declared field
+// lives there.
+const std::string* fieldNameAt(const Object& o, const void* member);
 // Calls a method by name; a missing method throws ScriptError.
 Dynamic callMethod(const std::shared_ptr<Object>& o, std::string_view name, std::span<const Dynamic> args);
 

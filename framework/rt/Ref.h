@@ -22,6 +22,12 @@ public:
     {
     }
 
+    // From a reference to a derived class.
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>>>
+    Ref(const Ref<U>& r) : p_(r.get())
+    {
+    }
+
     T* get() const { return p_; }
     T* operator->() const
     {
@@ -38,6 +44,9 @@ public:
         if (!p_) return nullptr;
         return std::dynamic_pointer_cast<T>(p_->weak_from_this().lock());
     }
+    // Passes as a shared handle, so operations that take one accept a Ref
+    // (a script's `actor`) as it is.
+    operator std::shared_ptr<T>() const { return lock(); }
 
 private:
     T* p_ = nullptr;

@@ -175,6 +175,14 @@ public:
         FieldInfo f;
         f.get = [m](Object& o) { return Conv<T>::to(static_cast<C&>(o).*m); };
         f.set = [m](Object& o, const Dynamic& v) { static_cast<C&>(o).*m = Conv<T>::from(v); };
+        info_.addFieldAddress(n, [m](const Object& o) -> const void* { return &(static_cast<const C&>(o).*m); });
+        info_.addField(std::move(n), std::move(f));
+        return *this;
+    }
+
+    // A field with accessors of its own (a view of a member that is no script value).
+    ClassBuilder& field(std::string n, FieldInfo f)
+    {
         info_.addField(std::move(n), std::move(f));
         return *this;
     }

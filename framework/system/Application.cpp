@@ -2,15 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <stdexcept>
 
 #include "framework/display/BitmapData.h"
 #include "framework/display/KeyboardEvent.h"
 #include "framework/display/MouseEvent.h"
+#include "framework/display/TouchEvent.h"
 #include "framework/display/Sprite.h"
 #include "framework/display/Stage.h"
 #include "framework/render/DrawList.h"
@@ -188,6 +192,39 @@ void dispatchMouse(const std::string& type, int x, int y, bool leftDown, int del
     state().stage->dispatchEvent(*e);
 }
 
+// Touch point ids: the lowest number free when the finger goes down, kept
+// until it lifts (SDL's finger ids are large and device-specific).
+struct Finger {
+    SDL_TouchID device;
+    SDL_FingerID finger;
+};
+std::vector<std::optional<Finger>>& fingers()
+{
+    static std::vector<std::optional<Finger>> ids;
+    return ids;
+}
+
+void dispatchTouch(const SDL_TouchFingerEvent& f, const std::string& type)
+{
+    auto& ids = fingers();
+    auto same = [&](const std::optional<Finger>& g) { return g && g->device == f.touchId && g->finger == f.fingerId; };
+    auto it = std::find_if(ids.begin(), ids.end(), same);
+    if (it == ids.end()) {
+        if (type != TouchEvent::TOUCH_BEGIN) return; // a finger that went down before we listened
+        it = std::find_if(ids.begin(), ids.end(), [](const auto& g) { return !g; });
+        if (it == ids.end()) it = ids.insert(ids.end(), std::nullopt);
+        *it = Finger{f.touchId, f.fingerId};
+    }
+    const int id = int(it - ids.begin());
+    const bool primary = std::count_if(ids.begin(), ids.end(), [](const auto& g) { return bool(g); }) == 1;
+    if (type == TouchEvent::TOUCH_END) it->reset();
+    Stage& stage = *state().stage;
+    // Finger positions are fractions of the window, which the stage fills.
+    auto e = std::make_shared<TouchEvent>(type, id, double(f.x) * stage.stageWidth(), double(f.y) * stage.stageHeight());
+    e->isPrimaryTouchPoint = primary;
+    stage.dispatchEvent(*e);
+}
+
 void pollEvents()
 {
     State& s = state();
@@ -224,6 +261,9 @@ void pollEvents()
             dispatchMouse(MouseEvent::MOUSE_WHEEL, x, y, left, delta);
             break;
         }
+        case SDL_FINGERDOWN: dispatchTouch(ev.tfinger, TouchEvent::TOUCH_BEGIN); break;
+        case SDL_FINGERMOTION: dispatchTouch(ev.tfinger, TouchEvent::TOUCH_MOVE); break;
+        case SDL_FINGERUP: dispatchTouch(ev.tfinger, TouchEvent::TOUCH_END); break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 s.stage->dispatchEvent(*std::make_shared<Event>(Event::DEACTIVATE));
@@ -308,6 +348,7 @@ int Application::run(const WindowConfig& config, std::function<void()> onReady)
     s.quitRequested = false;
     s.exitCode = 0;
     s.frames = 0;
+    fingers().clear(); // no finger is down when a run starts
     s.fixedNow = 0;
     s.drawCalls = 0;
     s.config = withHooks(config);

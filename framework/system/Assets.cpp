@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "framework/audio/Sound.h"
 #include "framework/display/BitmapData.h"
+#include "framework/display/Font.h"
 #include "framework/rt/Trace.h"
 
 namespace fw {
@@ -54,6 +56,19 @@ const char* assetTypeName(AssetType t)
 {
     auto i = size_t(t);
     return i < std::size(kTypeNames) ? kTypeNames[i] : "";
+}
+
+std::shared_ptr<Sound> AssetLibrary::getSound(const std::string& id) const { return Sound::fromFile(getBytes(id)); }
+
+std::shared_ptr<Sound> AssetLibrary::getMusic(const std::string& id) const
+{
+    return Sound::fromFile(getBytes(id), true);
+}
+
+std::shared_ptr<Font> AssetLibrary::getFont(const std::string& id) const
+{
+    auto bytes = getBytes(id);
+    return bytes ? Font::fromBytes(std::move(*bytes)) : nullptr;
 }
 
 void Assets::registerLibrary(const std::string& name, std::shared_ptr<AssetLibrary> lib)

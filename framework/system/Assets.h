@@ -15,6 +15,8 @@
 namespace fw {
 
 class BitmapData;
+class Font;
+class Sound;
 
 enum class AssetType { BINARY, FONT, IMAGE, MOVIE_CLIP, MUSIC, SOUND, TEMPLATE, TEXT };
 
@@ -31,6 +33,13 @@ public:
     virtual std::optional<std::vector<uint8_t>> getBytes(const std::string& id) const = 0;
     virtual std::optional<std::string> getText(const std::string& id) const = 0;
     virtual std::shared_ptr<BitmapData> getBitmapData(const std::string& id) const = 0;
+    // A sound from the asset's file, decoded whole; null when it cannot be
+    // had (Sound::lastError says why).
+    virtual std::shared_ptr<Sound> getSound(const std::string& id) const;
+    // A sound from the asset's file, streamed while it plays.
+    virtual std::shared_ptr<Sound> getMusic(const std::string& id) const;
+    // A font from the asset's file; null when it cannot be had (Font::lastError).
+    virtual std::shared_ptr<Font> getFont(const std::string& id) const;
     virtual std::vector<std::string> list(std::optional<AssetType> type) const = 0;
     virtual bool isLocal(const std::string&, std::optional<AssetType>) const { return true; }
 

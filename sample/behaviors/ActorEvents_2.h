@@ -9,11 +9,9 @@
 namespace scripts {
 
 class ActorEvents_2 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(ActorEvents_2, brisane::ActorScript)
 public:
-    std::string idle;
-
-    explicit ActorEvents_2(brisane::Actor* actor);
+    std::string idle = "Idle";
 
     void init() override;
 };

@@ -14,37 +14,15 @@ constexpr double kJumpSpeed = 16;   // physics units per second, upwards
 constexpr double kSpeedFactor = 2;  // walk speed to physics units per second
 } // namespace
 
-Design_10_10_Walking::Design_10_10_Walking(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Walk Speed", "speed");
-    speed = 3;
-    nameMap->set("Moves", "moves");
-    moves = fw::newArray();
-    nameMap->set("Jump Table", "jumpTable");
-    jumpTable = fw::newStringMap();
-    nameMap->set("Lives", "lives");
-    lives = 3;
-    nameMap->set("Gravity", "gravity");
-    gravity = 9.8;
-    nameMap->set("Can Run", "canRun");
-    canRun = true;
-    nameMap->set("Label", "label");
-    label = "walker";
-    nameMap->set("Tint", "tint");
-    nameMap->set("Step Sound", "stepSound");
-    nameMap->set("Jump Key", "jumpKey");
-    jumpKey = "action1";
-}
-
 void Design_10_10_Walking::init()
 {
     if (!canRun || !actor) return;
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { step(); }));
+    addWhenUpdatedListener(nullptr, [this] { step(); });
 }
 
 void Design_10_10_Walking::step()
 {
-    if (auto self = actor.lock()) theEngine().cameraFollow(self);
+    theEngine().cameraFollow(actor);
     const double pace = speed * kSpeedFactor;
     const double across = (isKeyDown("right") ? 1 : 0) - (isKeyDown("left") ? 1 : 0);
     actor->setXVelocity(across * pace);
@@ -62,18 +40,17 @@ void Design_10_10_Walking::step()
 
 const fw::ClassInfo& Design_10_10_Walking::staticClassInfo()
 {
-    using C = Design_10_10_Walking;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_10_10_Walking")
-                                          .field("speed", &C::speed)
-                                          .field("moves", &C::moves)
-                                          .field("jumpTable", &C::jumpTable)
-                                          .field("lives", &C::lives)
-                                          .field("gravity", &C::gravity)
-                                          .field("canRun", &C::canRun)
-                                          .field("label", &C::label)
-                                          .field("tint", &C::tint)
-                                          .field("stepSound", &C::stepSound)
-                                          .field("jumpKey", &C::jumpKey)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_10_10_Walking")
+                                          .attribute("Walk Speed", BR_MEMBER(speed))
+                                          .attribute("Moves", BR_MEMBER(moves))
+                                          .attribute("Jump Table", BR_MEMBER(jumpTable))
+                                          .attribute("Lives", BR_MEMBER(lives))
+                                          .attribute("Gravity", BR_MEMBER(gravity))
+                                          .attribute("Can Run", BR_MEMBER(canRun))
+                                          .attribute("Label", BR_MEMBER(label))
+                                          .attribute("Tint", BR_MEMBER(tint))
+                                          .attribute("Step Sound", BR_MEMBER(stepSound))
+                                          .attribute("Jump Key", BR_MEMBER(jumpKey))
                                           .build();
     return info;
 }

@@ -16,20 +16,18 @@ class Sound;
 namespace scripts {
 
 class Design_10_10_Walking : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_10_10_Walking, brisane::ActorScript)
 public:
-    double speed = 0;
-    fw::ArrayPtr moves;
-    fw::StringMapPtr jumpTable;
-    int lives = 0;
-    double gravity = 0;
-    bool canRun = false;
-    std::string label;
+    double speed = 3;
+    fw::ArrayPtr moves = fw::newArray();
+    fw::StringMapPtr jumpTable = fw::newStringMap();
+    int lives = 3;
+    double gravity = 9.8;
+    bool canRun = true;
+    std::string label = "walker";
     int tint = 0;
     std::shared_ptr<brisane::Sound> stepSound;
-    std::string jumpKey;
-
-    explicit Design_10_10_Walking(brisane::Actor* actor);
+    std::string jumpKey = "action1";
 
     void init() override;
 

@@ -17,37 +17,25 @@ constexpr int kHudFont = 5;
 constexpr double kFadeSeconds = 0.4;
 } // namespace
 
-Design_13_13_Showcase::Design_13_13_Showcase()
-{
-    nameMap->set("Next Scene", "next");
-    nameMap->set("Counter", "counter");
-    counter = "Coins";
-    nameMap->set("Enemies", "enemies");
-    nameMap->set("Fade", "fade");
-    fade = "none";
-    nameMap->set("Switch On Leaving", "leaving");
-}
-
 void Design_13_13_Showcase::init()
 {
     loadGame(SAVE_FILE);
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) {
+    addWhenUpdatedListener(nullptr, [this] {
         if (isKeyPressed("enter")) _customEvent_GoNext();
-    }));
-    auto door = theEngine().getRegion(kDoorRegion);
-    auto onDoor = guard([this](fw::Dynamic, fw::ArrayPtr) { _customEvent_GoNext(); });
-    if (door) {
+    });
+    if (auto door = getRegion(kDoorRegion)) {
+        auto onDoor = [this] { _customEvent_GoNext(); };
         if (leaving) addActorExitsRegionListener(door, onDoor);
         else addActorEntersRegionListener(door, onDoor);
     }
     auto font = getFont(kHudFont);
-    addWhenDrawingListener(nullptr, guard([this, font](std::shared_ptr<brisane::G> g, double, double, fw::ArrayPtr) {
+    addWhenDrawingListener(nullptr, [this, font](std::shared_ptr<brisane::G> g) {
         if (!g) return;
         g->setFont(font);
         const double coins = asNumber(getGameAttribute(counter));
         g->drawString(counter + ": " + std::to_string(std::isfinite(coins) ? int(coins) : 0), 8, 8);
         g->drawString("ARROWS MOVE  SPACE JUMPS  ENTER NEXT SCENE", 8, 200);
-    }));
+    });
 }
 
 void Design_13_13_Showcase::_customEvent_GoNext()
@@ -60,14 +48,13 @@ void Design_13_13_Showcase::_customEvent_GoNext()
 
 const fw::ClassInfo& Design_13_13_Showcase::staticClassInfo()
 {
-    using C = Design_13_13_Showcase;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_13_13_Showcase")
-                                          .field("next", &C::next)
-                                          .field("counter", &C::counter)
-                                          .field("enemies", &C::enemies)
-                                          .field("fade", &C::fade)
-                                          .field("leaving", &C::leaving)
-                                          .method("_customEvent_GoNext", &C::_customEvent_GoNext)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_13_13_Showcase")
+                                          .attribute("Next Scene", BR_MEMBER(next))
+                                          .attribute("Counter", BR_MEMBER(counter))
+                                          .attribute("Enemies", BR_MEMBER(enemies))
+                                          .attribute("Fade", BR_MEMBER(fade))
+                                          .attribute("Switch On Leaving", BR_MEMBER(leaving))
+                                          .method(BR_MEMBER(_customEvent_GoNext))
                                           .build();
     return info;
 }

@@ -18,17 +18,15 @@ class Scene;
 namespace scripts {
 
 class Design_13_13_Showcase : public brisane::SceneScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_13_13_Showcase, brisane::SceneScript)
 public:
     static constexpr const char* SAVE_FILE = "showcase";
 
     std::shared_ptr<brisane::Scene> next;
-    std::string counter;
+    std::string counter = "Coins";
     std::shared_ptr<brisane::Group> enemies;
-    std::string fade;
+    std::string fade = "none";
     bool leaving = false;
-
-    Design_13_13_Showcase();
 
     void init() override;
     // Saves the game attributes and switches to the next scene under a fade.

@@ -147,8 +147,12 @@ TEST_F(DataTest, AnActorTypeWithoutSpriteIsTracedAndHasNoGraphics)
 TEST_F(DataTest, FaultyFilesNameTheFileAndKeepNothing)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {Data::GAME_FILE, "", "assets/data/game.xml: Data - Could not load game: the game description is empty"},
-        {Data::GAME_FILE, nullptr, "assets/data/game.xml: Data - Could not load game: the game description is missing"},
+        {Data::GAME_FILE, "", "Data - Could not load game. Check your logs for a possible cause (likely a bad MP3 "
+                              "file). assets/data/game.xml: the game description is empty"},
+        {Data::GAME_FILE, " \n", "Data - Could not load game. Check your logs for a possible cause (likely a bad MP3 "
+                                 "file). assets/data/game.xml: the game description is empty"},
+        {Data::GAME_FILE, nullptr, "Data - Could not load game. Check your logs for a possible cause (likely a bad MP3 "
+                                   "file). assets/data/game.xml: the game description is missing"},
         {Data::RESOURCE_FILE, nullptr, "assets/data/resources.xml: the file is missing or cannot be read"},
         {Data::RESOURCE_FILE, "<resources><font id=\"1\" name=\"F\"/>", "assets/data/resources.xml: not well-formed"},
         {Data::RESOURCE_FILE, "<resources><font name=\"F\"/></resources>",
@@ -190,7 +194,8 @@ public:
 
 TEST_F(DataTest, TheSampleDataLoadsWithoutWarnings)
 {
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    // The source tree, found from the absolute test-data folder (tests/data).
+    const std::filesystem::path source = std::filesystem::path(YORVANE_TEST_DATA).parent_path().parent_path();
     fw::Assets::registerLibrary("default", std::make_shared<FolderAssets>((source / "sample/data/").string()));
     fw::TraceCapture trace;
     auto data = Data::get();

@@ -7,7 +7,14 @@
 #include <random>
 #include <thread>
 
+#include <SDL.h>
+
+#include <sstream>
+
 #include "engine/DefaultAssetLibrary.h"
+#include "framework/audio/Audio.h"
+#include "framework/audio/Sound.h"
+#include "framework/display/Font.h"
 #include "framework/rt/Serializer.h"
 #include "framework/rt/Trace.h"
 
@@ -236,4 +243,76 @@ TEST_F(DefaultAssetLibraryTest, AsyncLoadsArriveInOrderOnTheMainThread)
     EXPECT_TRUE(DefaultAssetLibrary::hasWorker());
     lib->poll(0); // all delivered: the worker is told to exit
     EXPECT_FALSE(DefaultAssetLibrary::hasWorker());
+}
+
+namespace {
+// A font file with only a naming table, whose family name is `family`.
+std::string fontFile(const std::string& family)
+{
+    std::string out;
+    auto u16 = [&](uint32_t v) { out += {char(v >> 8), char(v & 0xFF)}; };
+    auto u32 = [&](uint32_t v) { u16(v >> 16); u16(v & 0xFFFF); };
+    const uint32_t nameLength = 18 + uint32_t(family.size()) * 2;
+    u32(0x00010000); u16(1); u16(16); u16(0); u16(0); // one table
+    out += "name"; u32(0); u32(28); u32(nameLength);
+    u16(0); u16(1); u16(18);                           // one record, strings at 18
+    u16(3); u16(1); u16(0x409); u16(1); u16(uint32_t(family.size()) * 2); u16(0);
+    for (char c : family) u16(uint8_t(c));
+    return out;
+}
+} // namespace
+
+TEST_F(DefaultAssetLibraryTest, SoundsMusicAndFonts)
+{
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream ogg(std::string(YORVANE_GAME_DIR) + "/assets/music/sound-4.ogg", std::ios::binary);
+    std::stringstream bytes;
+    bytes << ogg.rdbuf();
+    ASSERT_TRUE(ogg);
+    writeAll("m.ogg", bytes.str());
+    writeAll("f.ttf", fontFile("Pixel Sans"));
+    writeAll("bad.ttf", "not a font");
+    manifest({{"sfx", "m.ogg", "SOUND"}, {"music", "m.ogg", "MUSIC"}, {"font", "f.ttf", "FONT"},
+              {"bad", "bad.ttf", "FONT"}, {"gone", "none.ogg", "SOUND"}});
+    auto lib = std::make_shared<DefaultAssetLibrary>();
+
+    // A sound recorded as music is streamed; getMusic always streams.
+    auto sfx = lib->getSound("sfx");
+    ASSERT_TRUE(sfx) << fw::Sound::lastError();
+    EXPECT_FALSE(sfx->isStreamed());
+    EXPECT_TRUE(lib->getSound("music")->isStreamed());
+    EXPECT_TRUE(lib->getMusic("sfx")->isStreamed());
+    EXPECT_NEAR(lib->getMusic("music")->length(), 2000, 1);
+    EXPECT_EQ(lib->getSound("gone"), nullptr);
+    EXPECT_EQ(fw::Sound::lastError(), "the file could not be read");
+
+    auto font = lib->getFont("font");
+    ASSERT_TRUE(font) << fw::Font::lastError();
+    EXPECT_EQ(font->fontName, "Pixel Sans");
+    EXPECT_EQ(lib->getFont("bad"), nullptr);
+    EXPECT_EQ(fw::Font::lastError(), "the file is too short for a font");
+
+    // Asynchronous loads go through the worker and arrive in order.
+    std::vector<std::string> got;
+    auto handler = [&](const char* tag) {
+        return fw::fn([&, tag](std::span<const Dynamic> a) -> Dynamic {
+            std::string what = "null";
+            const auto object = a[0].isNull() ? nullptr : a[0].asObject();
+            if (auto s = std::dynamic_pointer_cast<fw::Sound>(object)) what = s->isStreamed() ? "streamed" : "decoded";
+            if (auto f = std::dynamic_pointer_cast<fw::Font>(object)) what = f->fontName;
+            got.push_back(std::string(tag) + "=" + what);
+            return {};
+        });
+    };
+    lib->loadSound("sfx", handler("sound"));
+    lib->loadMusic("sfx", handler("music"));
+    lib->loadFont("font", handler("font"));
+    lib->loadFont("bad", handler("bad"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (got.size() < 4 && std::chrono::steady_clock::now() < deadline) {
+        lib->poll(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"sound=decoded", "music=streamed", "font=Pixel Sans", "bad=null"}));
+    fw::Audio::shutdown();
 }

@@ -25,7 +25,11 @@ protected:
                                                       nullptr, false);
         return engine->createActor(record);
     }
-    size_t poolSize() { return engine->recycledActorsOfType[type->ID].size(); }
+    size_t poolSize()
+    {
+        const auto& pool = engine->recycledActorsOfType[type->ID];
+        return pool ? pool->size() : 0;
+    }
 };
 } // namespace
 
@@ -63,7 +67,7 @@ TEST_F(EngineActors, CreationRegistersEverywhere)
     auto a = engine->createActorOfType(type, 10.9, -3.7, 1);
     EXPECT_EQ(a->parent(), layer1.get());
     EXPECT_EQ(a->layerID, 1);
-    EXPECT_EQ(engine->getActorsOfType(type).size(), 1u);
+    EXPECT_EQ(engine->getActorsOfType(type)->size(), 1u);
     EXPECT_EQ(poolSize(), 1u);
     EXPECT_EQ(engine->groups[GameModel::ACTOR_ID]->list.size(), 1u);
     EXPECT_EQ(typeCalls, 1);
@@ -84,7 +88,7 @@ TEST_F(EngineActors, NullTypesAreTracedAndGiveNoActor)
     EXPECT_TRUE(traces.contains("Tried to create actor with null or invalid type."));
     EXPECT_EQ(engine->getRecycledActorOfTypeOnLayer(nullptr, 0, 0, 0), nullptr);
     EXPECT_EQ(engine->getRecycledActorOfType(nullptr, 0, 0, 0), nullptr);
-    EXPECT_TRUE(engine->getActorsOfType(nullptr).empty());
+    EXPECT_TRUE(engine->getActorsOfType(nullptr)->empty());
     EXPECT_TRUE(traces.contains("Error: getActorsOfType was passed a null type"));
     EXPECT_EQ(engine->allActors.size(), 0u);
     EXPECT_EQ(engine->nextID, 0);
@@ -103,7 +107,7 @@ TEST_F(EngineActors, PoolReuseReturnsTheOldestRestingActor)
     EXPECT_FALSE(a->drawActor);
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(engine->getActor(a->ID), nullptr);                         // not found while resting
-    EXPECT_EQ(engine->getActorsOfType(type).size(), 3u);                 // but still of its type
+    EXPECT_EQ(engine->getActorsOfType(type)->size(), 3u);                // but still of its type
     EXPECT_EQ(engine->groups[GameModel::ACTOR_ID]->list.size(), 3u);     // and of its group
 
     a->alpha = 0.2;
@@ -176,8 +180,29 @@ TEST_F(EngineActors, RemovalAndHUDEntries)
     EXPECT_EQ(engine->hudActors.size(), 0u);
     EXPECT_TRUE(hud->destroyed);
     EXPECT_EQ(engine->getActor(hud->ID), nullptr);
-    EXPECT_TRUE(engine->getActorsOfType(type).empty());
-    EXPECT_EQ(poolSize(), 0u);
+    EXPECT_TRUE(engine->getActorsOfType(type)->empty());
+    // Both stay in the pool, never taken again, until optimizePool.
+    EXPECT_EQ(poolSize(), 2u);
+    EXPECT_EQ(engine->getRecycledActorOfTypeOnLayer(type, 0, 0, 0)->ID, 3); // a new one
+    engine->optimizePool();
+    EXPECT_EQ(poolSize(), 3u); // only resting actors leave it
+}
+
+TEST_F(EngineActors, ListsOfTypeAreTheEnginesOwn)
+{
+    auto a = engine->createActorOfType(type, 0, 0, 0);
+    auto list = engine->getActorsOfType(type);
+    EXPECT_EQ(list, engine->actorsOfType[type->ID]);
+    auto b = engine->createActorOfType(type, 0, 0, 0);
+    EXPECT_EQ(*list, (ActorList{a, b})); // the caller sees the engine's changes
+    EXPECT_EQ(engine->getRecycledActorsOfType(type), engine->recycledActorsOfType[type->ID]);
+
+    // A type without actors: a new empty list that the engine does not keep.
+    auto other = makeType(31);
+    auto none = engine->getActorsOfType(other);
+    none->push_back(a);
+    EXPECT_TRUE(engine->getActorsOfType(other)->empty());
+    EXPECT_EQ(engine->getRecycledActorsOfType(other), nullptr);
 }
 
 TEST_F(EngineActors, GroupMembershipAfterCreateRecycleAndDestroy)
@@ -205,9 +230,7 @@ TEST_F(EngineActors, OptimizePoolRemovesRestingActors)
     EXPECT_TRUE(a->destroyed && c->destroyed);
     EXPECT_FALSE(b->destroyed);
     ASSERT_EQ(poolSize(), 1u);
-    EXPECT_EQ(engine->recycledActorsOfType[type->ID][0], b);
-    ASSERT_TRUE(engine->getRecycledActorsOfType(type).has_value());
-    EXPECT_FALSE(engine->getRecycledActorsOfType(makeType(30)).has_value());
+    EXPECT_EQ((*engine->recycledActorsOfType[type->ID])[0], b);
 }
 
 TEST_F(EngineActors, LayerPlacement)
@@ -256,11 +279,20 @@ TEST_F(EngineActors, ManyLifeCyclesLeaveNothingBehind)
         engine->recycleActor(a);
         return gone;
     };
-    for (int i = 0; i < 2000; ++i) EXPECT_TRUE(cycle(i).expired());
+    // A removed actor stays in its type's pool, never taken again, until the
+    // scene ends; what holds it then is only that entry.
+    auto run = [&](int n) {
+        std::vector<std::weak_ptr<Actor>> removed;
+        for (int i = 0; i < n; ++i) removed.push_back(cycle(i));
+        ASSERT_TRUE(removed.back().lock()->destroyed);
+        std::erase_if(*engine->recycledActorsOfType[type->ID], [](const auto& x) { return x->destroyed; });
+        for (const auto& w : removed) ASSERT_TRUE(w.expired());
+    };
+    run(2000);
 #if !defined(__SANITIZE_ADDRESS__)
     const size_t before = mallinfo2().uordblks;
 #endif
-    for (int i = 0; i < 8000; ++i) ASSERT_TRUE(cycle(i).expired());
+    run(8000);
 #if !defined(__SANITIZE_ADDRESS__)
     const size_t after = mallinfo2().uordblks;
     EXPECT_LT(after, before + 64 * 1024);

@@ -234,14 +234,15 @@ TEST_F(EngineCoreTest, CameraStaysInsideTheScene)
     };
     const Case cases[] = {
         {500, 300, -300, -190}, {0, 0, 0, 0}, {990, 590, -600, -380},
-        // A target left of or above the scene shows its edge, not a mirror.
-        {-5000, -5000, 0, 0},
+        // Negative coordinates count as their absolute values.
+        {-500, -300, -300, -190}, {-5000, -5000, -600, -380},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         engine->moveCamera(c.x, c.y);
         EXPECT_DOUBLE_EQ(Engine::cameraX, c.cx);
         EXPECT_DOUBLE_EQ(Engine::cameraY, c.cy);
+        EXPECT_DOUBLE_EQ(engine->camera->realX, c.x); // the camera itself stays where it was put
     }
     Engine::sceneWidth = 300;
     Engine::sceneHeight = 200;

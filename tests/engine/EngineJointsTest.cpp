@@ -175,7 +175,7 @@ TEST_F(EngineJoints, SlidingAxisLimitsAndMotor)
     EXPECT_FLOAT_EQ(fallback->GetUpperLimit(), 10);
 }
 
-TEST_F(EngineJoints, SceneJointsKeepTheirValues)
+TEST_F(EngineJoints, SceneJointsFromTheirDefinitions)
 {
     auto a = registered(5, 5), b = registered(10, 5), c = registered(15, 5);
     auto scene = std::make_shared<Scene>(1, "One");
@@ -183,7 +183,8 @@ TEST_F(EngineJoints, SceneJointsKeepTheirValues)
     stick->ID = 3;
     stick->actor1 = a->ID;
     stick->actor2 = b->ID;
-    stick->dampingRatio = 0.5;
+    stick->collideConnected = true;
+    stick->dampingRatio = 0.5; // not used: a scene's stick is rigid
     stick->frequencyHz = 4;
     auto slide = std::make_shared<JointDef>();
     slide->kind = JointDef::Kind::Sliding;
@@ -204,10 +205,12 @@ TEST_F(EngineJoints, SceneJointsKeepTheirValues)
     engine->scene = scene;
     engine->loadJoints();
 
-    auto* spring = static_cast<b2DistanceJoint*>(engine->getJoint(3));
-    ASSERT_TRUE(spring);
-    EXPECT_GT(spring->GetStiffness(), 0);
-    EXPECT_GT(spring->GetDamping(), 0);
+    auto* rigid = static_cast<b2DistanceJoint*>(engine->getJoint(3));
+    ASSERT_TRUE(rigid);
+    EXPECT_EQ(rigid->GetStiffness(), 0);
+    EXPECT_EQ(rigid->GetDamping(), 0);
+    EXPECT_FLOAT_EQ(rigid->GetMinLength(), rigid->GetMaxLength());
+    EXPECT_TRUE(rigid->GetCollideConnected());
     auto* rail = static_cast<b2PrismaticJoint*>(engine->getJoint(4));
     ASSERT_TRUE(rail);
     EXPECT_TRUE(near(rail->GetLocalAxisA(), 0, 1));

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/behavior/Script.h"
+#include "engine/io/SpriteReader.h"
 #include "engine/models/Region.h"
 #include "engine/models/Scene.h"
 #include "engine/models/Terrain.h"
@@ -254,6 +255,57 @@ TEST_F(EngineRegions, SceneDefinitionsBecomeRegionsTerrainAndOutlines)
     engine->loadTerrainRegions();
     EXPECT_TRUE(engine->terrainRegions.empty());
     EXPECT_TRUE(terrain.empty());
+}
+
+TEST_F(EngineRegions, BodiesSlideOverTheJointsOfAnOutlineWithoutCatching)
+{
+    // A floor 2 units thick whose top is made of three edges meeting at
+    // x = 10 and x = 20, the outline listed either way round. A ball on
+    // lone edges catches on the ends it passes; a box is checked too.
+    for (const char* data : {"6,0,100,100,100,200,100,300,100,300,120,0,120",
+                             "6,0,120,300,120,300,100,200,100,100,100,0,100"}) {
+        for (bool round : {true, false}) {
+            SCOPED_TRACE(std::string(data) + (round ? ", ball" : ", box"));
+            std::vector<std::string> pieces;
+            for (std::string_view rest = data; !rest.empty();) {
+                const size_t comma = rest.find(',');
+                pieces.emplace_back(rest.substr(0, comma));
+                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+            }
+            DecodedShape decoded = SpriteReader::createShape("wireframe", pieces);
+            Wireframe::Shapes edges;
+            for (const b2EdgeShape& edge : decoded.edges) edges.push_back(std::make_shared<b2EdgeShape>(edge));
+            auto scene = std::make_shared<Scene>(1, "One");
+            scene->wireframes.push_back(std::make_shared<Wireframe>(0, 0, decoded.width, decoded.height, edges));
+            engine->scene = scene;
+            engine->master = std::make_shared<fw::Sprite>();
+            engine->groups[GameModel::TERRAIN_ID] = std::make_shared<Group>(GameModel::TERRAIN_ID, "Terrain");
+            engine->loadTerrain();
+            auto floor = engine->groups[GameModel::TERRAIN_ID]->list.at(0);
+            B2Body::setFriction(floor->body, 0);
+
+            // A body 2 units across at rest on the floor, then pushed along it.
+            auto a = round ? ball(8.5, 9) : box(8.5, 9, 20, 20);
+            B2Body::setFriction(a->body, 0);
+            step(30);
+            const float restY = pos(a).y;
+            EXPECT_NEAR(restY, 9, 0.02); // the shapes' skins keep it a little above
+            a->body->SetLinearVelocity(b2Vec2(3, 0));
+            float slowest = 3, highest = restY, lowest = restY;
+            for (int i = 0; i < 400; ++i) {
+                step();
+                slowest = std::min(slowest, a->body->GetLinearVelocity().x);
+                highest = std::max(highest, pos(a).y);
+                lowest = std::min(lowest, pos(a).y);
+            }
+            EXPECT_GT(pos(a).x, 20.2); // over both joints
+            EXPECT_NEAR(slowest, 3, 1e-4);
+            EXPECT_NEAR(highest, restY, 1e-4);
+            EXPECT_NEAR(lowest, restY, 1e-4);
+            floor->destroy();
+            a->destroy();
+        }
+    }
 }
 
 TEST_F(EngineRegions, SceneCleanUpReleasesRegionsTerrainAndJoints)

@@ -108,18 +108,25 @@ TEST_F(SoundChannelTest, PlayingSetsTheChannelAndTheEffectiveVolume)
     EXPECT_EQ(c.currentSource, beep->src);
 }
 
-TEST_F(SoundChannelTest, PlayingNothingFreesTheChannel)
+TEST_F(SoundChannelTest, PlayingNothingStopsTheSoundAndKeepsIt)
 {
     SoundChannel& c = channel(0);
     auto was = c.loopSound(tone);
-    EXPECT_EQ(c.playSound(nullptr), nullptr);
+    EXPECT_EQ(c.playSound(nullptr), was);
     EXPECT_FALSE(was->isPlaying());
-    EXPECT_EQ(c.currentSound, nullptr);
-    EXPECT_EQ(c.currentSource, nullptr);
+    // The stopped sound stays current: the channel is not free.
+    EXPECT_EQ(c.currentSound, was);
+    EXPECT_EQ(c.currentSource, tone->src);
+    EXPECT_EQ(c.currentClip, tone);
     EXPECT_FALSE(c.looping);
     EXPECT_EQ(c.position, 0);
-    c.setPause(false); // nothing to resume
+    c.setPause(false); // resumes the clip from the start, once
+    ASSERT_NE(c.currentSound, was);
+    EXPECT_TRUE(c.currentSound->isPlaying());
+    c.stopSound();
     EXPECT_EQ(c.currentSound, nullptr);
+    // On a free channel nothing is returned.
+    EXPECT_EQ(channel(1).playSound(nullptr), nullptr);
 }
 
 TEST_F(SoundChannelTest, AnUnloadedSoundIsTracedAndLeavesTheChannelFree)
@@ -243,7 +250,7 @@ TEST_F(SoundChannelTest, StopAndStopInstances)
     EXPECT_EQ(idle.transform->volume, 1);
 }
 
-TEST_F(SoundChannelTest, FadesEndAtTheChannelLevel)
+TEST_F(SoundChannelTest, AFadeOutEndsAt0AndAFadeInAt1)
 {
     int ms = 0;
     fw::Clock::setSource([&] { return ms; });
@@ -257,9 +264,15 @@ TEST_F(SoundChannelTest, FadesEndAtTheChannelLevel)
     EXPECT_NEAR(c.transform->volume, 0.2, 1e-9);
     EXPECT_EQ(mixerVolume(c), 26);
     c.fadeInSound(1); // overrides the fade out, from where it is
+    ms = 1500;
+    fw::Actuate::update();
+    EXPECT_NEAR(c.transform->volume, 0.6, 1e-9);
     ms = 2500;
     fw::Actuate::update();
+    // 1, not the channel's level of 0.4: a fade in ends at full volume.
+    EXPECT_NEAR(c.transform->volume, 1.0, 1e-9);
+    EXPECT_EQ(mixerVolume(c), 128);
+    c.setVolume(0.8); // sets the level again
     EXPECT_NEAR(c.transform->volume, 0.4, 1e-9);
-    EXPECT_EQ(mixerVolume(c), 51);
     EXPECT_TRUE(c.currentSound->isPlaying()); // a fade never frees the channel
 }

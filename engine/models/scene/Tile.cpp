@@ -122,7 +122,8 @@ std::vector<std::shared_ptr<fw::BitmapData>> Tile::createAutotileAnimations(cons
     rect.height = qh;
     out.reserve(format.animCorners.size());
     for (const auto& c : format.animCorners) {
-        auto strip = std::make_shared<fw::BitmapData>(w * frames, h, true, 0);
+        // Filled opaque white: a column no quarter covers (odd sizes) shows white.
+        auto strip = std::make_shared<fw::BitmapData>(w * frames, h, true, 0xFFFFFFFF);
         if (c) {
             for (int f = 0; f < frames; ++f) {
                 const int off = format.tilesAcross * w * f;

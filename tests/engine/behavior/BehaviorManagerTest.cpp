@@ -176,8 +176,9 @@ TEST_F(BehaviorManagerTest, AttributesByDisplayOrFieldName)
     m.disableBehavior("B");
     EXPECT_EQ(m.getAttribute("B", "_MaxSpeed").asFloat(), 4); // disabled behaviours answer too
 
-    // The listener sees the new value already in the field.
-    p->addPropertyChangeListener("_MaxSpeed", nullptr, [p = p.get()](double, fw::ArrayPtr) { p->seen = p->_MaxSpeed; });
+    // The listener sees the new value already in the field (unguarded: the behaviour is disabled).
+    p->addPropertyChangeListener("_MaxSpeed", nullptr,
+                                 unguarded([p = p.get()](double, fw::ArrayPtr) { p->seen = p->_MaxSpeed; }));
     m.setAttribute("B", "_MaxSpeed", 9);
     EXPECT_EQ(p->_MaxSpeed, 9);
     EXPECT_EQ(p->seen.asFloat(), 9);

@@ -9,50 +9,18 @@
 
 namespace scripts {
 
-Design_1_1_Sample::Design_1_1_Sample(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Actor", "actor");
-    nameMap->set("Lives", "_Lives");
-    _Lives = 3;
-    nameMap->set("Speed", "_Speed");
-    _Speed = 1.5;
-    nameMap->set("Armed?", "_Armed");
-    _Armed = false;
-    nameMap->set("Tint", "_Tint");
-    _Tint = int32_t(0xFF000000u);
-    nameMap->set("Jump Key", "_JumpKey");
-    _JumpKey = "up";
-    nameMap->set("Title", "_Title");
-    nameMap->set("Hit Sound", "_HitSound");
-    nameMap->set("Spawn", "_Spawn");
-    nameMap->set("Font", "_Font");
-    nameMap->set("Next Scene", "_NextScene");
-    nameMap->set("Target", "_Target");
-    nameMap->set("Enemies", "_Enemies");
-    nameMap->set("Zone", "_Zone");
-    nameMap->set("Hinge", "_Hinge");
-    nameMap->set("Path", "_Path");
-    _Path = fw::newArray();
-    nameMap->set("Options", "_Options");
-    _Options = fw::newStringMap();
-}
-
 void Design_1_1_Sample::init()
 {
-    addWhenUpdatedListener(nullptr, guard([this](double elapsed, fw::ArrayPtr) {
+    addWhenUpdatedListener(nullptr, [this](double elapsed) {
         ++updates;
         _Speed += elapsed;
-    }));
-    addPropertyChangeListener("_Armed", nullptr, guard([this](bool armed, fw::ArrayPtr) {
+    });
+    addPropertyChangeListener("_Armed", nullptr, [this](bool armed) {
         if (armed) ++hits;
-    }));
+    });
 }
 
-void Design_1_1_Sample::set_Armed(bool value)
-{
-    _Armed = value;
-    propertyChanged("_Armed", value);
-}
+void Design_1_1_Sample::set_Armed(bool value) { set(_Armed, value); }
 
 void Design_1_1_Sample::_customEvent_Hit()
 {
@@ -64,50 +32,42 @@ double Design_1_1_Sample::_customBlock_Twice(double x) { return 2 * x; }
 
 const fw::ClassInfo& Design_1_1_Sample::staticClassInfo()
 {
-    using C = Design_1_1_Sample;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_1_1_Sample")
-                                          .field("_Lives", &C::_Lives)
-                                          .field("_Speed", &C::_Speed)
-                                          .field("_Armed", &C::_Armed) // by name: no setter runs
-                                          .field("_Tint", &C::_Tint)
-                                          .field("_JumpKey", &C::_JumpKey)
-                                          .field("_Title", &C::_Title)
-                                          .field("_HitSound", &C::_HitSound)
-                                          .field("_Spawn", &C::_Spawn)
-                                          .field("_Font", &C::_Font)
-                                          .field("_NextScene", &C::_NextScene)
-                                          .field("_Target", &C::_Target)
-                                          .field("_Enemies", &C::_Enemies)
-                                          .field("_Zone", &C::_Zone)
-                                          .field("_Hinge", &C::_Hinge)
-                                          .field("_Path", &C::_Path)
-                                          .field("_Options", &C::_Options)
-                                          .field("updates", &C::updates)
-                                          .field("hits", &C::hits)
-                                          .method("set_Armed", &C::set_Armed)
-                                          .method("_customEvent_Hit", &C::_customEvent_Hit)
-                                          .method("_customBlock_Twice", &C::_customBlock_Twice)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_1_1_Sample")
+                                          .attribute("Lives", BR_MEMBER(_Lives))
+                                          .attribute("Speed", BR_MEMBER(_Speed))
+                                          .attribute("Armed?", BR_MEMBER(_Armed)) // by name: no setter runs
+                                          .attribute("Tint", BR_MEMBER(_Tint))
+                                          .attribute("Jump Key", BR_MEMBER(_JumpKey))
+                                          .attribute("Title", BR_MEMBER(_Title))
+                                          .attribute("Hit Sound", BR_MEMBER(_HitSound))
+                                          .attribute("Spawn", BR_MEMBER(_Spawn))
+                                          .attribute("Font", BR_MEMBER(_Font))
+                                          .attribute("Next Scene", BR_MEMBER(_NextScene))
+                                          .attribute("Target", BR_MEMBER(_Target))
+                                          .attribute("Enemies", BR_MEMBER(_Enemies))
+                                          .attribute("Zone", BR_MEMBER(_Zone))
+                                          .attribute("Hinge", BR_MEMBER(_Hinge))
+                                          .attribute("Path", BR_MEMBER(_Path))
+                                          .attribute("Options", BR_MEMBER(_Options))
+                                          .field(BR_MEMBER(updates))
+                                          .field(BR_MEMBER(hits))
+                                          .method(BR_MEMBER(set_Armed))
+                                          .method(BR_MEMBER(_customEvent_Hit))
+                                          .method(BR_MEMBER(_customBlock_Twice))
                                           .build();
     return info;
 }
 
-SceneEvents_1::SceneEvents_1()
-{
-    nameMap->set("Score", "_Score");
-    _Score = 10;
-}
-
 void SceneEvents_1::init()
 {
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) { ++_Score; }));
+    addWhenUpdatedListener(nullptr, [this] { ++_Score; });
 }
 
 const fw::ClassInfo& SceneEvents_1::staticClassInfo()
 {
-    using C = SceneEvents_1;
-    static const fw::ClassInfo info = declare<C>("scripts.SceneEvents_1")
-                                          .field("_Score", &C::_Score)
-                                          .method("_customBlock_Score", &C::_customBlock_Score)
+    static const fw::ClassInfo info = declare<Self>("scripts.SceneEvents_1")
+                                          .attribute("Score", BR_MEMBER(_Score))
+                                          .method(BR_MEMBER(_customBlock_Score))
                                           .build();
     return info;
 }

@@ -87,8 +87,9 @@ TEST_F(ScriptActors, TypesActorsAndGroupsAreLookedUp)
 
     auto a = Script::createActor(type, 0, 0, 0);
     auto b = Script::createActor(type, 0, 0, 0);
-    EXPECT_EQ(Script::getActorsOfType(type), (std::vector<std::shared_ptr<Actor>>{a, b}));
-    EXPECT_TRUE(Script::getActorsOfType(nullptr).empty());
+    EXPECT_EQ(*Script::getActorsOfType(type), (std::vector<std::shared_ptr<Actor>>{a, b}));
+    EXPECT_EQ(Script::getActorsOfType(type), engine->actorsOfType[type->ID]); // the engine's own list
+    EXPECT_TRUE(Script::getActorsOfType(nullptr)->empty());
     EXPECT_TRUE(traces.contains("Error: getActorsOfType was passed a null type"));
     EXPECT_EQ(byName("getActorsOfType", {{}}).asArray()->size(), 0u);
     EXPECT_EQ(Script::getActor(12345), nullptr);

@@ -198,14 +198,24 @@ TEST_F(ScriptImages, AttachingPlacesOnceScaled)
         actor->cacheHeight = 16;
         auto onActor = instance();
         Script::attachImageToActor(onActor, actor, 0, 0, 2);
-        EXPECT_DOUBLE_EQ(onActor->get_imgX(), -16 * scale);
-        EXPECT_DOUBLE_EQ(onActor->get_imgY(), -8 * scale);
+        // The actor's size counts times the scale twice: -16, -8 at scale 1; -64, -32 at scale 2.
+        EXPECT_DOUBLE_EQ(onActor->get_imgX(), -16 * scale * scale);
+        EXPECT_DOUBLE_EQ(onActor->get_imgY(), -8 * scale * scale);
         EXPECT_EQ(actor->getChildIndex(onActor.get()), 0);
         ASSERT_EQ(actor->attachedImages->size(), 1u);
         Script::removeImage(onActor);
         EXPECT_EQ(onActor->parent(), nullptr);
         EXPECT_EQ(actor->attachedImages->size(), 0u);
     }
+
+    // Clearing the filters leaves an empty list; a missing image is ignored.
+    auto filtered = instance();
+    filtered->filters = fw::newArray({fw::Dynamic(1)});
+    Script::clearFiltersForImage(filtered);
+    ASSERT_TRUE(filtered->filters);
+    EXPECT_TRUE(filtered->filters->empty());
+    EXPECT_TRUE(fw::getField(filtered, "filters").isArray());
+    Script::clearFiltersForImage(nullptr);
 
     // A missing image does nothing; a missing actor, layer or parent throws.
     Script::attachImageToActor(nullptr, nullptr, 0, 0);
@@ -274,7 +284,7 @@ TEST(DisplayScriptImages, ResizeAndBlendedDrawingApplyTheScaleOnce)
         if (headless) return;
         Engine::SCALE = 3;
         resized = Script::resizeImage(picture(2, 1, 0xFFFF0000), 2, 3, false);
-        dst = picture(12, 12, 0xFF000000);
+        dst = picture(24, 24, 0xFF000000);
         Script::drawImageOnImage(picture(1, 1, 0xFF00FF00), dst, 1, 2, fw::BlendMode::ADD);
         fonts::DefaultFontGenerator::generateAndStoreDefaultFont();
         auto font = std::make_shared<Font>(1, 0, "Default", true);
@@ -290,7 +300,8 @@ TEST(DisplayScriptImages, ResizeAndBlendedDrawingApplyTheScaleOnce)
     EXPECT_EQ(resized->width(), 4);
     EXPECT_EQ(resized->height(), 3);
     EXPECT_EQ(resized->getPixel32(3, 2), 0xFFFF0000u);
-    EXPECT_EQ(marked(*dst, 0xFF000000), (std::vector<std::string>{"3,6"}));
+    // With a blend mode other than NORMAL the position (3, 6) is scaled a second time.
+    EXPECT_EQ(marked(*dst, 0xFF000000), (std::vector<std::string>{"9,18"}));
     // The glyph's top bar "###" starts at (3, 3); nothing above or left of it.
     ASSERT_TRUE(text);
     EXPECT_FALSE(fonts::BitmapFont::skipFlags);

@@ -20,22 +20,22 @@ bool holds(const fw::ArrayPtr& list, const fw::Dynamic& fn) { return list && fw:
 // Each engine-list registration with the list it fills.
 struct EngineCase {
     const char* name;
-    void (Script::*add)(fw::Callable);
+    void (*add)(Script&, const fw::Dynamic&);
     fw::ArrayPtr Engine::*list;
 };
 
 const EngineCase kEngineCases[] = {
-    {"swipe", &Script::addSwipeListener, &Engine::whenSwipedListeners},
-    {"any key pressed", &Script::addAnyKeyPressedListener, &Engine::whenAnyKeyPressedListeners},
-    {"any key released", &Script::addAnyKeyReleasedListener, &Engine::whenAnyKeyReleasedListeners},
-    {"any pad pressed", &Script::addAnyGamepadPressedListener, &Engine::whenAnyGamepadPressedListeners},
-    {"any pad released", &Script::addAnyGamepadReleasedListener, &Engine::whenAnyGamepadReleasedListeners},
-    {"mouse pressed", &Script::addMousePressedListener, &Engine::whenMousePressedListeners},
-    {"mouse released", &Script::addMouseReleasedListener, &Engine::whenMouseReleasedListeners},
-    {"mouse moved", &Script::addMouseMovedListener, &Engine::whenMouseMovedListeners},
-    {"mouse dragged", &Script::addMouseDraggedListener, &Engine::whenMouseDraggedListeners},
-    {"focus", &Script::addFocusChangeListener, &Engine::whenFocusChangedListeners},
-    {"pause", &Script::addPauseListener, &Engine::whenPausedListeners},
+    {"swipe", [](Script& s, const fw::Dynamic& f) { s.addSwipeListener(f); }, &Engine::whenSwipedListeners},
+    {"any key pressed", [](Script& s, const fw::Dynamic& f) { s.addAnyKeyPressedListener(f); }, &Engine::whenAnyKeyPressedListeners},
+    {"any key released", [](Script& s, const fw::Dynamic& f) { s.addAnyKeyReleasedListener(f); }, &Engine::whenAnyKeyReleasedListeners},
+    {"any pad pressed", [](Script& s, const fw::Dynamic& f) { s.addAnyGamepadPressedListener(f); }, &Engine::whenAnyGamepadPressedListeners},
+    {"any pad released", [](Script& s, const fw::Dynamic& f) { s.addAnyGamepadReleasedListener(f); }, &Engine::whenAnyGamepadReleasedListeners},
+    {"mouse pressed", [](Script& s, const fw::Dynamic& f) { s.addMousePressedListener(f); }, &Engine::whenMousePressedListeners},
+    {"mouse released", [](Script& s, const fw::Dynamic& f) { s.addMouseReleasedListener(f); }, &Engine::whenMouseReleasedListeners},
+    {"mouse moved", [](Script& s, const fw::Dynamic& f) { s.addMouseMovedListener(f); }, &Engine::whenMouseMovedListeners},
+    {"mouse dragged", [](Script& s, const fw::Dynamic& f) { s.addMouseDraggedListener(f); }, &Engine::whenMouseDraggedListeners},
+    {"focus", [](Script& s, const fw::Dynamic& f) { s.addFocusChangeListener(f); }, &Engine::whenFocusChangedListeners},
+    {"pause", [](Script& s, const fw::Dynamic& f) { s.addPauseListener(f); }, &Engine::whenPausedListeners},
 };
 
 } // namespace
@@ -65,8 +65,8 @@ TEST_F(ScriptListenersTest, EngineListsFromSceneAndActorScripts)
 {
     for (const auto& c : kEngineCases) {
         fw::Dynamic a = noop(), b = noop();
-        (scene.get()->*c.add)(a);
-        (actorScript.get()->*c.add)(b);
+        c.add(*scene, a);
+        c.add(*actorScript, b);
         const fw::ArrayPtr& list = (*engine).*c.list;
         EXPECT_TRUE(holds(list, a)) << c.name;
         EXPECT_TRUE(holds(list, b)) << c.name;

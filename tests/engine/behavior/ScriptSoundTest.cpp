@@ -194,7 +194,7 @@ TEST_F(ScriptSound, VolumesFadesAndLengths)
     EXPECT_NE(channel(5).currentSound, nullptr);
     Script::fadeInForAllSounds(0.01);
     advance(100);
-    EXPECT_DOUBLE_EQ(channel(5).transform->volume, 0.4);
+    EXPECT_DOUBLE_EQ(channel(5).transform->volume, 1); // a fade in ends at full volume
 }
 
 TEST_F(ScriptSound, ChannelsOutsideTheBankAreRefused)

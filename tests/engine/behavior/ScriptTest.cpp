@@ -111,6 +111,22 @@ TEST_F(ScriptTest, PropertyListenerErrors)
     ASSERT_EQ(traces.lines().size(), 1u);
     EXPECT_NE(traces.lines()[0].find("listener failed"), std::string::npos);
 
+    // One that removes itself and then fails: the listener that moved into
+    // its place is still called, and the error traced once.
+    calls.clear();
+    s->clearListeners();
+    fw::Dynamic leaveAndFail;
+    leaveAndFail = fw::typedFn([&](fw::Dynamic, fw::ArrayPtr list) {
+        removeFrom(*list, leaveAndFail);
+        throw fw::ScriptError("left and failed");
+    });
+    s->addPropertyChangeListener("x", nullptr, leaveAndFail);
+    s->addPropertyChangeListener("x", nullptr, recorder("next"));
+    s->propertyChanged("x", 0);
+    EXPECT_EQ(calls, std::vector<std::string>{"next"});
+    ASSERT_EQ(traces.lines().size(), 2u);
+    EXPECT_NE(traces.lines()[1].find("left and failed"), std::string::npos);
+
     calls.clear();
     s->clearListeners();
     s->addPropertyChangeListener("x", nullptr, recorder("1"));
@@ -154,7 +170,7 @@ TEST_F(ScriptTest, GuardsFollowTheBehaviourAndClosuresKeepTheirScript)
     s->wrapper = nullptr;
     b->enabled = true;
     f(2.0);
-    EXPECT_EQ(runs, 2); // no behaviour: nothing runs
+    EXPECT_EQ(runs, 4); // no behaviour: nothing to be disabled, so it runs
 
     std::weak_ptr<SceneScript> weak = s;
     s.reset();

@@ -12,7 +12,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
 #include "framework/display/BitmapData.h"
 #include "framework/display/DisplayObject.h"
 #include "framework/rt/Trace.h"
@@ -103,4 +105,48 @@ TEST(WebRequest, ContentThatIsNoPictureIsReported)
     EXPECT_FALSE(called);
     EXPECT_TRUE(traces.contains("Could not load image from"));
     EXPECT_THROW(Script::loadImageFromURL(server.url(), nullptr), fw::ScriptError);
+}
+
+TEST(WebRequest, APostIsClosedAfter500MsAnsweredOrNot)
+{
+    // A server that takes the connection and never answers.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_TRUE(fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && listen(fd, 4) == 0);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/post";
+
+    auto engine = std::make_shared<Engine>();
+    Script::engine = engine.get();
+    fw::TraceCapture traces;
+    bool called = false;
+    Script::postToURL(url, "a=1", [&](fw::Dynamic) { called = true; });
+    EXPECT_EQ(Script::pendingURLRequests(), 1);
+    ASSERT_EQ(engine->tasks.size(), 1u);
+    const auto task = engine->tasks[0];
+    EXPECT_EQ(task->interval, 500);
+    EXPECT_FALSE(task->repeats);
+    EXPECT_EQ(task->actor, nullptr);
+    task->update(490);
+    EXPECT_EQ(Script::pendingURLRequests(), 1);
+    task->update(10);
+    EXPECT_EQ(Script::pendingURLRequests(), 0);
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        fw::DisplayObject::broadcastEnterFrame();
+    }
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(traces.contains("Cannot open URL."));
+
+    // A get is not closed by time.
+    close(fd); // now refused: the get fails at once and is reported
+    Script::visitURL(url);
+    EXPECT_EQ(engine->tasks.size(), 1u);
+    waitForRequests();
+    EXPECT_EQ(Script::pendingURLRequests(), 0);
+    EXPECT_TRUE(traces.contains("Cannot open URL."));
+    Script::engine = nullptr;
 }

@@ -122,4 +122,12 @@ TEST_F(InputListenersTest, SwipeListenersHearEachSwipeOnce)
     Input::update();
     Input::update();
     EXPECT_EQ(calls, (std::vector<std::string>{"swipe:/1"}));
+
+    // A quick drag across the stage is a swipe.
+    fw::MouseEvent down(fw::MouseEvent::MOUSE_DOWN, 100, 100), up(fw::MouseEvent::MOUSE_UP, 20, 110);
+    stage->dispatchEvent(down);
+    stage->dispatchEvent(up);
+    Input::update();
+    EXPECT_TRUE(Input::swipedLeft);
+    EXPECT_EQ(calls, (std::vector<std::string>{"swipe:/1", "swipe:/1"}));
 }

@@ -3,6 +3,9 @@
 #include "engine/input/Input.h"
 #include "framework/rt/Reflect.h"
 #include "framework/rt/Trace.h"
+#include "framework/display/TouchEvent.h"
+#include "framework/system/Clock.h"
+#include "framework/system/Multitouch.h"
 #include "tests/engine/input/InputFixture.h"
 
 using brisane::Engine;
@@ -242,22 +245,7 @@ TEST_F(InputTest, SwipesFavourVerticalAndLastOneStep)
     EXPECT_FALSE(Input::swipedRight);
 }
 
-namespace {
-// A touch event as a platform with touch screens delivers it.
-class TouchEvent : public fw::Event {
-    FW_CLASS_INFO
-public:
-    TouchEvent(std::string type, int id) : Event(std::move(type)), touchPointID(id) {}
-    int touchPointID;
-};
-const fw::ClassInfo& TouchEvent::staticClassInfo()
-{
-    static const fw::ClassInfo info = fw::ClassBuilder<TouchEvent>("test.TouchEvent", &fw::Event::staticClassInfo())
-                                          .field("touchPointID", &TouchEvent::touchPointID)
-                                          .build();
-    return info;
-}
-} // namespace
+using fw::TouchEvent;
 
 TEST_F(InputTest, TouchPointsAreCountedOncePerPoint)
 {
@@ -280,6 +268,100 @@ TEST_F(InputTest, TouchPointsAreCountedOncePerPoint)
     Input::onTouchEnd(end);
     EXPECT_EQ(Input::numTouches, 0);
     EXPECT_EQ(Input::multiTouchPoints->size(), 0u);
+}
+
+namespace {
+// A stage of its own with Input enabled on it, with or without touch support.
+struct FreshInput {
+    std::shared_ptr<fw::Stage> stage = std::make_shared<fw::Stage>(640, 480);
+    int ms = 1000;
+    std::function<int()> clock;
+    explicit FreshInput(bool touch)
+    {
+        clock = fw::Clock::setSource([this] { return ms; });
+        Input::resetStatics();
+        fw::Multitouch::overrideSupport(touch);
+        Engine::stage = stage.get();
+        Input::enable();
+    }
+    ~FreshInput()
+    {
+        fw::Multitouch::overrideSupport(std::nullopt);
+        fw::Clock::setSource(clock);
+    }
+    void touch(const std::string& type, int id, double x, double y)
+    {
+        auto e = std::make_shared<TouchEvent>(type, id, x, y);
+        stage->dispatchEvent(*e);
+    }
+    void mouse(const std::string& type, double x, double y)
+    {
+        fw::MouseEvent e(type, x, y);
+        stage->dispatchEvent(e);
+    }
+};
+} // namespace
+
+TEST_F(InputTest, TouchHandlersAreInstalledOnlyWhereThePlatformReportsTouch)
+{
+    {
+        FreshInput input(false);
+        EXPECT_FALSE(Input::multiTouchEnabled);
+        input.touch(TouchEvent::TOUCH_BEGIN, 2, 10, 10);
+        EXPECT_EQ(Input::numTouches, 0);
+        EXPECT_EQ(Input::multiTouchPoints, nullptr);
+    }
+    FreshInput input(true);
+    EXPECT_TRUE(Input::multiTouchEnabled);
+    ASSERT_TRUE(Input::multiTouchPoints);
+    input.touch(TouchEvent::TOUCH_BEGIN, 2, 10, 10);
+    input.touch(TouchEvent::TOUCH_BEGIN, 3, 50, 10);
+    input.touch(TouchEvent::TOUCH_MOVE, 3, 60, 10);
+    EXPECT_EQ(Input::numTouches, 2);
+    EXPECT_DOUBLE_EQ(Input::multiTouchPoints->get("3").field("stageX").toFloat(), 60);
+    input.touch(TouchEvent::TOUCH_END, 2, 10, 10);
+    EXPECT_EQ(Input::numTouches, 1);
+    EXPECT_FALSE(Input::multiTouchPoints->exists("2"));
+}
+
+TEST_F(InputTest, FingerAndMouseSwipesReachTheSwipeFlags)
+{
+    FreshInput input(true);
+    struct Case {
+        bool touch;
+        double dx, dy;
+        int ms;
+        int direction; // -1: no swipe
+    };
+    const Case cases[] = {
+        {true, 0, -80, 100, 2},  {true, 0, 80, 100, 3},   {true, -80, 10, 100, 0}, {false, 80, -10, 100, 1},
+        {true, 10, 10, 100, -1}, // too short
+        {false, 200, 0, 2000, -1}, // too slow
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + (c.touch ? " finger" : " mouse"));
+        if (c.touch) input.touch(TouchEvent::TOUCH_BEGIN, 1, 300, 200);
+        else input.mouse(fw::MouseEvent::MOUSE_DOWN, 300, 200);
+        input.ms += c.ms;
+        if (c.touch) input.touch(TouchEvent::TOUCH_END, 1, 300 + c.dx, 200 + c.dy);
+        else input.mouse(fw::MouseEvent::MOUSE_UP, 300 + c.dx, 200 + c.dy);
+        EXPECT_EQ(Input::swipeDirection, c.direction);
+        Input::update();
+        EXPECT_EQ(Input::swipedUp, c.direction == 2);
+        EXPECT_EQ(Input::swipedDown, c.direction == 3);
+        EXPECT_EQ(Input::swipedLeft, c.direction == 0);
+        EXPECT_EQ(Input::swipedRight, c.direction == 1);
+    }
+
+    // The mouse events a platform makes up from a finger do not count again:
+    // the finger's swipe is the one reported.
+    input.mouse(fw::MouseEvent::MOUSE_DOWN, 300, 200);
+    input.touch(TouchEvent::TOUCH_BEGIN, 4, 300, 200);
+    input.ms += 50;
+    input.mouse(fw::MouseEvent::MOUSE_UP, 200, 200);
+    EXPECT_EQ(Input::swipeDirection, -1);
+    input.touch(TouchEvent::TOUCH_END, 4, 300, 300);
+    EXPECT_EQ(Input::swipeDirection, 3);
 }
 
 TEST_F(InputTest, StaticsAreReadableButNotWritableByName)

@@ -232,8 +232,8 @@ TEST_F(SceneReaderTest, RegionsTerrainOutlinesAndJoints)
         return std::make_pair(double(p->m_vertices[2].x), double(p->m_vertices[2].y));
     };
     EXPECT_EQ(halfSize(box.shape), std::make_pair(2.0, 1.0));
-    // A polygon without points is sized in physics units like a box.
-    EXPECT_EQ(halfSize(scene->regions.at(2)->shape), std::make_pair(2.0, 1.0));
+    // A polygon without points takes its size as written, in pixels, where a box is divided by the physics scale.
+    EXPECT_EQ(halfSize(scene->regions.at(2)->shape), std::make_pair(20.0, 10.0));
     ASSERT_EQ(scene->regions.at(3)->shape->GetType(), b2Shape::e_circle);
     EXPECT_FLOAT_EQ(scene->regions.at(3)->shape->m_radius, 1.5f);
     EXPECT_EQ(scene->regions.at(4)->shapes.size(), 2u); // the L splits in two convex parts
@@ -319,6 +319,24 @@ TEST_F(SceneReaderTest, UnloadThenLoadGivesTheSameScene)
     EXPECT_EQ(summary(), first);
 }
 
+TEST_F(SceneReaderTest, APointCountPastTheCoordinatesLeavesTheShapeOutWithATrace)
+{
+    load(sceneXml(R"(<regions>
+          <region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="5,0,0,9,0,9,9"/>
+          <region type="box" id="2" name="B" x="0" y="0" w="9" h="9"/>
+        </regions>
+        <terrainRegions><terrainRegion type="poly" id="3" name="T" group="1" x="0" y="0" w="9" h="9"
+                        pts="4,0,0,9,0,9,9" r="0" g="0" b="0"/></terrainRegions>)"));
+    ASSERT_EQ(scene->regions.size(), 2u);
+    EXPECT_TRUE(scene->regions.at(1)->shapes.empty());
+    EXPECT_EQ(scene->regions.at(2)->shapes.size(), 1u);
+    ASSERT_EQ(scene->terrainRegions.size(), 1u);
+    EXPECT_TRUE(scene->terrainRegions.at(3)->shapes.empty());
+    EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): <region id=\"1\"> pts promises 5 points"));
+    EXPECT_TRUE(traces.contains("promises 5 points but holds 3; the shape is left out"));
+    EXPECT_TRUE(traces.contains("promises 4 points but holds 3; the shape is left out"));
+}
+
 TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
 {
     const std::string box = R"(<regions><region type="box" id="1" name="B" x="0" y="0" w="%" h="20"/></regions>)";
@@ -339,8 +357,6 @@ TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
         {sceneXml(with(box, "abc")), R"(w="abc")"},
         {sceneXml(R"(<regions><region type="circle" id="1" name="C" x="0" y="0"/></regions>)"),
          "region is missing attribute rad"},
-        {sceneXml(R"(<regions><region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="5,0,0,9,0,9,9"/></regions>)"),
-         "promises 5 points but holds 3"},
         {sceneXml(R"(<regions><region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="3,0,0,5,5,9,9"/></regions>)"),
          "no polygon with an area"},
         {sceneXml(R"(<terrainRegions><terrainRegion type="poly" id="1" name="T" group="1" x="0" y="0" w="9" h="9"

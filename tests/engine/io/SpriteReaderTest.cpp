@@ -85,6 +85,30 @@ TEST(SpriteReaderShapes, WireframesAreClosedEdgeLoops)
     EXPECT_EQ(d.edges[2].m_vertex2, b2Vec2(0, 0));
     EXPECT_DOUBLE_EQ(d.width, 2);
     EXPECT_DOUBLE_EQ(d.height, 1);
+    // One-sided edges that know their neighbours, solid side out whichever
+    // way the outline runs: Box2D collides with an edge's right-hand side.
+    for (const char* data : {"4,0,0,20,0,20,10,0,10", "4,0,0,0,10,20,10,20,0"}) {
+        DecodedShape box = SpriteReader::createShape("wireframe", params(data));
+        ASSERT_EQ(box.edges.size(), 4u) << data;
+        for (const b2EdgeShape& e : box.edges) {
+            EXPECT_TRUE(e.m_oneSided) << data;
+            const b2Vec2 along = e.m_vertex2 - e.m_vertex1;
+            const b2Vec2 right(along.y, -along.x);
+            const b2Vec2 middle = 0.5f * (e.m_vertex1 + e.m_vertex2);
+            EXPECT_GT(b2Dot(right, middle - b2Vec2(1, 0.5f)), 0) << data; // away from the centre
+        }
+        // Each edge's neighbours are the far ends of the edges before and after it.
+        for (const b2EdgeShape& e : box.edges) {
+            for (const b2EdgeShape& o : box.edges) {
+                if (o.m_vertex2 == e.m_vertex1) {
+                    EXPECT_EQ(e.m_vertex0, o.m_vertex1) << data;
+                }
+                if (o.m_vertex1 == e.m_vertex2) {
+                    EXPECT_EQ(e.m_vertex3, o.m_vertex2) << data;
+                }
+            }
+        }
+    }
     DecodedShape empty = SpriteReader::createShape("wireframe", params("0"));
     EXPECT_TRUE(empty.wireframe);
     EXPECT_TRUE(empty.edges.empty());

@@ -56,7 +56,8 @@ protected:
         // Scene clean-up: every actor destroyed, the containers dropped.
         for (auto& a : engine->allActors.values()) a->destroy();
         for (auto& [id, pool] : engine->recycledActorsOfType)
-            for (auto& a : pool) a->destroy();
+            if (pool)
+                for (auto& a : *pool) a->destroy();
         engine.reset();
         fw::Actuate::reset();
         Actor::resetStatics();

@@ -236,8 +236,8 @@ TEST_F(ActorMotionTest, PhysicalPropertiesOnlyWithABody)
     a->setAngularDamping(3);
     EXPECT_FLOAT_EQ(a->getFriction(), 0.25);
     EXPECT_FLOAT_EQ(a->getBounciness(), 0.75);
-    EXPECT_FLOAT_EQ(a->body->GetLinearDamping(), 2);
-    EXPECT_FLOAT_EQ(a->body->GetAngularDamping(), 3);
+    EXPECT_EQ(a->getLinearDamping(), 2);
+    EXPECT_EQ(a->getAngularDamping(), 3);
     // A body made from shapes has no imposed mass data: setMass does nothing.
     const float mass = a->body->GetMass();
     a->setMass(50);
@@ -430,6 +430,110 @@ TEST_F(ActorMotionTest, BodyStateInTheStep)
     EXPECT_NEAR(a->realY, 30, 1e-4);
     EXPECT_NEAR(a->realAngle, kRadToDeg, 1e-4);
     EXPECT_NEAR(a->colX, 70 - std::floor(a->cacheWidth * 0.5) - a->currOffset.x, 1e-4);
+}
+
+TEST_F(ActorMotionTest, DampingTakesItsShareOfTheVelocityEachStep)
+{
+    // Damping c leaves 1 - h c of the velocity after a step of h seconds:
+    // 100 with damping 10 reads 90 after 10 ms, not Box2D's 100 / 1.1.
+    struct Case {
+        double damping, expected;
+    };
+    for (Case c : {Case{10, 90}, Case{50, 50}, Case{0, 100}, Case{100, 0}, Case{250, 0}, Case{-5, 100}}) {
+        SCOPED_TRACE(c.damping);
+        auto a = physicsBox();
+        a->setLinearDamping(c.damping);
+        a->setAngularDamping(c.damping);
+        EXPECT_EQ(a->getLinearDamping(), c.damping);
+        EXPECT_EQ(a->getAngularDamping(), c.damping);
+        a->body->SetLinearVelocity(b2Vec2(100, -100));
+        a->body->SetAngularVelocity(100);
+        step();
+        EXPECT_NEAR(a->getXVelocity(), c.expected, 1e-3);
+        EXPECT_NEAR(a->getYVelocity(), -c.expected, 1e-3);
+        EXPECT_NEAR(a->body->GetAngularVelocity(), c.expected, 1e-3);
+        a->destroy();
+    }
+
+    // Damping from an actor type's body definition is taken the same way.
+    B2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.linearDamping = 10;
+    def.angularDamping = 20;
+    def.ignoreGravity = true;
+    b2Body* body = world->createBody(def);
+    B2Body::setAlwaysActive(body, true);
+    EXPECT_EQ(B2Body::getLinearDamping(body), 10);
+    EXPECT_EQ(B2Body::getAngularDamping(body), 20);
+    b2PolygonShape square;
+    square.SetAsBox(1, 1);
+    body->CreateFixture(&square, 1);
+    body->SetLinearVelocity(b2Vec2(100, 0));
+    body->SetAngularVelocity(100);
+    step();
+    EXPECT_NEAR(body->GetLinearVelocity().x, 90, 1e-3);
+    EXPECT_NEAR(body->GetAngularVelocity(), 80, 1e-3);
+    PhysicsWorld::destroyBody(body);
+}
+
+TEST_F(ActorMotionTest, ShapesWithoutAreaAreLeftOutWithATrace)
+{
+    fw::TraceCapture trace;
+    auto a = physicsBox();
+    const int before = [&] {
+        int n = 0;
+        for (b2Fixture* f = a->body->GetFixtureList(); f; f = f->GetNext()) ++n;
+        return n;
+    }();
+    a->addRectangularShape(0, 0, 0, 10);
+    a->addRectangularShape(0, 0, 10, 0);
+    a->addRectangularShape(0, 0, 0.01, 0.01); // closer than the physics library welds
+    std::vector<b2Vec2> line;
+    a->addVertex(line, 0, 0);
+    a->addVertex(line, 10, 10);
+    a->addVertex(line, 20, 20);
+    a->addPolygonalShape(line);
+    a->addPolygonalShape({});
+    a->addCircularShape(0, 0, std::nan(""));
+    EXPECT_EQ(trace.lines().size(), 6u);
+    EXPECT_TRUE(trace.contains("addRectangularShape on actor " + std::to_string(a->ID)));
+    EXPECT_TRUE(trace.contains("addPolygonalShape"));
+    EXPECT_EQ(a->body->GetFixtureList()->GetShape()->GetType(), b2Shape::e_polygon);
+
+    // The process goes on, and the body takes good shapes as before.
+    a->addRectangularShape(0, 0, 31, 20);
+    std::vector<b2Vec2> triangle;
+    a->addVertex(triangle, 0, 0);
+    a->addVertex(triangle, 20, 0);
+    a->addVertex(triangle, 0, 20);
+    a->addPolygonalShape(triangle);
+    int after = 0;
+    for (b2Fixture* f = a->body->GetFixtureList(); f; f = f->GetNext()) ++after;
+    EXPECT_EQ(after, before + 2);
+    EXPECT_EQ(trace.lines().size(), 6u);
+    step(5);
+}
+
+TEST_F(ActorMotionTest, OriginPointOfAnActorWithoutBodyStaysInDoubles)
+{
+    auto a = makeActor(1);
+    a->cacheWidth = 20;
+    a->cacheHeight = 20;
+    a->currOffset = {0, 0};
+    a->currOrigin = {10, 10};
+    a->realX = 123.456789;
+    a->realY = 0.1 + 0.2;
+    a->setOriginPoint(10, 10); // the origin in use: no move at all
+    EXPECT_EQ(a->realX, 123.456789);
+    EXPECT_EQ(a->realY, 0.1 + 0.2);
+    a->setOriginPoint(4, 13); // offset (-6, 3)
+    EXPECT_EQ(a->realX, 123.456789 - 6);
+    EXPECT_EQ(a->realY, 0.1 + 0.2 + 3);
+    for (int i = 0; i < 100; ++i) {
+        a->setOriginPoint(10, 10);
+        a->setOriginPoint(4, 13);
+    }
+    EXPECT_EQ(a->realX, 123.456789 - 6);
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(GameModelTest, HugeGroupIdsAreRefused)
 TEST_F(GameModelTest, AtlasMemberLists)
 {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"3,8,", {3, 8}}, {"3,8", {3, 8}}, {"", {}}, {"3,,8,", {3, 0, 8}}, {"5", {5}}, {"4, ", {4}}};
+        {"3,8,", {3, 8}}, {"3,8", {3}}, {"", {}}, {"3,,8,", {3, 0, 8}}, {"5", {}}, {"4, ", {4}}, {",", {0}}};
     for (const auto& [members, expected] : cases) {
         GameModel::reset();
         auto m = useModel(gameXml(std::string(R"(<a id="1" name="A" allScenes="true" members=")") + members + "\"/>"));

@@ -1,6 +1,6 @@
 // Collision records from physics contacts: a box falling onto terrain in
-// both fixture orders, records kept while the contact lasts, points at
-// coordinate 0, and sensor contacts.
+// both fixture orders, records kept while the contact lasts, points on an
+// axis of the world, and sensor contacts.
 
 #include <box2d/b2_circle_shape.h>
 
@@ -95,23 +95,42 @@ TEST_F(PhysicsTest, BoxFallsOntoTerrain)
     }
 }
 
-TEST_F(PhysicsTest, PointsAtCoordinateZeroAreKept)
+TEST_F(PhysicsTest, PointsOnAnAxisAreSkippedWithTheirSidesAndKinds)
 {
-    // The box lands on terrain whose top is y = 0, its left edge on x = 0.
+    // Two balls fall straight onto a floor; the one at x = 0 touches it in a
+    // single point at exactly x = 0.
     setBounds(-10, -10, 40, 22);
-    auto floor = ground(0, 0);
-    auto falling = box(1, -1.02);
-    Recorder seen;
-    listen(*falling, seen);
-    for (int i = 0; i < 50 && seen.records.empty(); ++i) {
+    auto floor = ground(10, 0);
+    auto onAxis = ball(0, 8.5), beside = ball(3, 8.5);
+    Recorder seen, control;
+    listen(*onAxis, seen);
+    listen(*beside, control);
+    for (int i = 0; i < 100 && control.records.empty(); ++i) {
         step();
-        falling->handleCollisions();
+        onAxis->handleCollisions();
+        beside->handleCollisions();
     }
-    ASSERT_FALSE(seen.records.empty());
-    const auto& points = *seen.records[0]->points;
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR(std::min(points[0]->x, points[1]->x), 0, 1e-6);
-    EXPECT_TRUE(seen.records[0]->thisFromBottom);
+    ASSERT_FALSE(control.records.empty());
+    EXPECT_EQ(control.records[0]->points->size(), 1u);
+    EXPECT_TRUE(control.records[0]->thisFromBottom);
+    EXPECT_TRUE(control.records[0]->thisCollidedWithTile);
+    EXPECT_TRUE(control.records[0]->otherCollidedWithActor);
+
+    for (int i = 0; i < 3; ++i) {
+        step();
+        onAxis->handleCollisions();
+    }
+    ASSERT_GE(seen.records.size(), 3u);
+    EXPECT_EQ(onAxis->body->GetPosition().x, 0);
+    for (const auto& r : seen.records) {
+        EXPECT_TRUE(r->points->empty());
+        const bool flags[] = {r->thisFromTop, r->thisFromBottom, r->thisFromLeft, r->thisFromRight,
+                              r->otherFromTop, r->otherFromBottom, r->otherFromLeft, r->otherFromRight,
+                              r->thisCollidedWithActor, r->thisCollidedWithTerrain, r->thisCollidedWithTile,
+                              r->thisCollidedWithSensor, r->otherCollidedWithActor, r->otherCollidedWithTerrain,
+                              r->otherCollidedWithTile, r->otherCollidedWithSensor};
+        for (bool f : flags) EXPECT_FALSE(f);
+    }
 }
 
 TEST_F(PhysicsTest, SensorContactsHaveTheirOwnKinds)

@@ -5,6 +5,7 @@
 // that make box actors with bodies and step the world as the engine does.
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
@@ -72,6 +73,21 @@ protected:
             r->size.Set(float(w / 10), float(h / 10));
         }
         actors.push_back(a);
+        return a;
+    }
+
+    // The same actor with a circle of `radius` physics units (density 1) in
+    // place of its box.
+    std::shared_ptr<Actor> ball(double x, double y, float radius = 1)
+    {
+        auto a = box(x, y, 20 * radius, 20 * radius);
+        while (b2Fixture* f = a->body->GetFixtureList()) B2Fixture::destroy(f);
+        b2CircleShape round;
+        round.m_radius = radius;
+        b2FixtureDef fd;
+        fd.shape = &round;
+        fd.density = 1;
+        B2Fixture::create(a->body, fd, GameModel::INHERIT_ID);
         return a;
     }
 

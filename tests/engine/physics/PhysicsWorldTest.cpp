@@ -230,7 +230,7 @@ TEST_F(PhysicsTest, SceneCleanUpWithAWorld)
     engine->allActors.set(floor->ID, floor);
     engine->allActors.set(a->ID, a);
     resting->recycled = true;
-    engine->recycledActorsOfType[0].push_back(resting);
+    engine->recycledActorsOfType[0] = std::make_shared<ActorList>(ActorList{resting});
     b2DistanceJointDef jd;
     jd.Initialize(world->getGroundBody(), a->body, b2Vec2(5, 0), pos(a));
     engine->joints[1] = world->b2().CreateJoint(&jd);

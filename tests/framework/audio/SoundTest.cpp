@@ -50,6 +50,68 @@ TEST_F(SoundTest, DecodesTheSampleOggVorbisSounds)
     }
 }
 
+namespace {
+std::vector<uint8_t> gameFile(const std::string& file)
+{
+    SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_GAME_DIR) + file).c_str(), "rb");
+    if (!rw) return {};
+    std::vector<uint8_t> bytes(size_t(SDL_RWsize(rw)));
+    SDL_RWread(rw, bytes.data(), 1, bytes.size());
+    SDL_RWclose(rw);
+    return bytes;
+}
+} // namespace
+
+TEST_F(SoundTest, MusicIsStreamedFromItsEncodedFile)
+{
+    const std::vector<uint8_t> bytes = gameFile("/assets/music/sound-4.ogg");
+    ASSERT_FALSE(bytes.empty());
+    auto music = Sound::fromBytes(bytes, true);
+    ASSERT_NE(music, nullptr) << Sound::lastError();
+    EXPECT_TRUE(music->isStreamed());
+    EXPECT_NEAR(music->length(), 2000, 1);
+    EXPECT_FALSE(Sound::fromBytes(bytes)->isStreamed());
+    // Other formats are decoded whole all the same; a damaged Ogg file is refused.
+    EXPECT_FALSE(Sound::fromBytes(sineWav(50), true)->isStreamed());
+    std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + 40);
+    EXPECT_EQ(Sound::fromBytes(damaged, true), nullptr);
+    EXPECT_EQ(Sound::lastError(), "the file is not Ogg Vorbis");
+
+    // Twice from 1850 ms: each play starts again there; it completes once, at the end.
+    auto twice = music->play(1850, 2);
+    ASSERT_NE(twice, nullptr);
+    EXPECT_GE(twice->mixerChannel(), 0);
+    int completions = 0;
+    double lowest = 3000, highest = 0;
+    twice->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completions; });
+    const uint64_t begun = SDL_GetTicks64();
+    ASSERT_TRUE(waitFor([&] {
+        if (completions == 0) {
+            lowest = std::min(lowest, twice->position());
+            highest = std::max(highest, twice->position());
+        }
+        return completions > 0;
+    }));
+    EXPECT_GE(SDL_GetTicks64() - begun, 250u);
+    EXPECT_GE(lowest, 1850);
+    EXPECT_GT(highest, 1850); // the mixer pulled samples from the stream
+    EXPECT_NEAR(twice->position(), 2000, 1);
+    Audio::pollEvents();
+    EXPECT_EQ(completions, 1);
+
+    // Stopping ends it without an event; closing the sound keeps a playing stream alive.
+    auto stopped = music->play(0);
+    auto playing = music->play(1900);
+    music->close();
+    EXPECT_FALSE(music->isLoaded());
+    bool stoppedDone = false, playingDone = false;
+    stopped->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { stoppedDone = true; });
+    playing->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { playingDone = true; });
+    stopped->stop();
+    ASSERT_TRUE(waitFor([&] { return playingDone; }));
+    EXPECT_FALSE(stoppedDone);
+}
+
 TEST_F(SoundTest, AssetsAreReadAfreshAndFaultsNameTheAsset)
 {
     auto lib = std::make_shared<fw::test::MemoryAssets>();

@@ -10,12 +10,14 @@
 #include "framework/display/Shape.h"
 #include "framework/display/Sprite.h"
 #include "framework/display/Stage.h"
+#include "framework/display/TouchEvent.h"
 #include "framework/system/Application.h"
 #include "framework/system/Clock.h"
 #include "tests/framework/system/ScopedEnv.h"
 
 using fw::Application;
 using fw::Event;
+using fw::TouchEvent;
 using fw::WindowConfig;
 
 namespace {
@@ -112,6 +114,44 @@ TEST(Application, WindowEventsReachTheStage)
     EXPECT_EQ(log[1], "mouseDown 12,34");
     EXPECT_EQ(log[2], "deactivate");
     EXPECT_EQ(log[3], "frame");
+}
+
+TEST(Application, FingersBecomeTouchEventsWithSmallStableIds)
+{
+    std::vector<std::string> log;
+    Application::run(headless(3), [&] {
+        fw::Stage& stage = *Application::stage();
+        for (const std::string* type : {&TouchEvent::TOUCH_BEGIN, &TouchEvent::TOUCH_MOVE, &TouchEvent::TOUCH_END})
+            stage.on(*type, [&](Event& e) {
+                auto& t = static_cast<TouchEvent&>(e);
+                log.push_back(t.type + " " + std::to_string(t.touchPointID) + " " + std::to_string(int(t.stageX)) +
+                              "," + std::to_string(int(t.stageY)) + (t.isPrimaryTouchPoint ? " primary" : ""));
+            });
+        auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+            SDL_Event ev{};
+            ev.type = type;
+            ev.tfinger.touchId = 7;
+            ev.tfinger.fingerId = id;
+            ev.tfinger.x = x;
+            ev.tfinger.y = y;
+            SDL_PushEvent(&ev);
+        };
+        finger(SDL_FINGERMOTION, 99, 0, 0); // down before anyone listened: ignored
+        finger(SDL_FINGERDOWN, 5000, 0.5f, 0.5f);
+        finger(SDL_FINGERDOWN, 6000, 0.25f, 0.5f);
+        finger(SDL_FINGERMOTION, 6000, 0.25f, 0.25f);
+        finger(SDL_FINGERUP, 5000, 0.5f, 0.5f);
+        finger(SDL_FINGERDOWN, 7000, 0, 0); // takes the freed id 0
+    });
+    const int w = 1200, h = 660;
+    const std::vector<std::string> expected = {
+        "touchBegin 0 " + std::to_string(w / 2) + "," + std::to_string(h / 2) + " primary",
+        "touchBegin 1 " + std::to_string(w / 4) + "," + std::to_string(h / 2),
+        "touchMove 1 " + std::to_string(w / 4) + "," + std::to_string(h / 4),
+        "touchEnd 0 " + std::to_string(w / 2) + "," + std::to_string(h / 2),
+        "touchBegin 0 0,0",
+    };
+    EXPECT_EQ(log, expected);
 }
 
 TEST(Application, QuitAndWindowCloseEndTheRun)

@@ -138,3 +138,41 @@ TEST_F(LayerTest, RegularLayerKeepsItsPlace)
     EXPECT_EQ(l->x, 0);
     EXPECT_EQ(l->y, 0);
 }
+
+// The engine's layer stack: a refresh and an insertion rebuild the draw
+// order but leave each layer's `order` and the actor containers as they were.
+TEST_F(LayerTest, StackOperationsKeepOrderAndActorContainers)
+{
+    Engine& e = *Engine::engine;
+    e.master = std::make_shared<fw::Sprite>();
+    std::vector<std::shared_ptr<Layer>> placed;
+    for (int i = 0; i < 3; ++i) {
+        auto l = std::make_shared<Layer>(i, "L" + std::to_string(i), i, 1, 1, 1, std::nullopt, layer(2, 2));
+        placed.push_back(l);
+        e.master->addChild(l);
+        e.interactiveLayers.push_back(l);
+        e.layers.set(i, l);
+        e.layersByName[l->layerName] = l;
+        e.actorsPerLayer[i] = l->actorContainer;
+    }
+    e.refreshLayers();
+    EXPECT_EQ(e.bottomLayer, 0);
+    EXPECT_EQ(e.middleLayer, 1);
+    EXPECT_EQ(e.topLayer, 2);
+
+    auto inserted = std::make_shared<Layer>(5, "New", 7, 1, 1, 1, std::nullopt, layer(2, 2));
+    e.insertLayer(inserted, 0);
+    EXPECT_EQ(e.layersToDraw[0], inserted);
+    EXPECT_EQ(inserted->order, 7);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(placed[size_t(i)]->order, i); // child index is i + 1 now
+    EXPECT_EQ(e.actorsPerLayer.count(5), 0u);
+    EXPECT_EQ(e.getLayer(0, "5"), inserted);
+    EXPECT_EQ(e.bottomLayer, 0);
+    EXPECT_EQ(e.middleLayer, 2); // two of four interactive layers met before it
+    EXPECT_EQ(e.topLayer, 3);
+
+    // Asked for the order it already has, a layer stays where it is.
+    e.moveLayerToOrder(0, "1", 1);
+    EXPECT_EQ(e.master->getChildIndex(placed[1].get()), 2);
+    e.master = nullptr;
+}

@@ -103,7 +103,7 @@ TEST_F(TileTest, VariantStripsAreBuiltFromQuarterPieces)
     EXPECT_EQ(s.getPixel32(48, 16), at(80 + 96, 32));
 }
 
-TEST_F(TileTest, VariantStripsStartTransparent)
+TEST_F(TileTest, VariantStripsStartOpaqueWhite)
 {
     auto ts = tileset(1, 0, false);
     auto corners = std::make_shared<Corners>(fw::Point{0, 0}, fw::Point{1, 0}, fw::Point{0, 1}, fw::Point{1, 1});
@@ -116,10 +116,10 @@ TEST_F(TileTest, VariantStripsStartTransparent)
     auto strips = t->createAutotileAnimations(*coded(66, 33), format);
     ASSERT_EQ(strips.size(), 2u);
     EXPECT_EQ(strips[0]->getPixel32(0, 0), at(0, 0));
-    EXPECT_EQ(strips[0]->getPixel32(32, 5), 0u);
-    EXPECT_EQ(strips[0]->getPixel32(65, 5), 0u);
-    EXPECT_EQ(strips[0]->getPixel32(5, 32), 0u);
-    for (uint32_t p : strips[1]->pixels()) ASSERT_EQ(p, 0u);
+    EXPECT_EQ(strips[0]->getPixel32(32, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(strips[0]->getPixel32(65, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(strips[0]->getPixel32(5, 32), 0xFFFFFFFFu);
+    for (uint32_t p : strips[1]->pixels()) ASSERT_EQ(p, 0xFFFFFFFFu);
     // A picture too small for one tile gives no strips.
     EXPECT_TRUE(t->createAutotileAnimations(fw::BitmapData(1, 1), format).empty());
 }
