@@ -24,31 +24,39 @@ bool isInGroup(const std::shared_ptr<brisane::Actor>& actor, int groupID)
     return group && actor->getGroup() == group;
 }
 
-std::function<void(std::shared_ptr<brisane::Collision>, fw::ArrayPtr)> openOnPlayerContact(ActorScript* script)
+std::function<void(std::shared_ptr<brisane::Collision>)> openOnPlayerContact(ActorScript* script)
 {
-    return [script, held = keep(script)](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
-        if (!script->wrapperEnabled() || !event) return;
-        if (isInGroup(event->otherActor, PLAYER_GROUP)) script->actor->setAnimation("Open");
+    return [script, held = keep(script)](std::shared_ptr<brisane::Collision> event) {
+        if (event && isInGroup(event->otherActor, PLAYER_GROUP)) script->actor->setAnimation("Open");
     };
 }
 
-std::function<void(std::shared_ptr<brisane::TimedTask>)> recycleSelfOnTimer(ActorScript* script)
+std::function<void()> recycleSelfOnTimer(ActorScript* script)
 {
-    return [script, held = keep(script)](std::shared_ptr<brisane::TimedTask>) { Script::recycleActor(script->actor); };
+    return [script, held = keep(script)] { Script::recycleActor(script->actor); };
 }
 
-std::function<void(std::shared_ptr<brisane::TimedTask>)> recycleSelfOnTimerIfEnabled(ActorScript* script)
+std::function<void()> recycleSelfOnTimerIfEnabled(ActorScript* script)
 {
-    return [script, held = keep(script)](std::shared_ptr<brisane::TimedTask>) {
+    return [script, held = keep(script)] {
         if (script->wrapperEnabled()) Script::recycleActor(script->actor);
     };
 }
 
-std::function<void(double, fw::ArrayPtr)> recycleSelfWhenUnpaused(ActorScript* script)
+std::function<void()> recycleSelfWhenUnpaused(ActorScript* script)
 {
-    return [script, held = keep(script)](double, fw::ArrayPtr) {
-        if (script->wrapperEnabled() && !Script::theEngine().isPaused()) Script::recycleActor(script->actor);
+    return [script, held = keep(script)] {
+        if (!Script::theEngine().isPaused()) Script::recycleActor(script->actor);
     };
+}
+
+void recycleLiveActorsOfType(int typeID)
+{
+    auto listed = Script::getActorsOfType(Script::getActorType(typeID));
+    if (!listed) return;
+    const std::vector<std::shared_ptr<brisane::Actor>> actors = *listed; // recycling may change the list
+    for (const auto& a : actors)
+        if (a && !a->dead && !a->recycled) Script::recycleActor(a);
 }
 
 void alwaysSimulate(ActorScript& script) { script.actor->makeAlwaysSimulate(true); }

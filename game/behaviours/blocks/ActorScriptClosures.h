@@ -1,8 +1,9 @@
 #pragma once
 // The listener and task bodies that many actor scripts share. Each is made
 // for the script that registers it and acts on that script's actor; hand the
-// result to the registration (or to runLater with the script's actor, so the
-// task waits while the actor is paused and ends with it).
+// result to the registration, which runs a listener only while the script is
+// enabled (or to runLater with the script's actor, so the task waits while
+// the actor is paused and ends with it).
 //
 //   addCollisionListener(actor, openOnPlayerContact(this));
 //   runLater(200, recycleSelfOnTimer(this), actor);
@@ -16,7 +17,6 @@
 namespace brisane {
 class Actor;
 class Collision;
-class TimedTask;
 } // namespace brisane
 
 namespace scripts {
@@ -29,20 +29,23 @@ inline constexpr int PLAYER_GROUP = 0;
 // a missing actor or group fails.
 bool isInGroup(const std::shared_ptr<brisane::Actor>& actor, int groupID);
 
-// Collision listener: while the script is enabled, an actor of the players'
-// group touching its actor switches it to "Open".
-std::function<void(std::shared_ptr<brisane::Collision>, fw::ArrayPtr)> openOnPlayerContact(brisane::ActorScript* script);
+// Collision listener: an actor of the players' group touching the script's
+// actor switches it to "Open".
+std::function<void(std::shared_ptr<brisane::Collision>)> openOnPlayerContact(brisane::ActorScript* script);
 
 // Task body: recycles the script's actor.
-std::function<void(std::shared_ptr<brisane::TimedTask>)> recycleSelfOnTimer(brisane::ActorScript* script);
+std::function<void()> recycleSelfOnTimer(brisane::ActorScript* script);
 
 // Task body: recycles the script's actor if the script is enabled when the
 // task comes due; otherwise nothing happens and the task is not repeated.
-std::function<void(std::shared_ptr<brisane::TimedTask>)> recycleSelfOnTimerIfEnabled(brisane::ActorScript* script);
+std::function<void()> recycleSelfOnTimerIfEnabled(brisane::ActorScript* script);
 
-// When-updated listener: while the script is enabled, recycles its actor at
-// the first update in which the engine is not paused.
-std::function<void(double, fw::ArrayPtr)> recycleSelfWhenUnpaused(brisane::ActorScript* script);
+// When-updated listener: recycles the script's actor at the first update in
+// which the engine is not paused.
+std::function<void()> recycleSelfWhenUnpaused(brisane::ActorScript* script);
+
+// Recycles every live actor (not dead, not recycled) of the actor type of that ID.
+void recycleLiveActorsOfType(int typeID);
 
 // The start of the actor scripts whose actors keep moving and updating off
 // screen: makes the script's actor always simulated (its body kept active).

@@ -14,7 +14,7 @@ void ActorEvents_1688::init()
 
 const fw::ClassInfo& ActorEvents_1688::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<ActorEvents_1688>("scripts.ActorEvents_1688").build();
+    static const fw::ClassInfo info = declare<Self>("scripts.ActorEvents_1688").build();
     return info;
 }
 

@@ -7,9 +7,8 @@
 namespace scripts {
 
 class ActorEvents_1688 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(ActorEvents_1688, brisane::ActorScript)
 public:
-    using ActorScript::ActorScript;
     void init() override;
 };
 

@@ -13,11 +13,6 @@ constexpr const char* kMapFlag = "Map";
 constexpr double kRemoveDelayMs = 200;
 } // namespace
 
-ActorEvents_2059::ActorEvents_2059(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("BoneNumber", "_TapeNumber");
-}
-
 void ActorEvents_2059::init()
 {
     if (progress::listHas(progress::LevelSpecificList, kMapFlag)) {
@@ -27,18 +22,18 @@ void ActorEvents_2059::init()
         actor->setAnimation("Collected");
         return;
     }
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (!isInGroup(event->otherActor, PLAYER_GROUP) || actor->getAnimation() != "Collectable") return;
         progress::append(progress::LevelSpecificList, kMapFlag);
         actor->setAnimation("Collected");
         runLater(kRemoveDelayMs, recycleSelfOnTimer(this), actor);
-    }));
+    });
 }
 
 const fw::ClassInfo& ActorEvents_2059::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<ActorEvents_2059>("scripts.ActorEvents_2059")
-                                          .field("_TapeNumber", &ActorEvents_2059::_TapeNumber)
+    static const fw::ClassInfo info = declare<Self>("scripts.ActorEvents_2059")
+                                          .attribute("BoneNumber", BR_MEMBER(_TapeNumber))
                                           .build();
     return info;
 }

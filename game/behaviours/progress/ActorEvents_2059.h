@@ -10,11 +10,10 @@
 namespace scripts {
 
 class ActorEvents_2059 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(ActorEvents_2059, brisane::ActorScript)
 public:
     std::string _TapeNumber; // "BoneNumber": declared by the data, not used
 
-    explicit ActorEvents_2059(brisane::Actor* actor);
     void init() override;
 };
 

@@ -28,7 +28,7 @@ void ActorEvents_2346::init()
 
 const fw::ClassInfo& ActorEvents_2346::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<ActorEvents_2346>("scripts.ActorEvents_2346").build();
+    static const fw::ClassInfo info = declare<Self>("scripts.ActorEvents_2346").build();
     return info;
 }
 

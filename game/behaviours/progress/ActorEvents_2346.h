@@ -8,9 +8,8 @@
 namespace scripts {
 
 class ActorEvents_2346 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(ActorEvents_2346, brisane::ActorScript)
 public:
-    using ActorScript::ActorScript;
     void init() override;
 };
 

@@ -4,12 +4,10 @@
 
 namespace scripts {
 
-ActorEvents_716::ActorEvents_716(brisane::Actor* actor) : ActorScript(actor) { nameMap->set("Coin", "_Coin"); }
-
 const fw::ClassInfo& ActorEvents_716::staticClassInfo()
 {
     static const fw::ClassInfo info =
-        declare<ActorEvents_716>("scripts.ActorEvents_716").field("_Coin", &ActorEvents_716::_Coin).build();
+        declare<Self>("scripts.ActorEvents_716").attribute("Coin", BR_MEMBER(_Coin)).build();
     return info;
 }
 

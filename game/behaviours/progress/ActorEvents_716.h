@@ -8,11 +8,10 @@
 namespace scripts {
 
 class ActorEvents_716 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(ActorEvents_716, brisane::ActorScript)
 public:
     std::shared_ptr<brisane::Actor> _Coin;
 
-    explicit ActorEvents_716(brisane::Actor* actor);
 };
 
 } // namespace scripts

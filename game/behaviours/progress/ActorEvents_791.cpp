@@ -19,7 +19,7 @@ void ActorEvents_791::init()
 
 const fw::ClassInfo& ActorEvents_791::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<ActorEvents_791>("scripts.ActorEvents_791").build();
+    static const fw::ClassInfo info = declare<Self>("scripts.ActorEvents_791").build();
     return info;
 }
 

@@ -8,9 +8,8 @@
 namespace scripts {
 
 class ActorEvents_791 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(ActorEvents_791, brisane::ActorScript)
 public:
-    using ActorScript::ActorScript;
     void init() override;
 };
 

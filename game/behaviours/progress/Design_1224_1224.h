@@ -11,13 +11,12 @@
 namespace scripts {
 
 class Design_1224_1224 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_1224_1224, brisane::ActorScript)
 public:
     bool _Collected = false;   // from the data; not used by the item itself
     std::string _ItemName;     // the entry recorded
     std::shared_ptr<brisane::Sound> _CollectedSFX;
 
-    explicit Design_1224_1224(brisane::Actor* actor);
     void init() override;
 };
 

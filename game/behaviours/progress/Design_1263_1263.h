@@ -11,13 +11,12 @@
 namespace scripts {
 
 class Design_1263_1263 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_1263_1263, brisane::ActorScript)
 public:
     bool _Collected = false;   // from the data; not used by the item itself
     std::string _ItemName;     // the entry recorded
     std::shared_ptr<brisane::Sound> _CollectedSFX;
 
-    explicit Design_1263_1263(brisane::Actor* actor);
     void init() override;
 };
 

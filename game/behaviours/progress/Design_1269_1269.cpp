@@ -14,14 +14,9 @@ constexpr int kReleasedType = 2365;
 constexpr double kReleaseOffsetX = 150;
 } // namespace
 
-Design_1269_1269::Design_1269_1269(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Collected", "_Collected");
-}
-
 void Design_1269_1269::init()
 {
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (taken_ || !isInGroup(event->otherActor, PLAYER_GROUP)) return;
         taken_ = true;
         brisane::Actor& coin = *actor;
@@ -35,13 +30,13 @@ void Design_1269_1269::init()
         progress::addTo(progress::TotalCoin, 1);
         playSound(getSound(kCollectSound));
         flyOff(coin, 340, 50);
-    }));
+    });
 }
 
 const fw::ClassInfo& Design_1269_1269::staticClassInfo()
 {
-    using C = Design_1269_1269;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_1269_1269").field("_Collected", &C::_Collected).build();
+    static const fw::ClassInfo info =
+        declare<Self>("scripts.Design_1269_1269").attribute("Collected", BR_MEMBER(_Collected)).build();
     return info;
 }
 

@@ -8,11 +8,10 @@
 namespace scripts {
 
 class Design_1269_1269 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_1269_1269, brisane::ActorScript)
 public:
     bool _Collected = false; // from the data; not used by the coin itself
 
-    explicit Design_1269_1269(brisane::Actor* actor);
     void init() override;
 
 private:

@@ -12,37 +12,29 @@ namespace {
 constexpr int kTapeSound = 2190;
 }
 
-Design_213_213::Design_213_213(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Collected", "_Collected");
-    nameMap->set("TapeNumber", "_TapeNumber");
-    nameMap->set("Block Value", "_BlockValue");
-}
-
 void Design_213_213::init()
 {
     showIfCollected(*actor, _TapeNumber, "Clear");
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (isInGroup(event->otherActor, PLAYER_GROUP))
             countIfFresh(*actor, _TapeNumber, "Solid", progress::TotalTapes);
-    }));
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    });
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (!isInGroup(event->otherActor, PLAYER_GROUP)) return;
         brisane::Actor& tape = *actor;
         tape.makeAlwaysSimulate(true);
         tape.setAnimation(tape.getAnimation() == "Clear" ? "Clear Collected" : "Collected");
         playSound(getSound(kTapeSound));
         riseOffLater(*this);
-    }));
+    });
 }
 
 const fw::ClassInfo& Design_213_213::staticClassInfo()
 {
-    using C = Design_213_213;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_213_213")
-                                          .field("_Collected", &C::_Collected)
-                                          .field("_TapeNumber", &C::_TapeNumber)
-                                          .field("_BlockValue", &C::_BlockValue)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_213_213")
+                                          .attribute("Collected", BR_MEMBER(_Collected))
+                                          .attribute("TapeNumber", BR_MEMBER(_TapeNumber))
+                                          .attribute("Block Value", BR_MEMBER(_BlockValue))
                                           .build();
     return info;
 }

@@ -10,13 +10,12 @@
 namespace scripts {
 
 class Design_213_213 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_213_213, brisane::ActorScript)
 public:
     bool _Collected = false;
     std::string _TapeNumber; // the flag appended to "Game List"
     double _BlockValue = 0;
 
-    explicit Design_213_213(brisane::Actor* actor);
     void init() override;
 };
 

@@ -18,15 +18,9 @@ constexpr double kLeaveDelayMs = 4000;
 constexpr const char* kHeldBehaviours[] = {"Jumping", "Running", "Walking", "Ducking", "Looking Up", "Dust"};
 } // namespace
 
-Design_228_228_GoalHit::Design_228_228_GoalHit(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Achievement", "_Achievement");
-    nameMap->set("Cutscene", "_Cutscene");
-}
-
 void Design_228_228_GoalHit::init()
 {
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (reached_ || !isInGroup(event->otherActor, PLAYER_GROUP)) return;
         reached_ = true;
         recordFirstCompletion(_Achievement, _Cutscene);
@@ -47,22 +41,21 @@ void Design_228_228_GoalHit::init()
             startShakingScreen(kShakeIntensity, kShakeSeconds);
             runLater(
                 kLeaveDelayMs,
-                [](std::shared_ptr<brisane::TimedTask>) {
+                [] {
                     startShakingScreen(kShakeIntensity, kShakeSeconds);
                     switchScene(MAP_SCENE, createCircleOut(4.0, 0), createCircleIn(1.0, 0));
                     fadeOutForAllSounds(3.0);
                 },
                 goal);
         });
-    }));
+    });
 }
 
 const fw::ClassInfo& Design_228_228_GoalHit::staticClassInfo()
 {
-    using C = Design_228_228_GoalHit;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_228_228_GoalHit")
-                                          .field("_Achievement", &C::_Achievement)
-                                          .field("_Cutscene", &C::_Cutscene)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_228_228_GoalHit")
+                                          .attribute("Achievement", BR_MEMBER(_Achievement))
+                                          .attribute("Cutscene", BR_MEMBER(_Cutscene))
                                           .build();
     return info;
 }

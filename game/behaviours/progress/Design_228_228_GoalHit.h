@@ -12,12 +12,11 @@
 namespace scripts {
 
 class Design_228_228_GoalHit : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_228_228_GoalHit, brisane::ActorScript)
 public:
     std::string _Achievement; // the level's completion flag in "Game List"
     std::string _Cutscene;    // the map cutscene of a first completion
 
-    explicit Design_228_228_GoalHit(brisane::Actor* actor);
     void init() override;
 
 private:

@@ -5,8 +5,6 @@
 
 namespace scripts {
 
-Design_266_266_JizoBehaviour::Design_266_266_JizoBehaviour(brisane::Actor* actor) : ActorScript(actor) { nameMap->set("Covered", "_Covered"); }
-
 void Design_266_266_JizoBehaviour::init()
 {
     coverIfPassed(*actor, _Covered, true);
@@ -16,7 +14,7 @@ void Design_266_266_JizoBehaviour::init()
 const fw::ClassInfo& Design_266_266_JizoBehaviour::staticClassInfo()
 {
     static const fw::ClassInfo info =
-        declare<Design_266_266_JizoBehaviour>("scripts.Design_266_266_JizoBehaviour").field("_Covered", &Design_266_266_JizoBehaviour::_Covered).build();
+        declare<Self>("scripts.Design_266_266_JizoBehaviour").attribute("Covered", BR_MEMBER(_Covered)).build();
     return info;
 }
 

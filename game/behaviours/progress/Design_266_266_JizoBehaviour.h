@@ -9,11 +9,10 @@
 namespace scripts {
 
 class Design_266_266_JizoBehaviour : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_266_266_JizoBehaviour, brisane::ActorScript)
 public:
     std::string _Covered; // the animation of the reached statue
 
-    explicit Design_266_266_JizoBehaviour(brisane::Actor* actor);
     void init() override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace scripts {
 
-Design_267_267_Checkpoint::Design_267_267_Checkpoint() { nameMap->set("Player", "_Player"); }
-
 void Design_267_267_Checkpoint::init()
 {
     if (!progress::isTrue(progress::Checkpoint)) return;
@@ -21,9 +19,8 @@ void Design_267_267_Checkpoint::init()
 
 const fw::ClassInfo& Design_267_267_Checkpoint::staticClassInfo()
 {
-    using C = Design_267_267_Checkpoint;
     static const fw::ClassInfo info =
-        declare<C>("scripts.Design_267_267_Checkpoint").field("_Player", &C::_Player).build();
+        declare<Self>("scripts.Design_267_267_Checkpoint").attribute("Player", BR_MEMBER(_Player)).build();
     return info;
 }
 

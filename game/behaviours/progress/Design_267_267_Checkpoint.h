@@ -10,11 +10,10 @@
 namespace scripts {
 
 class Design_267_267_Checkpoint : public brisane::SceneScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_267_267_Checkpoint, brisane::SceneScript)
 public:
     std::shared_ptr<brisane::Actor> _Player; // the level's player
 
-    Design_267_267_Checkpoint();
     void init() override;
 };
 

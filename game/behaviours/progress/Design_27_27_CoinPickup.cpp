@@ -12,14 +12,9 @@ namespace {
 constexpr int kCollectSound = 495;
 }
 
-Design_27_27_CoinPickup::Design_27_27_CoinPickup(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Collected", "_Collected");
-}
-
 void Design_27_27_CoinPickup::init()
 {
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (taken_ || !isInGroup(event->otherActor, PLAYER_GROUP)) return;
         taken_ = true;
         brisane::Actor& coin = *actor;
@@ -28,14 +23,13 @@ void Design_27_27_CoinPickup::init()
         progress::addTo(progress::TotalCoin, 1);
         playSound(getSound(kCollectSound));
         flyOff(coin, 340, 50);
-    }));
+    });
 }
 
 const fw::ClassInfo& Design_27_27_CoinPickup::staticClassInfo()
 {
-    using C = Design_27_27_CoinPickup;
     static const fw::ClassInfo info =
-        declare<C>("scripts.Design_27_27_CoinPickup").field("_Collected", &C::_Collected).build();
+        declare<Self>("scripts.Design_27_27_CoinPickup").attribute("Collected", BR_MEMBER(_Collected)).build();
     return info;
 }
 

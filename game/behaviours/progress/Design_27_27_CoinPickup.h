@@ -8,11 +8,10 @@
 namespace scripts {
 
 class Design_27_27_CoinPickup : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_27_27_CoinPickup, brisane::ActorScript)
 public:
     bool _Collected = false; // from the data; not used by the coin itself
 
-    explicit Design_27_27_CoinPickup(brisane::Actor* actor);
     void init() override;
 
 private:

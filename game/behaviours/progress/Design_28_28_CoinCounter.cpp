@@ -22,14 +22,6 @@ const HudLayout kLayout{
 };
 } // namespace
 
-Design_28_28_CoinCounter::Design_28_28_CoinCounter()
-{
-    nameMap->set("Display Collected Cats?", "_DisplayCollectedCats");
-    nameMap->set("Display Collected Tapes?", "_DisplayCollectedTapes");
-    nameMap->set("Display Collected Bones?", "_DisplayCollectedBones");
-    nameMap->set("CatIcon", "_CatIcon");
-}
-
 void Design_28_28_CoinCounter::init()
 {
     startHudCounter(*this, kLayout, {&_DisplayCollectedCats, &_DisplayCollectedTapes, &_DisplayCollectedBones});
@@ -37,12 +29,11 @@ void Design_28_28_CoinCounter::init()
 
 const fw::ClassInfo& Design_28_28_CoinCounter::staticClassInfo()
 {
-    using C = Design_28_28_CoinCounter;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_28_28_CoinCounter")
-                                          .field("_DisplayCollectedCats", &C::_DisplayCollectedCats)
-                                          .field("_DisplayCollectedTapes", &C::_DisplayCollectedTapes)
-                                          .field("_DisplayCollectedBones", &C::_DisplayCollectedBones)
-                                          .field("_CatIcon", &C::_CatIcon)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_28_28_CoinCounter")
+                                          .attribute("Display Collected Cats?", BR_MEMBER(_DisplayCollectedCats))
+                                          .attribute("Display Collected Tapes?", BR_MEMBER(_DisplayCollectedTapes))
+                                          .attribute("Display Collected Bones?", BR_MEMBER(_DisplayCollectedBones))
+                                          .attribute("CatIcon", BR_MEMBER(_CatIcon))
                                           .build();
     return info;
 }

@@ -10,14 +10,13 @@
 namespace scripts {
 
 class Design_28_28_CoinCounter : public brisane::SceneScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_28_28_CoinCounter, brisane::SceneScript)
 public:
     bool _DisplayCollectedCats = false;  // while true the cat total is drawn
     bool _DisplayCollectedTapes = false; // while true the tape total is drawn
     bool _DisplayCollectedBones = false; // while true the bone total is drawn
     std::shared_ptr<brisane::Actor> _CatIcon; // from the data; not used
 
-    Design_28_28_CoinCounter();
     void init() override;
 };
 

@@ -9,11 +9,10 @@
 namespace scripts {
 
 class Design_365_365_ManekiNekoTrail : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_365_365_ManekiNekoTrail, brisane::ActorScript)
 public:
     std::shared_ptr<brisane::Actor> _FunaYurei; // the actor trailed
 
-    explicit Design_365_365_ManekiNekoTrail(brisane::Actor* actor);
     void init() override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace scripts {
 
-Design_396_396::Design_396_396(brisane::Actor* actor) : ActorScript(actor) { nameMap->set("Covered", "_Covered"); }
-
 void Design_396_396::init()
 {
     coverIfPassed(*actor, _Covered, false);
@@ -16,7 +14,7 @@ void Design_396_396::init()
 const fw::ClassInfo& Design_396_396::staticClassInfo()
 {
     static const fw::ClassInfo info =
-        declare<Design_396_396>("scripts.Design_396_396").field("_Covered", &Design_396_396::_Covered).build();
+        declare<Self>("scripts.Design_396_396").attribute("Covered", BR_MEMBER(_Covered)).build();
     return info;
 }
 

@@ -9,11 +9,10 @@
 namespace scripts {
 
 class Design_396_396 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_396_396, brisane::ActorScript)
 public:
     std::string _Covered; // the animation of the reached statue
 
-    explicit Design_396_396(brisane::Actor* actor);
     void init() override;
 };
 

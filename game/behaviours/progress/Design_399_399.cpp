@@ -19,27 +19,16 @@ constexpr const char* kWalkOutHeld[] = {"Camera Follow Player", "Animation Manag
                                         "Walking", "Ducking", "Looking Up", "Footsteps Behaviour"};
 } // namespace
 
-Design_399_399::Design_399_399(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Achievement", "_Achievement");
-    nameMap->set("Goal Hit", "_GoalHit");
-    nameMap->set("Player", "_Player");
-    nameMap->set("Cutscene", "_Cutscene");
-}
-
 void Design_399_399::init()
 {
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (reached_ || !isInGroup(event->otherActor, PLAYER_GROUP) || !event->thisFromTop) return;
         reached_ = true;
         recordFirstCompletion(_Achievement, _Cutscene);
-        _Player = event->otherActor;
-        propertyChanged("_Player", _Player);
-        for (const auto& companion : getActorsOfType(getActorType(kCompanionType)))
-            if (companion && !companion->dead && !companion->recycled) recycleActor(companion);
+        set(_Player, event->otherActor);
+        recycleLiveActorsOfType(kCompanionType);
         _Player->disableBehavior("Camera Follow Player");
-        _GoalHit = true;
-        propertyChanged("_GoalHit", true);
+        set(_GoalHit, true);
         clearCheckpoint();
         stopSoundOnChannel(1);
         playSound(getSound(kStruckSound));
@@ -52,24 +41,23 @@ void Design_399_399::init()
             player->setAnimation("Walk Right");
             player->setXVelocity(kWalkOutSpeed);
             startShakingScreen(0.01, 0.5);
-            runLater(kLeaveDelayMs, [](std::shared_ptr<brisane::TimedTask>) { switchToMapScene(); }, goal);
+            runLater(kLeaveDelayMs, [] { switchToMapScene(); }, goal);
         });
-    }));
-    addWhenUpdatedListener(nullptr, guard([this](double, fw::ArrayPtr) {
+    });
+    addWhenUpdatedListener(nullptr, [this] {
         if (!_GoalHit || !_Player) return;
         for (const char* name : kWalkOutHeld) _Player->disableBehavior(name);
         _Player->setXVelocity(kWalkOutSpeed);
-    }));
+    });
 }
 
 const fw::ClassInfo& Design_399_399::staticClassInfo()
 {
-    using C = Design_399_399;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_399_399")
-                                          .field("_Achievement", &C::_Achievement)
-                                          .field("_GoalHit", &C::_GoalHit)
-                                          .field("_Player", &C::_Player)
-                                          .field("_Cutscene", &C::_Cutscene)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_399_399")
+                                          .attribute("Achievement", BR_MEMBER(_Achievement))
+                                          .attribute("Goal Hit", BR_MEMBER(_GoalHit))
+                                          .attribute("Player", BR_MEMBER(_Player))
+                                          .attribute("Cutscene", BR_MEMBER(_Cutscene))
                                           .build();
     return info;
 }

@@ -13,14 +13,13 @@
 namespace scripts {
 
 class Design_399_399 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_399_399, brisane::ActorScript)
 public:
     std::string _Achievement;                // the level's completion flag in "Game List"
     bool _GoalHit = false;                   // struck: the player is driven off to the right
     std::shared_ptr<brisane::Actor> _Player; // the player who struck it
     std::string _Cutscene;                   // the map cutscene of a first completion
 
-    explicit Design_399_399(brisane::Actor* actor);
     void init() override;
 
 private:

@@ -11,13 +11,12 @@
 namespace scripts {
 
 class Design_430_430 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_430_430, brisane::ActorScript)
 public:
     bool _Collected = false;
     std::string _TapeNumber; // "BoneNumber": the flag appended to "Game List"
     double _BlockValue = 0;
 
-    explicit Design_430_430(brisane::Actor* actor);
     void init() override;
 };
 

@@ -13,11 +13,10 @@ class Region;
 namespace scripts {
 
 class Design_453_453_PlayerExitsLevel : public brisane::SceneScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_453_453_PlayerExitsLevel, brisane::SceneScript)
 public:
     std::shared_ptr<brisane::Region> _ExitRegion;
 
-    Design_453_453_PlayerExitsLevel();
     void init() override;
 };
 

@@ -23,23 +23,15 @@ int catSound()
 }
 } // namespace
 
-Design_84_84::Design_84_84(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Collected", "_Collected");
-    nameMap->set("NekoNumber", "_NekoNumber");
-    nameMap->set("Block Value", "_BlockValue");
-    nameMap->set("Display Collected Cats?", "_DisplayCollectedCats");
-}
-
 void Design_84_84::init()
 {
     showIfCollected(*actor, _NekoNumber, "Gold Clear");
     // Counting first: showing replaces the picture counting reads.
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (isInGroup(event->otherActor, PLAYER_GROUP))
             countIfFresh(*actor, _NekoNumber, "Gold", progress::TotalNeko);
-    }));
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    });
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (!isInGroup(event->otherActor, PLAYER_GROUP)) return;
         brisane::Actor& cat = *actor;
         cat.makeAlwaysSimulate(true);
@@ -48,17 +40,16 @@ void Design_84_84::init()
         cat.setAnimation(cat.getAnimation() == "Gold Clear" ? "Collected Clear" : "Collected");
         playSound(getSound(catSound()));
         riseOffLater(*this);
-    }));
+    });
 }
 
 const fw::ClassInfo& Design_84_84::staticClassInfo()
 {
-    using C = Design_84_84;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_84_84")
-                                          .field("_Collected", &C::_Collected)
-                                          .field("_NekoNumber", &C::_NekoNumber)
-                                          .field("_BlockValue", &C::_BlockValue)
-                                          .field("_DisplayCollectedCats", &C::_DisplayCollectedCats)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_84_84")
+                                          .attribute("Collected", BR_MEMBER(_Collected))
+                                          .attribute("NekoNumber", BR_MEMBER(_NekoNumber))
+                                          .attribute("Block Value", BR_MEMBER(_BlockValue))
+                                          .attribute("Display Collected Cats?", BR_MEMBER(_DisplayCollectedCats))
                                           .build();
     return info;
 }

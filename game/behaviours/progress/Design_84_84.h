@@ -11,14 +11,13 @@
 namespace scripts {
 
 class Design_84_84 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_84_84, brisane::ActorScript)
 public:
     bool _Collected = false;
     std::string _NekoNumber; // the flag appended to "Game List"
     double _BlockValue = 0;
     bool _DisplayCollectedCats = false;
 
-    explicit Design_84_84(brisane::Actor* actor);
     void init() override;
 };
 

@@ -22,13 +22,6 @@ const HudLayout kLayout{
 };
 } // namespace
 
-Design_881_881::Design_881_881()
-{
-    nameMap->set("Display Collected Cats?", "_DisplayCollectedCats");
-    nameMap->set("Display Collected Tapes?", "_DisplayCollectedTapes");
-    nameMap->set("Display Collected Bones?", "_DisplayCollectedBones");
-}
-
 void Design_881_881::init()
 {
     stopSoundOnChannel(kSilencedChannel);
@@ -37,11 +30,10 @@ void Design_881_881::init()
 
 const fw::ClassInfo& Design_881_881::staticClassInfo()
 {
-    using C = Design_881_881;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_881_881")
-                                          .field("_DisplayCollectedCats", &C::_DisplayCollectedCats)
-                                          .field("_DisplayCollectedTapes", &C::_DisplayCollectedTapes)
-                                          .field("_DisplayCollectedBones", &C::_DisplayCollectedBones)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_881_881")
+                                          .attribute("Display Collected Cats?", BR_MEMBER(_DisplayCollectedCats))
+                                          .attribute("Display Collected Tapes?", BR_MEMBER(_DisplayCollectedTapes))
+                                          .attribute("Display Collected Bones?", BR_MEMBER(_DisplayCollectedBones))
                                           .build();
     return info;
 }

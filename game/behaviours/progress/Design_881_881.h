@@ -10,13 +10,12 @@
 namespace scripts {
 
 class Design_881_881 : public brisane::SceneScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_881_881, brisane::SceneScript)
 public:
     bool _DisplayCollectedCats = false;  // while true the cat total is drawn
     bool _DisplayCollectedTapes = false; // while true the tape total is drawn
     bool _DisplayCollectedBones = false; // while true the bone total is drawn
 
-    Design_881_881();
     void init() override;
 };
 

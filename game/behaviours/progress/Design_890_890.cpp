@@ -21,13 +21,6 @@ const HudLayout kLayout{
 };
 } // namespace
 
-Design_890_890::Design_890_890()
-{
-    nameMap->set("Display Collected Cats?", "_DisplayCollectedCats");
-    nameMap->set("Display Collected Tapes?", "_DisplayCollectedTapes");
-    nameMap->set("Display Collected Bones?", "_DisplayCollectedBones");
-}
-
 void Design_890_890::init()
 {
     // The flags are declared by the data and never used here.
@@ -36,11 +29,10 @@ void Design_890_890::init()
 
 const fw::ClassInfo& Design_890_890::staticClassInfo()
 {
-    using C = Design_890_890;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_890_890")
-                                          .field("_DisplayCollectedCats", &C::_DisplayCollectedCats)
-                                          .field("_DisplayCollectedTapes", &C::_DisplayCollectedTapes)
-                                          .field("_DisplayCollectedBones", &C::_DisplayCollectedBones)
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_890_890")
+                                          .attribute("Display Collected Cats?", BR_MEMBER(_DisplayCollectedCats))
+                                          .attribute("Display Collected Tapes?", BR_MEMBER(_DisplayCollectedTapes))
+                                          .attribute("Display Collected Bones?", BR_MEMBER(_DisplayCollectedBones))
                                           .build();
     return info;
 }

@@ -13,14 +13,9 @@ constexpr int kLossSound = 494;
 constexpr int kSecondPlayerGroup = 16;
 } // namespace
 
-Design_911_911::Design_911_911(brisane::Actor* actor) : ActorScript(actor)
-{
-    nameMap->set("Collected", "_Collected");
-}
-
 void Design_911_911::init()
 {
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (taken_ || !isInGroup(event->otherActor, PLAYER_GROUP)) return;
         taken_ = true;
         brisane::Actor& coin = *actor;
@@ -30,20 +25,20 @@ void Design_911_911::init()
         else setGameAttribute(progress::Coin, 0);
         playSound(getSound(kLossSound));
         flyOff(coin, 210, 75);
-    }));
-    addCollisionListener(actor, guard([this](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    });
+    addCollisionListener(actor, [this](std::shared_ptr<brisane::Collision> event) {
         if (taken_ || !isInGroup(event->otherActor, kSecondPlayerGroup)) return;
         taken_ = true;
         progress::addTo(progress::Player2Coin, -1);
         playSound(getSound(kLossSound));
         flyOff(*actor, 340, 50);
-    }));
+    });
 }
 
 const fw::ClassInfo& Design_911_911::staticClassInfo()
 {
-    using C = Design_911_911;
-    static const fw::ClassInfo info = declare<C>("scripts.Design_911_911").field("_Collected", &C::_Collected).build();
+    static const fw::ClassInfo info =
+        declare<Self>("scripts.Design_911_911").attribute("Collected", BR_MEMBER(_Collected)).build();
     return info;
 }
 

@@ -9,11 +9,10 @@
 namespace scripts {
 
 class Design_911_911 : public brisane::ActorScript {
-    FW_CLASS_INFO
+    SCRIPT_CLASS(Design_911_911, brisane::ActorScript)
 public:
     bool _Collected = false; // from the data; not used by the coin itself
 
-    explicit Design_911_911(brisane::Actor* actor);
     void init() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/graphics/G.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Collision.h"
+#include "game/behaviours/blocks/ActorScriptClosures.h"
 #include "game/behaviours/progress/ProgressAttributes.h"
 
 namespace scripts {
@@ -25,7 +26,7 @@ struct Kind {
     int collectibleType;
     int iconType;
     const char* total;
-    const char* flagName;
+    const char* flagName; // the field of the flag, under which its changes are announced
     bool* HudFlags::*flag;
 };
 constexpr Kind kKinds[] = {
@@ -52,57 +53,49 @@ void startHudCounter(brisane::SceneScript& hud, const HudLayout& layout, HudFlag
         if (auto placed = Script::getLastCreatedActor()) placed->anchorToScreen();
     }
     auto mainFont = Script::getFont(kMainFont);
-    hud.addWhenDrawingListener(nullptr, hud.guard([layout, mainFont](std::shared_ptr<brisane::G> g, double, double,
-                                                                   fw::ArrayPtr) {
+    hud.addWhenDrawingListener(nullptr, [layout, mainFont](std::shared_ptr<brisane::G> g) {
         g->setFont(mainFont);
         g->drawString(mainText(layout), layout.mainX, kMainY);
-    }));
+    });
     if (!layout.totals) return;
 
     auto totalsFont = Script::getFont(kTotalsFont);
-    hud.addWhenDrawingListener(nullptr, hud.guard([layout, flags, totalsFont](std::shared_ptr<brisane::G> g, double,
-                                                                            double, fw::ArrayPtr) {
+    hud.addWhenDrawingListener(nullptr, [layout, flags, totalsFont](std::shared_ptr<brisane::G> g) {
         for (const Kind& kind : kKinds) {
             if (!*(flags.*kind.flag)) continue;
             g->setFont(totalsFont);
             g->drawString(Script::getGameAttribute(kind.total).toString(), layout.totalsX, kTotalsY);
         }
-    }));
+    });
 
-    // Tasks keep the counter alive while they wait; its listeners are held
-    // by their registrations.
+    // The counter's tasks keep it alive while they wait; its listeners are
+    // held by their registrations.
     brisane::SceneScript* self = &hud;
+    auto held = [self] { return self->weak_from_this().lock(); };
     for (const Kind& kind : kKinds) {
-        const bool gated = layout.onlyGoldCats && kind.collectibleType == 133;
-        hud.addSceneCollisionListener(
-            kPlayerType, kind.collectibleType,
-            hud.guard([layout, flags, self, &kind, gated](std::shared_ptr<brisane::Collision> event,
-                                                                fw::ArrayPtr) {
-                if (gated && (!event->otherActor || event->otherActor->getAnimation() != "Gold")) return;
-                Script::createRecycledActor(Script::getActorType(layout.popupType), layout.popupX, kTotalsY,
+        const bool gated = layout.onlyGoldCats && kind.iconType == kCatIconType;
+        auto onTouch = [layout, flags, self, held, &kind, gated](std::shared_ptr<brisane::Collision> event) {
+            if (gated && (!event->otherActor || event->otherActor->getAnimation() != "Gold")) return;
+            Script::createRecycledActor(Script::getActorType(layout.popupType), layout.popupX, kTotalsY,
+                                        Script::FRONT);
+            Script::runLater(kIconDelayMs, [layout, flags, self, keep = held(), &kind] {
+                Script::createRecycledActor(Script::getActorType(kind.iconType), layout.iconX, kTotalsY,
                                             Script::FRONT);
-                Script::runLater(kIconDelayMs, [layout, flags, self, held = self->weak_from_this().lock(), &kind](std::shared_ptr<brisane::TimedTask>) {
-                    Script::createRecycledActor(Script::getActorType(kind.iconType), layout.iconX, kTotalsY,
-                                                Script::FRONT);
-                    *(flags.*kind.flag) = true;
-                    self->propertyChanged(kind.flagName, true);
-                });
-            }));
+                self->set(*(flags.*kind.flag), true);
+            });
+        };
+        hud.addSceneCollisionListener(kPlayerType, kind.collectibleType, onTouch);
     }
     for (const Kind& kind : kKinds) {
         const bool removeIcons = layout.removeCatIcons && kind.iconType == kCatIconType;
-        hud.addPropertyChangeListener(
-            kind.flagName, fw::Dynamic(),
-            hud.guard([flags, self, &kind, removeIcons](fw::Dynamic value, fw::ArrayPtr) {
-                if (!value.isBool() || !value.asBool()) return;
-                Script::runLater(kDisplayMs, [flags, self, held = self->weak_from_this().lock(), &kind, removeIcons](std::shared_ptr<brisane::TimedTask>) {
-                    *(flags.*kind.flag) = false;
-                    self->propertyChanged(kind.flagName, false);
-                    if (!removeIcons) return;
-                    for (const auto& icon : Script::getActorsOfType(Script::getActorType(kind.iconType)))
-                        if (icon && !icon->dead && !icon->recycled) Script::recycleActor(icon);
-                });
-            }));
+        auto onFlag = [flags, self, held, &kind, removeIcons](fw::Dynamic value) {
+            if (!value.isBool() || !value.asBool()) return;
+            Script::runLater(kDisplayMs, [flags, self, keep = held(), &kind, removeIcons] {
+                self->set(*(flags.*kind.flag), false);
+                if (removeIcons) recycleLiveActorsOfType(kind.iconType);
+            });
+        };
+        hud.addPropertyChangeListener(kind.flagName, fw::Dynamic(), onFlag);
     }
 }
 

@@ -15,12 +15,12 @@ constexpr double kRemoveDelayMs = 200;
 void listenForItemPickup(brisane::ActorScript& itemScript, const std::shared_ptr<brisane::Sound>& sound)
 {
     brisane::ActorScript* s = &itemScript;
-    s->addCollisionListener(s->actor, s->guard([s, &sound](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    s->addCollisionListener(s->actor, [s, &sound](std::shared_ptr<brisane::Collision> event) {
         if (!isInGroup(event->otherActor, PLAYER_GROUP)) return;
         s->actor->setAnimation("Collected");
         brisane::Script::playSound(sound);
         brisane::Script::runLater(kRemoveDelayMs, recycleSelfOnTimer(s), s->actor);
-    }));
+    });
 }
 
 } // namespace scripts

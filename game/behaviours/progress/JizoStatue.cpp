@@ -27,7 +27,7 @@ void coverIfPassed(brisane::Actor& statue, const std::string& covered, bool pass
 void listenForCheckpoint(brisane::ActorScript& statueScript, const std::string& covered)
 {
     brisane::ActorScript* s = &statueScript;
-    s->addCollisionListener(s->actor, s->guard([s, covered = &covered](std::shared_ptr<brisane::Collision> event, fw::ArrayPtr) {
+    s->addCollisionListener(s->actor, [s, covered = &covered](std::shared_ptr<brisane::Collision> event) {
         if (!isInGroup(event->otherActor, PLAYER_GROUP)) return;
         brisane::Actor& statue = *s->actor;
         Script::playSoundOnChannel(Script::getSound(kCheckpointSound), kCheckpointChannel);
@@ -36,7 +36,7 @@ void listenForCheckpoint(brisane::ActorScript& statueScript, const std::string& 
         Script::setGameAttribute(progress::Checkpoint, true);
         Script::setGameAttribute(progress::SavedCoins, Script::getGameAttribute(progress::Coin));
         statue.setAnimation(*covered);
-    }));
+    });
 }
 
 } // namespace scripts

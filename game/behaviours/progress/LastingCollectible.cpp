@@ -30,7 +30,7 @@ void riseOffLater(brisane::ActorScript& script)
     auto held = script.weak_from_this().lock();
     brisane::Script::runLater(
         kRiseDelayMs,
-        [s = &script, held](std::shared_ptr<brisane::TimedTask>) {
+        [s = &script, held] {
             s->actor->setYVelocity(kRiseSpeed);
             s->actor->killSelfAfterLeavingScreen();
         },
