@@ -4,12 +4,10 @@
 #include "engine/models/Collision.h"
 #include "game/behaviours/blocks/ActorScriptClosures.h"
 #include "game/behaviours/progress/CoinFlight.h"
-#include "game/behaviours/progress/ProgressAttributes.h"
 
 namespace scripts {
 
 namespace {
-constexpr int kCollectSound = 495;
 constexpr int kReleasedType = 2365;
 constexpr double kReleaseOffsetX = 150;
 } // namespace
@@ -25,11 +23,7 @@ void Design_1269_1269::init()
             released->makeAlwaysSimulate(true);
             released->setYVelocity(coin.getYVelocity());
         }
-        createPickupEffect(coin);
-        progress::addTo(progress::Coin, 1);
-        progress::addTo(progress::TotalCoin, 1);
-        playSound(getSound(kCollectSound));
-        flyOff(coin, 340, 50);
+        collectCoin(coin);
     });
 }
 
