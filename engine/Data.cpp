@@ -142,11 +142,18 @@ void Data::loadResources()
 void Data::readResourceXML(const XmlAccess& root)
 {
     resources.clear();
+    std::map<int, std::string> entries; // what each ID names, for the trace of a repeated ID
     for (const XmlAccess& e : root.elements()) {
         int atlasID = e.has("atlasID") ? e.attInt("atlasID") : 0;
         int id = e.attInt("id");
         std::string type = e.name();
         std::string name = e.att("name");
+        std::string entry = "<" + type + " id=\"" + e.att("id") + "\" name=\"" + name + "\">";
+        if (auto [it, added] = entries.try_emplace(id, entry); !added) {
+            fw::trace(fw::Pos{"Data", __LINE__}, root.file() + ": " + entry + " replaces the earlier " + it->second +
+                                                     " of the same ID");
+            it->second = entry;
+        }
         resources[id] = readResource(id, atlasID, type, name, e);
     }
 }

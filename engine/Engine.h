@@ -20,6 +20,7 @@
 #include "framework/rt/Dynamic.h"
 #include "framework/rt/IntMultiMap.h"
 #include "framework/rt/Listeners.h"
+#include "framework/rt/Ref.h"
 
 struct b2Vec2;
 class b2Body;
@@ -417,8 +418,9 @@ public:
     virtual std::shared_ptr<Region> getRegion(int ID);
     virtual fw::IntMultiMap<std::shared_ptr<Region>>& getRegions() { return regions; }
     virtual int nextRegionID();
-    // Whether the actor is inside the region; a region not registered is traced.
-    virtual bool isInRegion(const std::shared_ptr<Actor>& actor, const std::shared_ptr<Region>& region);
+    // Whether the actor is inside the region, given as a Region or by its ID;
+    // a region not registered (or anything else) is traced and answers false.
+    virtual bool isInRegion(fw::Ref<Actor> actor, const fw::Dynamic& region);
     virtual std::shared_ptr<Terrain> createTerrainRegion(double x, double y, const std::shared_ptr<b2Shape>& shape,
                                                          bool offset = false, int groupID = 1);
     virtual std::shared_ptr<Terrain> createBoxTerrainRegion(double x, double y, double w, double h, int groupID = 1);

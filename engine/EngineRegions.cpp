@@ -183,9 +183,12 @@ int Engine::nextRegionID()
     return top + 1;
 }
 
-bool Engine::isInRegion(const std::shared_ptr<Actor>& actor, const std::shared_ptr<Region>& region)
+bool Engine::isInRegion(fw::Ref<Actor> actor, const fw::Dynamic& region)
 {
-    if (region && getRegion(region->getID())) return region->containsActor(actor);
+    std::shared_ptr<Region> found;
+    if (region.isNumber()) found = getRegion(region.toInt());
+    else if (auto given = region.tryAs<Region>(); given && getRegion(given->getID())) found = given;
+    if (found) return found->containsActor(actor);
     fw::trace(fw::Pos{"Engine", 3214}, "Region does not exist.");
     return false;
 }

@@ -111,7 +111,10 @@ void Engine::loadScene(int sceneID)
         // Neither scene exists: the game cannot go on. The frame loop stops
         // and the failure ends the program instead of leaving a frozen window.
         if (stage && frameListener_.isFunction()) stage->removeEventListener(fw::Event::ENTER_FRAME, frameListener_);
-        throw std::runtime_error("Could not load scene: " + std::to_string(sceneID));
+        throw std::runtime_error(std::string(Data::SCENE_FILE) + ": Could not load scene: " + std::to_string(sceneID) +
+                                 ": the scene list has no scene " + std::to_string(sceneID) +
+                                 " and no default scene " + std::to_string(model->defaultSceneID) + " (of " +
+                                 Data::GAME_FILE + ")");
     }
     scene = found->second;
     loadSceneData(*scene);

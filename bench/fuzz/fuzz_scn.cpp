@@ -20,6 +20,7 @@
 #include "engine/models/scene/Tileset.h"
 #include "framework/display/BitmapData.h"
 #include "framework/system/Assets.h"
+#include "FuzzGame.h"
 
 namespace {
 
@@ -43,33 +44,13 @@ const char* const kResources = R"(<resources>
     <tile id="0" collision="0" data="" frames="0" durations="0"/>
   </tileset></resources>)";
 
-class FuzzAssets : public fw::AssetLibrary {
-public:
-    bool exists(const std::string& id, std::optional<fw::AssetType>) const override { return bool(getText(id)); }
-    std::optional<std::string> getPath(const std::string& id) const override { return id; }
-    std::optional<std::vector<uint8_t>> getBytes(const std::string&) const override { return std::nullopt; }
-    std::optional<std::string> getText(const std::string& id) const override
-    {
-        if (id == brisane::Data::GAME_FILE) return kGame;
-        if (id == brisane::Data::RESOURCE_FILE) return kResources;
-        if (id == brisane::Data::SCENE_FILE) return "<scenes/>";
-        if (id == brisane::Data::BEHAVIOR_FILE) return "<behaviors/>";
-        return std::nullopt;
-    }
-    // Every picture is 128 x 96: enough for the tileset, the strips and the autotile sources.
-    std::shared_ptr<fw::BitmapData> getBitmapData(const std::string&) const override
-    {
-        return std::make_shared<fw::BitmapData>(128, 96, true, 0xFF808080);
-    }
-    std::vector<std::string> list(std::optional<fw::AssetType>) const override { return {}; }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     registerAll();
-    fw::Assets::registerLibrary("default", std::make_shared<FuzzAssets>());
+    // Every picture is 128 x 96: enough for the tileset, the strips and the autotile sources.
+    fw::Assets::registerLibrary("default", std::make_shared<fuzz::GameAssets>(kGame, kResources, 128, 96));
     brisane::Engine::screenWidth = 400;
     brisane::Engine::screenHeight = 220;
     brisane::Data::get();

@@ -1,11 +1,13 @@
 // Behavior: creating its script by class name and copying the attribute
 // values into the script's fields.
 
+#include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/behavior/ActorScript.h"
 #include "engine/behavior/Attribute.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/SceneScript.h"
+#include "engine/io/DataFileError.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Group.h"
 #include "framework/rt/Trace.h"
@@ -43,6 +45,14 @@ void Behavior::initScript(bool skipInit)
 {
     std::shared_ptr<Script> created;
     if (cls) {
+        // An actor script cannot be made for a scene, nor a scene script for
+        // an actor: the behaviour list's entry is at fault.
+        const bool forActor = type == "actor";
+        const bool actorClass = cls->isA(ActorScript::staticClassInfo());
+        if (actorClass != forActor && (actorClass || cls->isA(SceneScript::staticClassInfo())))
+            throw DataFileError(Data::BEHAVIOR_FILE, "behaviour " + std::to_string(ID) + " (\"" + name + "\") is of type \"" +
+                                                         type + "\", but its class " + classname + " is " +
+                                                         (actorClass ? "an actor script" : "a scene script"));
         const fw::Dynamic args[] = {0, fw::Conv<fw::Object*>::to(parent), fw::Dynamic()};
         created = std::dynamic_pointer_cast<Script>(
             cls->create(std::span<const fw::Dynamic>(args, type == "actor" ? 3 : 2)));

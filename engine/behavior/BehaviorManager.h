@@ -59,9 +59,10 @@ public:
     virtual fw::Dynamic call(const std::string& message, const fw::ArrayPtr& args);
     // The message to one behaviour, when it exists, is enabled and has a script.
     virtual fw::Dynamic call2(const std::string& behaviorName, const std::string& message, const fw::ArrayPtr& args);
+    // The behaviour of that name (the later of two), or null.
+    std::shared_ptr<Behavior> find(const std::string& name) const;
 
 private:
-    std::shared_ptr<Behavior> find(const std::string& name) const;
     void release();
 };
 

@@ -456,8 +456,9 @@ public:
     static void removeRegion(int ID);
     // Every registered region, in the registry's order (a new array).
     static std::vector<std::shared_ptr<Region>> getAllRegions();
-    // A region that is null or not registered is traced and answers false.
-    static bool isInRegion(fw::Ref<Actor> actor, const std::shared_ptr<Region>& region);
+    // The region as a Region or by its ID; one that is null or not
+    // registered is traced and answers false.
+    static bool isInRegion(fw::Ref<Actor> actor, const fw::Dynamic& region);
     // The actors inside, in the order they entered; null for one no longer alive.
     static fw::ArrayPtr getActorsInRegion(const std::shared_ptr<Region>& region);
 

@@ -6,11 +6,14 @@
 // yet" (success, nothing changes) from a save that exists but cannot be read
 // or decoded (failure, nothing changes).
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Atlas.h"
 #include "engine/models/GameModel.h"
 #include "engine/utils/Utils.h"
+#include "framework/rt/Trace.h"
 #include "framework/system/SharedObject.h"
 
 namespace brisane {
@@ -22,10 +25,31 @@ void report(const fw::Callable& onComplete, bool ok)
     if (!onComplete.value.isNull()) onComplete.value(ok);
 }
 
-// Whether an open found what it looked for: a readable save, or none yet.
+// Whether an open found what it looked for: a readable save (or its
+// backup, in place of an unreadable one), or none yet.
 bool opened(const fw::SharedObject& so)
 {
-    return so.state() == fw::SharedObject::State::Loaded || so.state() == fw::SharedObject::State::NoFile;
+    using State = fw::SharedObject::State;
+    return so.state() == State::Loaded || so.state() == State::Restored || so.state() == State::NoFile;
+}
+
+// A value as a trace shows it: texts quoted, long ones cut.
+std::string shown(const fw::Dynamic& v)
+{
+    std::string text = v.toString();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return v.isString() ? "the text \"" + text + "\"" : text;
+}
+
+bool isNumber(const fw::Dynamic& v) { return v.kind() == fw::Kind::Int || v.kind() == fw::Kind::Float; }
+
+// A saved value that cannot stand for the number an attribute holds: any
+// other kind, or NaN. Loading it would spoil the attribute, and every later
+// save, for good.
+bool spoils(const fw::Dynamic& current, const fw::Dynamic& saved)
+{
+    if (!isNumber(current)) return false;
+    return !isNumber(saved) || (saved.kind() == fw::Kind::Float && std::isnan(saved.asFloat()));
 }
 
 } // namespace
@@ -56,7 +80,15 @@ void Script::loadGame(const std::string& fileName, fw::Callable onComplete)
     }
     if (!e.gameAttributes) e.gameAttributes = fw::newStringMap();
     if (so->data)
-        for (const auto& [name, value] : so->data->fields.entries()) e.gameAttributes->set(name, value);
+        for (const auto& [name, value] : so->data->fields.entries()) {
+            if (spoils(e.gameAttributes->get(name), value)) {
+                fw::trace(fw::Pos{"Script", __LINE__}, "Save " + fileName + ": \"" + name + "\" holds " +
+                                                           shown(value) + " where a number is kept; " +
+                                                           shown(e.gameAttributes->get(name)) + " stays");
+                continue;
+            }
+            e.gameAttributes->set(name, value);
+        }
     report(onComplete, true);
 }
 

@@ -34,9 +34,9 @@ std::vector<std::shared_ptr<Region>> Script::getAllRegions()
     return out;
 }
 
-bool Script::isInRegion(fw::Ref<Actor> actor, const std::shared_ptr<Region>& region)
+bool Script::isInRegion(fw::Ref<Actor> actor, const fw::Dynamic& region)
 {
-    return theEngine().isInRegion(actor.lock(), region);
+    return theEngine().isInRegion(actor, region);
 }
 
 fw::ArrayPtr Script::getActorsInRegion(const std::shared_ptr<Region>& region)

@@ -31,7 +31,7 @@ std::shared_ptr<fw::Tilesheet> SheetAnimation::makeSheet(std::shared_ptr<fw::Bit
     auto sheet = std::make_shared<fw::Tilesheet>(std::move(image));
     const int32_t across = framesAcross > 0 ? framesAcross : 1;
     for (int32_t i = 0; i < frameCount; ++i)
-        sheet->addTileRect(fw::Rect{double(width * (i % across)), double(height * (i / across)), double(width),
+        sheet->addTileRect(fw::Rect{double(width) * (i % across), double(height) * (i / across), double(width),
                                     double(height)});
     return sheet;
 }

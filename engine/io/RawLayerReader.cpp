@@ -50,6 +50,7 @@ public:
     [[gnu::noinline]] void read(TileLayer& layer, const uint8_t* p, int64_t n)
     {
         const int64_t cells = int64_t(layer.numRows) * layer.numCols;
+        if (cells == 0) return; // a scene narrower or lower than one tile: nothing to fill
         uint32_t* const places = layer.cells.data();
         int32_t* const indices = layer.autotileData.data();
         // One solid byte per cell, packed into the grid's rows at the end: a
@@ -318,31 +319,31 @@ fw::IntMultiMap<std::shared_ptr<TileLayer>> RawLayerReader::readRawLayers(Scene&
     if (int64_t(count) * 4 > size)
         throw DataFileError(file, "ends after " + std::to_string(size) + " bytes, inside the header of " +
                                       std::to_string(count) + " block lengths");
-    // Security check, before anything is built: every block lies inside the
-    // file and holds its header.
+    // A block holds (length - 8) / 8 records, none for a short length, and
+    // the next block starts right after them, whatever the length says.
+    auto recordsIn = [&](int i) { return std::max<int64_t>(0, (int64_t(int32At(data + 4 * i)) - 8) / 8); };
+    // Security check, before anything is built: every block's header and
+    // records lie inside the file.
     int64_t at = int64_t(count) * 4;
     for (int i = 0; i < count; ++i) {
-        const int64_t length = int32At(data + 4 * i);
-        if (length < 8)
-            throw DataFileError(file, "block " + std::to_string(i) + " has length " + std::to_string(length) +
-                                          ", less than its 8 header bytes");
-        if (at + length > size)
-            throw DataFileError(file, "block " + std::to_string(i) + " of " + std::to_string(length) +
-                                          " bytes at byte " + std::to_string(at) + " runs past the end of the file (" +
-                                          std::to_string(size) + " bytes)");
-        at += length;
+        const int64_t length = int32At(data + 4 * i), n = recordsIn(i);
+        if (at + 8 + 8 * n > size)
+            throw DataFileError(file, "block " + std::to_string(i) + " (length " + std::to_string(length) + ", " +
+                                          std::to_string(n) + " records) at byte " + std::to_string(at) +
+                                          " runs past the end of the file (" + std::to_string(size) + " bytes)");
+        at += 8 + 8 * n;
     }
     at = int64_t(count) * 4;
     RecordReader records(scene);
     for (int i = 0; i < count; ++i) {
-        const int64_t length = int32At(data + 4 * i);
+        const int64_t n = recordsIn(i);
         const uint8_t* block = data + at;
         auto layer = std::make_shared<TileLayer>(int32At(block), int32At(block + 4), &scene, cols, rows, false);
         layer->grid = std::make_shared<Grid>(scene.sceneWidth, scene.sceneHeight, scene.tileWidth, scene.tileHeight);
-        records.read(*layer, block + 8, (length - 8) / 8);
+        records.read(*layer, block + 8, n);
         records.nextLayer();
         table.set(layer->layerID, layer);
-        at += length;
+        at += 8 + 8 * n;
     }
     return table;
 }

@@ -7,13 +7,16 @@
 // (-v - 1 for a negative v), tileset ID (-1: no tile), tile ID (negative: no
 // tile) and run length. A run fills that many cells from a cursor that
 // walks the layer row by row, across row ends; cells past the grid are
-// dropped. Each block is read from its declared place, so a length that is
-// not 8 plus a multiple of 8 costs only that block's spare bytes.
+// dropped. The next block starts right after the records read, 8 + 8n bytes
+// on: a length below 16 gives a block of its 8 header bytes alone, and the
+// 1 to 7 spare bytes of a length that is not 8 plus a multiple of 8 are read
+// as the start of the next block.
 //
 // The grid has floor(sceneWidth / tileWidth) x floor(sceneHeight / tileHeight)
 // cells. Every layer gets a collision grid of the same cells in which the
-// cells of solid tiles (collision ID 0 or more) are set. Any fault of the file or of those sizes raises a DataFileError
-// naming the file; nothing is kept then.
+// cells of solid tiles (collision ID 0 or more) are set. Any fault of the file
+// or of those sizes raises a DataFileError naming the file; nothing is kept
+// then.
 
 #include <cstdint>
 #include <memory>

@@ -58,17 +58,35 @@ double number(const Scene& scene, const XmlAccess& e, const char* attribute, Ran
     return v;
 }
 
-std::shared_ptr<b2Shape> box(double halfWidth, double halfHeight)
+// Security check: a size that is a number may still be out of reach of the
+// physics library's floats (1e300 is infinite there, 1e-300 nothing); such
+// a shape has no area to sense or collide with.
+void checkSize(const Scene& scene, const XmlAccess& e, float halfWidth, float halfHeight, const std::string& size)
 {
+    if (!(std::isfinite(halfWidth) && std::isfinite(halfHeight) &&
+          4.0 * double(halfWidth) * double(halfHeight) > 10 * b2_epsilon))
+        fail(scene, e.describe() + " of " + size + " pixels is too large or too small to make a shape with an area");
+}
+
+// A box of w x h pixels centred on its origin (`unit` pixels to a physics
+// unit).
+std::shared_ptr<b2Shape> box(const Scene& scene, const XmlAccess& e, double w, double h,
+                             double unit = Engine::physicsScale)
+{
+    const float hw = float(w / unit / 2), hh = float(h / unit / 2);
+    checkSize(scene, e, hw, hh, fw::formatFloat(w) + " x " + fw::formatFloat(h));
     auto shape = std::make_shared<b2PolygonShape>();
-    shape->SetAsBox(float(halfWidth), float(halfHeight));
+    shape->SetAsBox(hw, hh);
     return shape;
 }
 
-std::shared_ptr<b2Shape> circle(double radius)
+// A circle of radius r pixels.
+std::shared_ptr<b2Shape> circle(const Scene& scene, const XmlAccess& e, double r)
 {
+    const float radius = float(r / Engine::physicsScale);
+    checkSize(scene, e, radius, radius, "radius " + fw::formatFloat(r));
     auto shape = std::make_shared<b2CircleShape>();
-    shape->m_radius = float(radius);
+    shape->m_radius = radius;
     return shape;
 }
 
@@ -187,7 +205,12 @@ std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& x
     const bool isCustomized = xml.attBool("c");
     fw::StringMapPtr values = isCustomized ? ActorTypeReader::readBehaviors(xml.node("snippets")) : nullptr;
     if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1;
-    if (!Data::get()->getResource(actorID)) return nullptr;
+    const std::shared_ptr<Resource> resource = Data::get()->getResource(actorID);
+    if (!resource) return nullptr;
+    if (!std::dynamic_pointer_cast<ActorType>(resource))
+        throw fw::ScriptError("Invalid Cast: placed actor " + std::to_string(elementID) + " (<" + xml.name() +
+                              " aid=\"" + xml.att("aid") + "\">) names resource " + std::to_string(actorID) + " \"" +
+                              resource->name + "\" of " + Data::RESOURCE_FILE + ", which is not an actor type");
     auto instance = std::make_shared<ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
                                                     values, isCustomized);
     if (instance->actorType) instance->groupID = instance->actorType->groupID;
@@ -276,12 +299,12 @@ std::shared_ptr<RegionDef> SceneReader::readRegion(Scene& scene, const XmlAccess
         const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
         if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, w, h};
         else if (type == "poly" && xml.has("pts")) decomposePolygon(scene, xml, x, y, w, h);
-        else if (type == "poly") scene.shapeList.push_back(box(w / 2, h / 2)); // as written, in pixels
-        else scene.shapeList.push_back(box(w / s / 2, h / s / 2));
+        else if (type == "poly") scene.shapeList.push_back(box(scene, xml, w, h, 1)); // as written, in pixels
+        else scene.shapeList.push_back(box(scene, xml, w, h));
     } else {
         const double r = number(scene, xml, "rad", Range::Positive);
         if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, 2 * r, 2 * r};
-        else scene.shapeList.push_back(circle(r / s));
+        else scene.shapeList.push_back(circle(scene, xml, r));
     }
     return std::make_shared<RegionDef>(scene.shapeList, id, name, x, y, 0, bounds);
 }
@@ -310,12 +333,12 @@ std::shared_ptr<TerrainDef> SceneReader::readTerrainRegion(Scene& scene, const X
     scene.shapeList = {};
     if (type == "box") {
         const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
-        scene.shapeList.push_back(box(w / s / 2, h / s / 2));
+        scene.shapeList.push_back(box(scene, xml, w, h));
     } else if (type == "poly") {
         const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
         decomposePolygon(scene, xml, x, y, w, h);
     } else {
-        scene.shapeList.push_back(circle(number(scene, xml, "rad", Range::Positive) / s));
+        scene.shapeList.push_back(circle(scene, xml, number(scene, xml, "rad", Range::Positive)));
     }
     return std::make_shared<TerrainDef>(scene.shapeList, id, name, x, y, group, fill);
 }

@@ -67,6 +67,15 @@ public:
     // physics library would reject them: not 3 to 8 vertices, a value that is
     // not finite or too large, or an outline without area.
     static std::shared_ptr<b2PolygonShape> makePolygon(const std::vector<b2Vec2>& v, std::string& why);
+
+    // The most frames one animation may have.
+    static constexpr int MAX_FRAMES = 65536;
+
+private:
+    // Raises a DataFileError naming the resource list, the sprite and the
+    // animation when its frames cannot be cut from one picture.
+    static void checkFrames(const XmlAccess& xml, const Sprite& sprite, int frameCount, int imgWidth, int imgHeight,
+                            int across, int down);
 };
 
 } // namespace brisane

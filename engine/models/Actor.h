@@ -418,6 +418,7 @@ public:
     virtual bool isBehaviorEnabled(const std::string& name);
     virtual void enableAllBehaviors();
     virtual fw::Dynamic getValue(const std::string& behaviorName, const std::string& attributeName);
+    // The attribute by display name or field name; announced under the field name.
     virtual void setValue(const std::string& behaviorName, const std::string& attributeName, const fw::Dynamic& value);
     virtual fw::Dynamic shout(const std::string& message, const fw::ArrayPtr& args);
     virtual fw::Dynamic say(const std::string& behaviorName, const std::string& message, const fw::ArrayPtr& args);

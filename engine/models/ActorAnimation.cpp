@@ -347,7 +347,10 @@ void Actor::redrawUntinted(SheetAnimation& anim)
 
 void Actor::setFilter(const fw::ArrayPtr& filters)
 {
-    fw::ArrayPtr filter = filters && !filters->empty() && (*filters)[0].isArray() ? (*filters)[0].asArray() : nullptr;
+    // The first filter of the list; a filter passed without its list (a bare
+    // descriptor such as createGrayscaleFilter gives) is taken as that filter.
+    fw::ArrayPtr filter = nullptr;
+    if (filters && !filters->empty()) filter = (*filters)[0].isArray() ? (*filters)[0].asArray() : filters;
     auto element = [&](size_t i) { return filter && i < filter->size() ? (*filter)[i].toFloat() : 0.0; };
     const std::string tag = filter && !filter->empty() ? (*filter)[0].toString() : "null";
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/BehaviorManager.h"
+#include "engine/behavior/Script.h"
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/models/Actor.h"
 #include "engine/models/ActorType.h"
@@ -76,7 +77,12 @@ fw::Dynamic Actor::getValue(const std::string& behaviorName, const std::string& 
 
 void Actor::setValue(const std::string& behaviorName, const std::string& attributeName, const fw::Dynamic& value)
 {
-    if (behaviors) behaviors->setAttribute(behaviorName, attributeName, value);
+    if (!behaviors) return;
+    // Scripts address attributes by display name as well as by field name.
+    auto behavior = behaviors->find(behaviorName);
+    const std::string field =
+        behavior && behavior->script ? behavior->script->toInternalName(attributeName) : attributeName;
+    behaviors->setAttribute(behaviorName, field, value);
 }
 
 fw::Dynamic Actor::shout(const std::string& message, const fw::ArrayPtr& args)

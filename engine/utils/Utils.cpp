@@ -239,9 +239,10 @@ void Utils::resetCamera() { setCamera(0, 0); }
 
 int Utils::indexOf(const fw::ArrayPtr& array, const fw::Dynamic& value) { return fw::indexOf(*checked(array), value); }
 
-bool Utils::contains(const fw::ArrayPtr& array, const fw::Dynamic& value)
+bool Utils::contains(const fw::Dynamic& list, const fw::Dynamic& value)
 {
-    const auto& a = *checked(array);
+    if (!list.isArray()) return false;
+    const fw::Array& a = *list.asArray();
     for (size_t i = a.size(); i-- > 0;)
         if (a[i].sameAs(value)) return true;
     return false;

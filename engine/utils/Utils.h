@@ -80,7 +80,9 @@ public:
 
     // ---- arrays and maps ---------------------------------------------------
     static int indexOf(const fw::ArrayPtr& array, const fw::Dynamic& value);
-    static bool contains(const fw::ArrayPtr& array, const fw::Dynamic& value); // searched from the end
+    // Searched from the end. Takes a list as it is held (a game attribute):
+    // anything that is not a list, null included, contains nothing.
+    static bool contains(const fw::Dynamic& list, const fw::Dynamic& value);
     static void removeValueFromArray(const fw::ArrayPtr& array, const fw::Dynamic& value);
     static void clear(const fw::ArrayPtr& array);
     // The neighbours of `value` (null for an empty array).

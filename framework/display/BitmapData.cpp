@@ -17,21 +17,56 @@ namespace fw {
 namespace {
 thread_local std::string tLastError;
 
-constexpr int kMaxSide = 16384; // the largest texture side the renderer relies on
+constexpr int kMaxSide = BitmapData::MAX_SIDE; // the largest texture side the renderer relies on
+
+bool tooLarge(int64_t w, int64_t h) { return w > kMaxSide || h > kMaxSide || w * h > BitmapData::MAX_DECODED_PIXELS; }
+
+// Security check before decoding: a PNG declares its size in its first
+// chunk, and a few bytes may declare a picture of gigabytes. Reads the first
+// 24 bytes of `rw` and puts it back at its start; false (with the reason
+// kept) for a picture too large. Other formats pass unchecked here.
+bool declaredSizeFits(SDL_RWops* rw, const std::string& what)
+{
+    uint8_t head[24];
+    const size_t got = SDL_RWread(rw, head, 1, sizeof head);
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (got < sizeof head || std::memcmp(head, png, sizeof png) != 0) return true;
+    auto u32 = [](const uint8_t* p) { return int64_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]); };
+    const int64_t w = u32(head + 16), h = u32(head + 20);
+    if (!tooLarge(w, h)) return true;
+    tLastError = "The picture " + what + " is too large: it declares " + std::to_string(w) + " x " + std::to_string(h) +
+                 " pixels";
+    return false;
+}
+
+// The picture `rw` holds (closed here), once its declared size fits; null
+// with the reason kept otherwise.
+SDL_Surface* decode(SDL_RWops* rw, const std::string& what)
+{
+    if (!rw) {
+        tLastError = "Could not read the picture " + what + ": " + SDL_GetError();
+        return nullptr;
+    }
+    if (!declaredSizeFits(rw, what)) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) tLastError = "Could not read the picture " + what + ": " + IMG_GetError();
+    return loaded;
+}
 
 std::shared_ptr<BitmapData> fromSurface(SDL_Surface* loaded, const std::string& what)
 {
-    if (!loaded) {
-        tLastError = "Could not read the picture " + what + ": " + IMG_GetError();
-        return nullptr;
-    }
+    if (!loaded) return nullptr; // the reason is kept
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!s) {
         tLastError = "Could not convert the picture " + what + ": " + SDL_GetError();
         return nullptr;
     }
-    if (s->w > kMaxSide || s->h > kMaxSide) {
+    if (tooLarge(s->w, s->h)) {
         tLastError = "The picture " + what + " is too large: " + std::to_string(s->w) + " x " + std::to_string(s->h);
         SDL_FreeSurface(s);
         return nullptr;
@@ -107,7 +142,8 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
 
 std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path)
 {
-    return fromSurface(IMG_Load(path.c_str()), "\"" + path + "\"");
+    const std::string what = "\"" + path + "\"";
+    return fromSurface(decode(SDL_RWFromFile(path.c_str(), "rb"), what), what);
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes)
@@ -120,8 +156,7 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& by
         tLastError = "Could not read the picture: too much data";
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, "in memory");
+    return fromSurface(decode(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), "in memory"), "in memory");
 }
 
 const std::string& BitmapData::lastError() { return tLastError; }
@@ -167,9 +202,11 @@ void BitmapData::fillRect(const Rect& rect, uint32_t argb)
     touch();
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha)
+void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint,
+                            const BitmapData* alphaBitmapData, Point alphaPoint, bool mergeAlpha)
 {
     int sx = toPixel(sourceRect.x), sy = toPixel(sourceRect.y);
+    const int sx0 = sx, sy0 = sy;
     int w = toPixel(sourceRect.width), h = toPixel(sourceRect.height);
     int dx = toPixel(destPoint.x), dy = toPixel(destPoint.y);
     // Clip to the source, then to this picture, moving both corners together.
@@ -188,11 +225,21 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
         copy = pixels_;
         from = &copy;
     }
+    // The alpha picture's pixel for source pixel (x, y); 0 outside it.
+    const int ax = toPixel(alphaPoint.x) - sx0, ay = toPixel(alphaPoint.y) - sy0;
+    auto masked = [&](uint32_t px, int x, int y) {
+        if (!alphaBitmapData) return px;
+        const uint32_t a = alphaBitmapData->getPixel32(ax + x, ay + y) >> 24;
+        return ((((px >> 24) * a + 127) / 255) << 24) | (px & 0xFFFFFFu);
+    };
     const uint32_t forceAlpha = transparent_ ? 0 : 0xFF000000u;
     for (int row = 0; row < h; ++row) {
         const uint32_t* s = from->data() + size_t(sy + row) * size_t(source.width_) + size_t(sx);
         uint32_t* d = pixels_.data() + size_t(dy + row) * size_t(width_) + size_t(dx);
-        for (int i = 0; i < w; ++i) d[i] = (mergeAlpha ? blendOver(s[i], d[i]) : s[i]) | forceAlpha;
+        for (int i = 0; i < w; ++i) {
+            const uint32_t px = masked(s[i], sx + i, sy + row);
+            d[i] = (mergeAlpha ? blendOver(px, d[i]) : px) | forceAlpha;
+        }
     }
     touch();
 }

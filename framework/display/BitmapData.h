@@ -24,8 +24,15 @@ public:
     // width x height pixels filled with `fill` (ARGB); `transparent` false forces alpha 0xFF.
     BitmapData(int width, int height, bool transparent = true, uint32_t fill = 0xFFFFFFFF);
 
+    // The largest side of a picture, and the most pixels a decoded picture
+    // may have (256 MB of pixels).
+    static constexpr int MAX_SIDE = 16384;
+    static constexpr int64_t MAX_DECODED_PIXELS = int64_t(1) << 26;
+
     // Decodes a PNG (or any format SDL_image reads). Null when the file is
-    // missing or not a picture; the reason is kept in lastError().
+    // missing, not a picture or too large; the reason, naming the file, is
+    // kept in lastError(). A PNG's declared size is checked before anything
+    // is decoded.
     static std::shared_ptr<BitmapData> fromFile(const std::string& path);
     static std::shared_ptr<BitmapData> fromBytes(const std::vector<uint8_t>& bytes);
     static const std::string& lastError();
@@ -47,7 +54,15 @@ public:
     // Copies `sourceRect` of `source` to `destPoint`, clipped to both pictures. With
     // `mergeAlpha` the source is blended over the pixels below by its alpha; without
     // it the pixels are replaced. `source` may be this picture.
-    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha = false);
+    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint, bool mergeAlpha = false)
+    {
+        copyPixels(source, sourceRect, destPoint, nullptr, {}, mergeAlpha);
+    }
+    // The same, with the source's alpha also multiplied by the alpha of
+    // `alphaBitmapData` (when given): its pixel at `alphaPoint` goes with the
+    // source rectangle's top-left corner, and outside it the alpha is 0.
+    void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint,
+                    const BitmapData* alphaBitmapData, Point alphaPoint, bool mergeAlpha = false);
     // Draws `source` into this picture through `matrix`: its own content and its children,
     // the source itself taken without its position, scale, rotation, opacity, blend mode,
     // visibility and scroll rectangle. Everything is drawn in `blend` (children with a mode

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -69,10 +71,25 @@ int envInt(const char* name, int fallback)
     return int(n);
 }
 
+// The fixed clock's step from YORVANE_FIXED_STEP_MS: 0 (off) to
+// MAX_FIXED_STEP_MS; anything else is an error naming the variable.
+int fixedStepHook(int fallback)
+{
+    const char* v = std::getenv("YORVANE_FIXED_STEP_MS");
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(v, &end, 10);
+    if (*end != '\0' || errno == ERANGE || n < 0 || n > WindowConfig::MAX_FIXED_STEP_MS)
+        throw std::runtime_error("YORVANE_FIXED_STEP_MS: expected a whole number of milliseconds from 0 to " +
+                                 std::to_string(WindowConfig::MAX_FIXED_STEP_MS) + ", got \"" + v + "\"");
+    return int(n);
+}
+
 WindowConfig withHooks(WindowConfig c)
 {
     c.maxFrames = envInt("YORVANE_FRAMES", c.maxFrames);
-    c.fixedStepMs = envInt("YORVANE_FIXED_STEP_MS", c.fixedStepMs);
+    c.fixedStepMs = fixedStepHook(c.fixedStepMs);
     if (const char* shot = std::getenv("YORVANE_SCREENSHOT"); shot && *shot) c.screenshot = shot;
     if (const char* input = std::getenv("YORVANE_INPUT"); input && *input) c.inputScript = input;
     if (!(c.fps > 0)) c.fps = 65;
@@ -299,7 +316,16 @@ void renderFrame()
 void runFrame()
 {
     State& s = state();
-    if (s.config.fixedStepMs > 0) s.fixedNow += s.config.fixedStepMs;
+    if (s.config.fixedStepMs > 0) {
+        // The clock counts milliseconds in an int: it ends rather than wraps.
+        if (s.fixedNow > INT_MAX - s.config.fixedStepMs) {
+            std::fprintf(stderr, "YORVANE_FIXED_STEP_MS: the fixed clock has reached its end after %d frames\n",
+                         s.frames);
+            Application::quit(1);
+            return;
+        }
+        s.fixedNow += s.config.fixedStepMs;
+    }
     pollEvents();
     playScriptedInput();
     Audio::pollEvents();
@@ -351,16 +377,14 @@ int Application::run(const WindowConfig& config, std::function<void()> onReady)
     fingers().clear(); // no finger is down when a run starts
     s.fixedNow = 0;
     s.drawCalls = 0;
-    s.config = withHooks(config);
     s.input = ScriptedInput();
-    if (!s.config.inputScript.empty()) {
-        try {
-            s.input = ScriptedInput::load(s.config.inputScript);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            s.running = false;
-            return 1;
-        }
+    try {
+        s.config = withHooks(config);
+        if (!s.config.inputScript.empty()) s.input = ScriptedInput::load(s.config.inputScript);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        s.running = false;
+        return 1;
     }
 
     const bool video = !s.config.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;

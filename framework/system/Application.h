@@ -42,6 +42,7 @@ struct WindowConfig {
     std::string title = "Yorvane";   // window title
     int maxFrames = 0;               // > 0: run returns 0 after this many frames
     int fixedStepMs = 0;             // > 0: the clock advances exactly this per frame, no pacing
+    static constexpr int MAX_FIXED_STEP_MS = 1000; // a second a frame at most (YORVANE_FIXED_STEP_MS)
     std::string screenshot;          // non-empty: PNG path for the last frame, written on exit
     bool headless = false;           // true: never open a window
     std::string inputScript;         // non-empty: scripted key events to play back

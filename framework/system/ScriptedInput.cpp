@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -66,11 +67,19 @@ ScriptedInput ScriptedInput::parse(const std::string& text, const std::string& f
 
 ScriptedInput ScriptedInput::load(const std::string& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw std::runtime_error(path + ": a folder, not an input script");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path + ": cannot open the input script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    // Security check: read no more than a script may hold (a device such as
+    // /dev/zero never ends).
+    std::string text(MAX_BYTES + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) throw std::runtime_error(path + ": cannot read the input script");
+    text.resize(size_t(in.gcount()));
+    if (text.size() > MAX_BYTES)
+        throw std::runtime_error(path + ": larger than an input script may be (" + std::to_string(MAX_BYTES) + " bytes)");
+    return parse(text, path);
 }
 
 std::vector<ScriptedInput::KeyEvent> ScriptedInput::due(int frame)

@@ -6,6 +6,7 @@
 // number. Blank lines and lines starting with '#' are skipped. Frames count
 // from 0, the first frame of the run; events of one frame keep file order.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ public:
     // Reads the events of `text`; throws std::runtime_error naming `fileName`
     // and the line for anything malformed.
     static ScriptedInput parse(const std::string& text, const std::string& fileName);
-    // Reads the file at `path`; a missing file is an error naming it.
+    // The most bytes an input script may have.
+    static constexpr size_t MAX_BYTES = size_t(1) << 20;
+
+    // Reads the file at `path`; a missing file, a folder or a file of more
+    // than MAX_BYTES is an error naming it.
     static ScriptedInput load(const std::string& path);
 
     // The events due at `frame`, in order; frames must be asked in increasing order.

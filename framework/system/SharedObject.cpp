@@ -120,40 +120,75 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
     return so;
 }
 
+namespace {
+
+// The object a save file holds; null with the reason in `why` when the file
+// cannot be read or decoded, and null with no reason when it is empty.
+AnonPtr readSave(const std::string& path, std::string& why)
+{
+    std::error_code ec;
+    std::string text;
+    if (!fs::is_regular_file(path, ec)) {
+        why = "not a file";
+        return nullptr;
+    }
+    if (std::ifstream in{path, std::ios::binary}) {
+        std::ostringstream all;
+        all << in.rdbuf();
+        if (in.bad()) {
+            why = "read error";
+            return nullptr;
+        }
+        text = std::move(all).str();
+    } else {
+        why = "cannot be opened";
+        return nullptr;
+    }
+    if (text.empty()) return nullptr; // an empty file holds nothing
+    try {
+        Dynamic v = Unserializer::run(text);
+        if (v.kind() != Kind::Anon) throw ScriptError("the save holds a " + std::string(kindName(v.kind())) + ", not an object");
+        return v.asAnon();
+    } catch (const ScriptError& e) {
+        why = e.what();
+        return nullptr;
+    }
+}
+
+// A name beside `path` for an unreadable save that no earlier one holds:
+// "<path>.corrupt", then "<path>.corrupt-2" and on; empty when all are taken.
+std::string freshCorruptName(const std::string& path)
+{
+    std::error_code ec;
+    for (int i = 1; i <= 999; ++i) {
+        std::string name = path + ".corrupt" + (i == 1 ? "" : "-" + std::to_string(i));
+        if (!fs::exists(fs::symlink_status(name, ec))) return name;
+    }
+    return {};
+}
+
+} // namespace
+
 void SharedObject::open()
 {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return; // no save yet
 
-    std::string text, why;
-    if (!fs::is_regular_file(path_, ec)) {
-        why = "not a file";
-    } else if (std::ifstream in{path_, std::ios::binary}) {
-        std::ostringstream all;
-        all << in.rdbuf();
-        if (in.bad()) why = "read error";
-        text = std::move(all).str();
-    } else {
-        why = "cannot be opened";
+    std::string why;
+    if (AnonPtr read = readSave(path_, why)) {
+        data = std::move(read);
+        state_ = State::Loaded;
+        return;
     }
-    if (why.empty()) {
-        if (text.empty()) return; // an empty file holds nothing
-        try {
-            Dynamic v = Unserializer::run(text);
-            if (v.kind() != Kind::Anon) throw ScriptError("the save holds a " + std::string(kindName(v.kind())) + ", not an object");
-            data = v.asAnon();
-            state_ = State::Loaded;
-            return;
-        } catch (const ScriptError& e) {
-            why = e.what();
-        }
-    }
+    if (why.empty()) return; // an empty file holds nothing
 
     state_ = State::Unreadable;
     trace(Pos{"SharedObject", __LINE__}, "Could not unserialize SharedObject: " + name_);
-    // Keep the unreadable save for repair: move it aside, never overwrite it.
-    std::string aside = path_ + ".corrupt";
-    fs::rename(path_, aside, ec);
+    // Keep the unreadable save for repair: move it aside, never over an
+    // earlier one.
+    const std::string aside = freshCorruptName(path_);
+    if (aside.empty()) ec = std::make_error_code(std::errc::file_exists);
+    else fs::rename(path_, aside, ec);
     if (ec) {
         keepOut_ = true;
         trace(Pos{"SharedObject", __LINE__}, "Save file \"" + path_ + "\" is unreadable (" + why +
@@ -162,6 +197,17 @@ void SharedObject::open()
     } else {
         trace(Pos{"SharedObject", __LINE__},
               "Save file \"" + path_ + "\" is unreadable (" + why + "); moved to \"" + aside + "\"");
+    }
+    // The previous save, kept by the last flush, stands in for it.
+    const std::string backup = path_ + ".bak";
+    if (!fs::exists(backup, ec)) return;
+    std::string backupWhy;
+    if (AnonPtr read = readSave(backup, backupWhy)) {
+        data = std::move(read);
+        state_ = State::Restored;
+        trace(Pos{"SharedObject", __LINE__}, "Loaded the backup \"" + backup + "\" of save " + name_ + " instead");
+    } else if (!backupWhy.empty()) {
+        trace(Pos{"SharedObject", __LINE__}, "The backup \"" + backup + "\" is unreadable too (" + backupWhy + ")");
     }
 }
 

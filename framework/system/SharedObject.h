@@ -6,7 +6,9 @@
 // Saving is crash-safe: the text goes to <name>.sol.tmp, is flushed to disk,
 // the previous save is copied to <name>.sol.bak, and the new file is renamed
 // over the old one. A save that cannot be decoded is moved to
-// <name>.sol.corrupt (never overwritten) and the open says so in state().
+// <name>.sol.corrupt (or .corrupt-2 and on: an earlier one is never
+// overwritten), its backup is read in its place, and the open says so in
+// state().
 
 #include <memory>
 #include <string>
@@ -22,7 +24,8 @@ public:
     enum class State {
         NoFile,     // no save yet (or an empty file): data is empty
         Loaded,     // the save was read into data
-        Unreadable, // a save exists but could not be read or decoded: data is empty
+        Unreadable, // a save exists but could not be read or decoded, nor its backup: data is empty
+        Restored,   // the save could not be read; data holds its backup (<name>.sol.bak)
         Refused     // the name cannot be a file name: data is empty, flush fails
     };
 

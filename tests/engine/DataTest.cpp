@@ -38,7 +38,11 @@ TEST_F(DataTest, LoadsOnceAndIndexesResources)
             ascale="false" pausable="false" eventsnippetid=""><snippets/></actor>
         <music id="3" name="Theme" stream="true" loop="true" pan="0" volume="1" type="mp3"/>
         <font id="5" name="Font"/><mystery id="6" name="What"/><font id="5" name="Later"/></resources>)";
+    fw::TraceCapture trace;
     auto data = Data::get();
+    // A later entry with an ID already used replaces the earlier one, and says so.
+    EXPECT_TRUE(trace.contains(R"(assets/data/resources.xml: <font id="5" name="Later"> replaces the earlier )"
+                               R"(<font id="5" name="Font"> of the same ID)"));
     const int reads = assets->reads;
     EXPECT_EQ(Data::get(), data);
     EXPECT_EQ(assets->reads, reads);

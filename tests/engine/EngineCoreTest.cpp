@@ -114,7 +114,14 @@ TEST_F(EngineCoreTest, NoSceneAndNoDefaultEndsTheProgramWithATrace)
     assets->files[Data::GAME_FILE] = gameXml("", "", "", "", R"(defaultSceneID="50")");
     engine = std::make_shared<Engine>();
     Engine::engine = engine;
-    EXPECT_THROW(engine->begin(99), std::runtime_error);
+    try {
+        engine->begin(99);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        // The error names the scene list and both scenes looked for.
+        EXPECT_STREQ(e.what(), "assets/data/scenes.xml: Could not load scene: 99: the scene list has no scene 99 and "
+                               "no default scene 50 (of assets/data/game.xml)");
+    }
     EXPECT_TRUE(traces.contains("Engine:827: Could not load scene: 99"));
 }
 

@@ -147,9 +147,13 @@ TEST_F(EngineRegions, IsInRegionNeedsARegisteredRegion)
     auto a = makeActor(2);
     r->addActor(a);
     EXPECT_TRUE(engine->isInRegion(a, r));
+    EXPECT_TRUE(engine->isInRegion(a, r->ID)); // scripts also pass the region's ID
+    EXPECT_TRUE(engine->isInRegion(a.get(), fw::Dynamic(double(r->ID))));
     EXPECT_FALSE(traces.contains("Region does not exist."));
+    const int id = r->ID;
     engine->removeRegion(r->ID);
     EXPECT_FALSE(engine->isInRegion(a, r));
+    EXPECT_FALSE(engine->isInRegion(a, id));
     EXPECT_TRUE(traces.contains("Engine:3214: Region does not exist."));
     traces.clear();
     EXPECT_FALSE(engine->isInRegion(a, nullptr));

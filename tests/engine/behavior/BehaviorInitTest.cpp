@@ -179,6 +179,23 @@ TEST_F(BehaviorInitTest, UnknownClassGivesAnEmptySceneScript)
     EXPECT_FALSE(owner->isBehaviorEnabled("Ghost"));
 }
 
+// A behaviour list entry whose class is an actor script where a scene
+// script is declared (or the reverse) is an error naming the list and the
+// entry, not a bare "Invalid Cast".
+TEST_F(BehaviorInitTest, AClassOfTheOtherKindIsAnErrorNamingTheEntry)
+{
+    const auto& definitions = Data::get()->behaviors;
+    definitions.at(1)->type = "scene"; // Sample: an actor script
+    definitions.at(4)->type = "actor"; // Level: a scene script
+    const auto error = [&](auto&& f) { return errorOf(f); };
+    EXPECT_EQ(error([&] { attach(engine->behaviors, 1, nullptr), engine->behaviors->initScripts(); }),
+              "assets/data/behaviors.xml: behaviour 1 (\"Sample\") is of type \"scene\", but its class "
+              "scripts.Design_1_1_Sample is an actor script");
+    EXPECT_EQ(error([&] { attach(owner->behaviors, 4, owner.get()), owner->behaviors->initScripts(); }),
+              "assets/data/behaviors.xml: behaviour 4 (\"Level\") is of type \"actor\", but its class "
+              "scripts.SceneEvents_1 is a scene script");
+}
+
 TEST_F(BehaviorInitTest, FailingInitIsTracedAndTriedAgainOnEnable)
 {
     auto b = attach(engine->behaviors, 3, nullptr);

@@ -167,7 +167,7 @@ TEST_F(ScriptGame, ASaveUpdatesTheFileAndLoadingMerges)
     EXPECT_TRUE(attribute("Nothing").isNull());
 }
 
-TEST_F(ScriptGame, HostileAndTruncatedSavesFailAndKeepThePreviousSave)
+TEST_F(ScriptGame, HostileAndTruncatedSavesGiveWayToTheBackup)
 {
     const std::string good = "oy5:Coinsi12g";
     const std::string hostile[] = {
@@ -194,25 +194,49 @@ TEST_F(ScriptGame, HostileAndTruncatedSavesFailAndKeepThePreviousSave)
 
         attributes({{"Coins", 5}});
         Script::loadGame("mySave", onComplete());
-        EXPECT_EQ(results, std::vector<bool>{false});
-        EXPECT_EQ(attribute("Coins").toInt(), 5);
+        // The backup's values are loaded in its place, and the trace says so.
+        EXPECT_EQ(results, std::vector<bool>{true});
+        EXPECT_EQ(attribute("Coins").toInt(), 12);
         EXPECT_TRUE(traces.contains("Could not unserialize SharedObject: mySave"));
+        EXPECT_TRUE(traces.contains("Loaded the backup"));
         // The unreadable save is moved aside, the backup stays as it was.
         EXPECT_EQ(read(file(".corrupt")), text);
         EXPECT_EQ(read(file(".bak")), good);
 
         // The next save writes a fresh file and leaves both alone.
+        attributes({{"Coins", 13}});
         Script::saveGame("mySave", onComplete());
         EXPECT_EQ(results.back(), true);
-        EXPECT_EQ(read(file()), "oy5:Coinsi5g");
+        EXPECT_EQ(read(file()), "oy5:Coinsi13g");
         EXPECT_EQ(read(file(".corrupt")), text);
+        EXPECT_EQ(read(file(".bak")), good);
     }
 
-    // loadData reports the same failure.
+    // Without a backup an unreadable save is a failed load.
     write(file("", "opts"), "oy3:vol");
     results.clear();
     EXPECT_TRUE(Script::loadData("opts", "vol", onComplete()).isNull());
     EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+// A saved value that cannot stand for the number an attribute holds would
+// spoil it, and every later save: it is reported with the save and the key,
+// and the attribute keeps its number.
+TEST_F(ScriptGame, ASavedValueOfTheWrongKindForANumberIsReportedAndLeftOut)
+{
+    write(file(), "oy5:Coinsy3:abcy5:Livesky5:Scorei7y4:Namey3:Bobg");
+    attributes({{"Coins", 50}, {"Lives", 3.5}, {"Score", 0}, {"Name", "Ann"}});
+    Script::loadGame("mySave", onComplete());
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(attribute("Coins").toInt(), 50);
+    EXPECT_EQ(attribute("Lives").toFloat(), 3.5);
+    EXPECT_EQ(attribute("Score").toInt(), 7);
+    EXPECT_EQ(attribute("Name").toString(), "Bob"); // a text in a text's place
+    EXPECT_TRUE(traces.contains(R"(Save mySave: "Coins" holds the text "abc" where a number is kept; 50 stays)"));
+    EXPECT_TRUE(traces.contains(R"(Save mySave: "Lives" holds NaN where a number is kept; 3.5 stays)"));
+    // The next save mends the file.
+    Script::saveGame("mySave");
+    EXPECT_EQ(read(file()), "oy5:Coinsi50y5:Livesd3.5y5:Scorei7y4:Namey3:Bobg");
 }
 
 TEST_F(ScriptGame, ACrashBetweenWriteAndRenameLeavesTheOldSave)

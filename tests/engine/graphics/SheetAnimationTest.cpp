@@ -79,6 +79,18 @@ TEST(SheetAnimation, SetFrameAndDurations)
     EXPECT_EQ(a->getFrameDurations(), (std::vector<int>{40, 40, 40}));
 }
 
+// Frames run left to right, then down; their places are worked out in a
+// wide type, so frames far along a sheet do not wrap around.
+TEST(SheetAnimation, FramesAreCutInRowsFarAlongTheSheet)
+{
+    auto sheet = SheetAnimation::makeSheet(std::make_shared<fw::BitmapData>(4, 4), 7, 3, 1200000000, 1000000000);
+    ASSERT_EQ(sheet->tileCount(), 7);
+    const fw::Rect last = sheet->getTileRect(5); // column 2, row 1
+    EXPECT_EQ(last.x, 2400000000.0);
+    EXPECT_EQ(last.y, 1000000000.0);
+    EXPECT_EQ(sheet->getTileRect(6).y, 2000000000.0);
+}
+
 class SheetAnimationClock : public brisane::test::GameDataTest {};
 
 TEST_F(SheetAnimationClock, SynchronisedAnimationsFollowTheResourceClock)

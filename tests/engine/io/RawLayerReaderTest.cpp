@@ -244,20 +244,30 @@ TEST_F(RawLayerReaderTest, AutotileIndicesOutOfRangeTakeTheDefault)
     EXPECT_EQ(l->autotileData[4], 5); // a plain tile keeps the file's index
 }
 
-TEST_F(RawLayerReaderTest, BlocksAreReadFromTheirDeclaredPlace)
+TEST_F(RawLayerReaderTest, EachBlockStartsRightAfterTheRecordsOfThePreviousOne)
 {
-    // Block 0 declares 20 bytes: one record and 4 spare bytes, skipped.
-    auto layers = read(Scn().block(1).rec(0, 6, 0, 1).pad(4).block(2).rec(0, 6, 1, 2).block(1).rec(0, 6, 2, 1));
-    EXPECT_EQ(layers.size(), 3u);
-    EXPECT_EQ(layers.keys(), (std::vector<int32_t>{1, 2, 1}));
-    EXPECT_EQ(layers.get(1)->tileAt(0, 0), tileOf(6, 0)); // the first of two with ID 1
-    EXPECT_EQ(layers.get(2)->tileAt(0, 1), tileOf(6, 1));
-    // A block of exactly 8 bytes holds no records; depth below the blocks reads fewer.
+    // Block 0 declares 20 bytes: one record; its 4 spare bytes are not
+    // skipped but read as the start of block 1 (layer ID 0xEEEEEEEE, then z
+    // order 0 and the first half of layer 2's header as block 1's records).
+    auto spare = read(Scn().block(1).rec(0, 6, 0, 1).pad(4).block(2).rec(0, 6, 1, 1).declare(8).block(3).declare(16).rec(0, 6, 2, 1));
+    EXPECT_EQ(spare.keys(), (std::vector<int32_t>{1, int32_t(0xEEEEEEEE), 0}));
+    EXPECT_EQ(spare.get(1)->tileAt(0, 0), tileOf(6, 0));
+    // Lengths below 16 hold no records: the block is its 8 header bytes, and
+    // what follows is the next block (3 reads as 0 records: (3 - 8) / 8 is 0).
+    for (int shortLength : {-2000000000, -8, 0, 3, 7, 8, 15}) {
+        auto layers = read(Scn().block(4).declare(shortLength).block(5).rec(0, 6, 0, 1));
+        ASSERT_EQ(layers.keys(), (std::vector<int32_t>{4, 5})) << shortLength;
+        EXPECT_TRUE(layers.get(4)->noTiles) << shortLength;
+        EXPECT_EQ(layers.get(5)->tileAt(0, 0), tileOf(6, 0)) << shortLength;
+    }
+    // Two blocks of which a depth of 1 reads only the first; an ID given twice keeps both.
     auto bytes = Scn().block(4).block(5).rec(0, 6, 0, 1).bytes();
     bytes.erase(bytes.begin() + 4, bytes.begin() + 8); // a header of one length
-    auto empty = RawLayerReader::readRawLayers(*scene, &bytes, 1, "scene-18.scn");
-    ASSERT_EQ(empty.keys(), std::vector<int32_t>{4});
-    EXPECT_TRUE(empty.get(4)->noTiles);
+    auto first = RawLayerReader::readRawLayers(*scene, &bytes, 1, "scene-18.scn");
+    ASSERT_EQ(first.keys(), std::vector<int32_t>{4});
+    auto twice = read(Scn().block(1).rec(0, 6, 0, 1).block(1).rec(0, 6, 2, 1));
+    EXPECT_EQ(twice.keys(), (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(twice.get(1)->tileAt(0, 0), tileOf(6, 0)); // the first of the two
 }
 
 TEST_F(RawLayerReaderTest, NoFileOrNoBlocksGiveNoLayers)
@@ -279,11 +289,11 @@ TEST_F(RawLayerReaderTest, DamagedFilesAreErrorsNamingTheFile)
     } cases[] = {
         {{0, 0, 0}, 1, "inside the header"},
         // Two lengths expected: the layer ID is read as the second.
-        {Scn().block(1).rec(0, 6, 0, 1).bytes(), 2, "block 0 of 16 bytes at byte 8 runs past the end"},
-        {Scn().block(1).declare(7).bytes(), 1, "block 0 has length 7"},
-        {Scn().block(1).declare(-8).bytes(), 1, "block 0 has length -8"},
-        {truncated, 1, "block 0 of 16 bytes at byte 4 runs past the end of the file (19 bytes)"},
-        {Scn().block(1).block(2).declare(2000000000).bytes(), 2, "block 1 of 2000000000 bytes"},
+        {Scn().block(1).rec(0, 6, 0, 1).bytes(), 2, "block 0 (length 16, 1 records) at byte 8 runs past the end"},
+        {truncated, 1, "block 0 (length 16, 1 records) at byte 4 runs past the end of the file (19 bytes)"},
+        {Scn().block(1).block(2).declare(2000000000).bytes(), 2, "block 1 (length 2000000000, 249999999 records)"},
+        // A short length still needs the block's 8 header bytes.
+        {{0, 0, 0, 3, 0, 0, 0, 1}, 1, "block 0 (length 3, 0 records) at byte 4 runs past the end of the file (8 bytes)"},
     };
     for (const Case& c : cases) {
         const std::string error = errorReading(c.bytes, c.count);
@@ -322,4 +332,14 @@ TEST_F(RawLayerReaderTest, SceneSizesAreCheckedBeforeAnyGridIsMade)
     auto l = read(Scn().block(1)).get(1);
     EXPECT_EQ(l->numCols, 10);
     EXPECT_EQ(l->numRows, 1);
+    // Narrower or lower than one tile: layers of no cells, whose records all
+    // fall outside.
+    for (auto [w, h] : {std::pair{10, 160}, std::pair{320, 31}}) {
+        scene->sceneWidth = w;
+        scene->sceneHeight = h;
+        auto none = read(Scn().block(1).rec(0, 6, 0, 3).block(2)).get(1);
+        ASSERT_NE(none, nullptr);
+        EXPECT_EQ(int64_t(none->numCols) * none->numRows, 0);
+        EXPECT_TRUE(none->grid->data.empty());
+    }
 }

@@ -355,6 +355,18 @@ TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
          "gravity"},
         {sceneXml(with(box, "0")), R"(w="0" is not a number above 0)"},
         {sceneXml(with(box, "abc")), R"(w="abc")"},
+        // Numbers the physics library's floats cannot hold as a size.
+        {sceneXml(with(box, "1e300")), R"(<region id="1"> of 1e+300 x 20 pixels is too large or too small)"},
+        {sceneXml(with(box, "1e-300")), R"(<region id="1"> of 1e-300 x 20 pixels is too large or too small)"},
+        {sceneXml(R"(<regions><region type="circle" id="3" name="C" x="0" y="0" rad="1e300"/></regions>)"),
+         R"(<region id="3"> of radius 1e+300 pixels is too large)"},
+        {sceneXml(R"(<terrainRegions><terrainRegion type="box" id="4" name="T" group="1" x="0" y="0" w="9" h="1e45"
+                      r="0" g="0" b="0"/></terrainRegions>)"),
+         R"(<terrainRegion id="4"> of 9 x 1e+45 pixels is too large)"},
+        // A placed actor whose resource is not an actor type.
+        {sceneXml(R"(<actors><actor aid="8" x="0" y="0" z="1" a="0" group="0" id="3" c="false"/></actors>)"),
+         R"(Invalid Cast: placed actor 8 (<actor aid="8">) names resource 3 "Jump" of assets/data/resources.xml, )"
+         "which is not an actor type"},
         {sceneXml(R"(<regions><region type="circle" id="1" name="C" x="0" y="0"/></regions>)"),
          "region is missing attribute rad"},
         {sceneXml(R"(<regions><region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="3,0,0,5,5,9,9"/></regions>)"),

@@ -241,3 +241,37 @@ TEST_F(SpriteReaderTest, SheetsFollowTheAtlas)
     EXPECT_EQ(assets->pictureReads, 2);
     Engine::IMG_BASE.clear();
 }
+
+// The frames of an animation are cut from one picture: a count, grid or
+// sheet it cannot hold is refused, naming the file, the sprite and the
+// animation, before anything is made of it.
+TEST_F(SpriteReaderTest, FramesBeyondWhatTheSheetHoldsAreRefused)
+{
+    useModel(brisane::test::kGameXml);
+    const Sprite sprite(12, 0, "Hero", 16, 16, 0);
+    const auto animation = [](const std::string& sizes) {
+        return R"(<a id="3" name="Walk" )" + sizes + R"( originx="0" originy="0" loop="true" sync="false" durations="100"/>)";
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {R"(width="64" height="16" numframes="100000000" across="4" down="1")", "100000000 frames, more than its grid of 4 x 1 holds"},
+        {R"(width="64" height="16" numframes="9" across="4" down="2")", "9 frames, more than its grid of 4 x 2 holds"},
+        {R"(width="64" height="16" numframes="2" across="0" down="0")", "2 frames, more than its grid of 0 x 0 holds"},
+        {R"(width="4" height="16" numframes="8" across="8" down="1")", "a grid of 8 x 1 frames on a sheet of 4 x 16 pixels"},
+        {R"(width="16385" height="16" numframes="1" across="1" down="1")", "a sheet of 16385 x 16 pixels, larger than the largest picture (16384 a side)"},
+        {R"(width="16384" height="16384" numframes="70000" across="1000" down="1000")",
+         "70000 frames, more than an animation may have (65536)"},
+    };
+    for (const auto& [sizes, says] : refused) {
+        const XmlAccess xml = XmlAccess::parse(animation(sizes), Data::RESOURCE_FILE);
+        const std::string error = errorOf([&] { SpriteReader().readAnimation(xml, sprite); });
+        EXPECT_EQ(error, std::string(Data::RESOURCE_FILE) + ": sprite 12 (\"Hero\"), animation 3 (\"Walk\"): " + says)
+            << sizes;
+    }
+    // What the sheet holds is read.
+    for (const char* sizes : {R"(width="64" height="16" numframes="8" across="4" down="2")",
+                              R"(width="0" height="0" numframes="1" across="0" down="0")",
+                              R"(width="64" height="16" numframes="-3" across="4" down="1")"}) {
+        const XmlAccess xml = XmlAccess::parse(animation(sizes), Data::RESOURCE_FILE);
+        EXPECT_NE(SpriteReader().readAnimation(xml, sprite), nullptr) << sizes;
+    }
+}

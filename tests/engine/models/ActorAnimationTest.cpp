@@ -203,6 +203,18 @@ TEST_F(ActorAnimationTest, FilterPixelArithmetic)
     }
 }
 
+TEST_F(ActorAnimationTest, AFilterPassedWithoutItsListIsTakenAsTheFilter)
+{
+    // Scripts hand createGrayscaleFilter's descriptor over as it is; it must
+    // grey the picture, not run as an empty colour matrix that blackens it.
+    auto a = makeActor(1);
+    a->addAnim(1, "a", std::make_shared<fw::BitmapData>(1, 1, true, 0xFF646464), 1, 0, 0, 1, 1, 0, 0, {100}, true,
+               nullptr);
+    a->setFilter(fw::newArray({"GrayscaleFilter"}));
+    auto sheet = std::dynamic_pointer_cast<SheetAnimation>(a->animationMap.at("a"));
+    EXPECT_EQ(sheet->getBitmap()->getPixel32(0, 0), 0xFF969696u);
+}
+
 TEST_F(ActorAnimationTest, FiltersBackUpOnceAndAccumulate)
 {
     auto a = makeActor(1);

@@ -183,6 +183,10 @@ TEST_F(UtilsTest, ArraySearchesUseValueEquality)
     EXPECT_EQ(Utils::indexOf(a, 4), -1);
     EXPECT_TRUE(Utils::contains(a, 1.0));
     EXPECT_FALSE(Utils::contains(a, "2"));
+    // A game attribute as it is held: unset or not a list contains nothing.
+    EXPECT_FALSE(Utils::contains(Dynamic(), "Map"));
+    EXPECT_FALSE(Utils::contains("Map", "Map"));
+    EXPECT_FALSE(fw::Registry::get().callStatic("com.brisane.utils.Utils", "contains", std::vector<Dynamic>{{}, "x"}).asBool());
     auto list = fw::newArray();
     auto holder = fw::newArray({Dynamic(list)});
     EXPECT_EQ(Utils::indexOf(holder, Dynamic(list)), 0);           // same object

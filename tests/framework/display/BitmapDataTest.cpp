@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "framework/display/BitmapData.h"
 
@@ -47,6 +50,20 @@ TEST(BitmapData, CopyPixelsClipsAndBlends)
     empty.copyPixels(src, {0, 0, 1, 1}, {0, 0}, true); // over nothing: the source itself
     EXPECT_EQ(empty.getPixel32(0, 0), 0x800000FFu);
 
+    // With an alpha picture: the source's alpha times the alpha picture's,
+    // whose pixel at alphaPoint goes with the rectangle's corner; 0 outside it.
+    BitmapData mask(2, 1, true, 0x80000000);
+    mask.setPixel32(1, 0, 0xFF000000);
+    BitmapData masked(3, 1, true, 0);
+    masked.copyPixels(src, {1, 1, 3, 1}, {0, 0}, &mask, {0, 0});
+    EXPECT_EQ(masked.getPixel32(0, 0), 0x80FF0000u);
+    EXPECT_EQ(masked.getPixel32(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(masked.getPixel32(2, 0), 0x00FF0000u);
+    masked.copyPixels(src, {0, 0, 1, 1}, {2, 0}, &mask, {1, 0}, true); // blended by the combined alpha
+    EXPECT_EQ(masked.getPixel32(2, 0), 0x800000FFu);
+    masked.copyPixels(src, {1, 1, 1, 1}, {0, 0}, nullptr, {}, false); // no alpha picture: as before
+    EXPECT_EQ(masked.getPixel32(0, 0), 0xFFFF0000u);
+
     // Overlapping copy within one picture reads the old pixels.
     BitmapData row(4, 1, true, 0);
     for (int i = 0; i < 4; ++i) row.setPixel32(i, 0, 0xFF000000u | uint32_t(i));
@@ -75,6 +92,47 @@ TEST(BitmapData, PngRoundTripAndBadInput)
     EXPECT_FALSE(BitmapData::lastError().empty());
     EXPECT_EQ(BitmapData::fromBytes({}), nullptr);
     EXPECT_FALSE(BitmapData(2, 2).savePNG("/no/such/folder/x.png"));
+}
+
+// A PNG states its size in its first chunk: a picture too large is refused
+// from that, naming the file, before a byte is decoded (a decode would take
+// a gigabyte for the 75 bytes below).
+TEST(BitmapData, PicturesDeclaredTooLargeAreRefusedBeforeDecoding)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_large.png").string();
+    ASSERT_TRUE(BitmapData(8, 8).savePNG(path));
+    std::string png;
+    {
+        std::ifstream in(path, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto declaring = [&](uint32_t w, uint32_t h) {
+        std::string bytes = png.substr(0, 75);
+        for (int i = 0; i < 4; ++i) {
+            bytes[size_t(16 + i)] = char(w >> (24 - 8 * i));
+            bytes[size_t(20 + i)] = char(h >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    struct Case {
+        uint32_t w, h;
+    } tooLarge[] = {{16000, 16000}, {16385, 1}, {1, 0xFFFFFFFF}, {8193, 8192}};
+    for (const Case& c : tooLarge) {
+        const std::string bytes = declaring(c.w, c.h);
+        const std::string says = "is too large: it declares " + std::to_string(c.w) + " x " + std::to_string(c.h);
+        EXPECT_EQ(BitmapData::fromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end())), nullptr);
+        EXPECT_NE(BitmapData::lastError().find("The picture in memory " + says), std::string::npos) << BitmapData::lastError();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_EQ(BitmapData::fromFile(path), nullptr);
+        EXPECT_NE(BitmapData::lastError().find("The picture \"" + path + "\" " + says), std::string::npos)
+            << BitmapData::lastError();
+    }
+    // A size that fits is decoded, and cut short, fails as a damaged picture.
+    const std::string small = declaring(100, 100);
+    EXPECT_EQ(BitmapData::fromBytes(std::vector<uint8_t>(small.begin(), small.end())), nullptr);
+    EXPECT_NE(BitmapData::lastError().find("Could not read the picture in memory"), std::string::npos)
+        << BitmapData::lastError();
+    std::filesystem::remove(path);
 }
 
 TEST(BitmapData, CloneIsAnIndependentCopy)

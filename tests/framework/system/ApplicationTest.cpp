@@ -76,6 +76,31 @@ TEST(Application, EnvironmentHooksOverrideTheConfiguration)
     EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.png"));
 }
 
+// A fixed step that is not a whole number from 0 to 1000 milliseconds ends
+// the run with exit code 1 before anything starts (a step of a billion
+// milliseconds would run the int clock over by the third frame).
+TEST(Application, AFixedStepOutOfBoundsIsRefused)
+{
+    for (const char* bad : {"1001", "1000000000", "99999999999999999999", "-5", "10ms", "1e3"}) {
+        ScopedEnv step("YORVANE_FIXED_STEP_MS", bad);
+        bool started = false;
+        ::testing::internal::CaptureStderr();
+        const int code = Application::run(headless(3), [&] { started = true; });
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << bad;
+        EXPECT_FALSE(started) << bad;
+        EXPECT_NE(err.find("YORVANE_FIXED_STEP_MS: expected a whole number of milliseconds from 0 to 1000, got \"" +
+                           std::string(bad) + "\""),
+                  std::string::npos)
+            << err;
+        EXPECT_FALSE(Application::isRunning());
+    }
+    for (const char* good : {"1000", "0"}) {
+        ScopedEnv step("YORVANE_FIXED_STEP_MS", good);
+        EXPECT_EQ(Application::run(headless(2), [] {}), 0) << good;
+    }
+}
+
 TEST(Application, WindowEventsReachTheStage)
 {
     std::vector<std::string> log;

@@ -57,6 +57,35 @@ TEST(ScriptedInput, MalformedLinesNameTheFileAndLine)
     EXPECT_THROW(ScriptedInput::load("/nonexistent/in.txt"), std::runtime_error);
 }
 
+// A folder, or more than a script may hold (a device that never ends, a
+// huge file), is refused, naming it, without reading it all.
+TEST(ScriptedInput, FoldersAndOversizedFilesAreRefused)
+{
+    const auto folder = std::filesystem::temp_directory_path();
+    const auto big = folder / "yorvane-input-big.txt";
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string line = "# padding " + std::string(90, '.') + "\n";
+        for (size_t n = 0; n <= ScriptedInput::MAX_BYTES; n += line.size()) out << line;
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.string(), folder.string() + ": a folder, not an input script"},
+        {big.string(), big.string() + ": larger than an input script may be (1048576 bytes)"},
+        {"/dev/zero", "/dev/zero: larger than an input script may be (1048576 bytes)"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            ScriptedInput::load(path);
+            ADD_FAILURE() << path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+    std::filesystem::resize_file(big, ScriptedInput::MAX_BYTES); // exactly the most: read
+    EXPECT_TRUE(ScriptedInput::load(big.string()).events().empty());
+    std::filesystem::remove(big);
+}
+
 TEST(ScriptedInput, TheApplicationDispatchesTheKeysAtTheirFrames)
 {
     const auto path = std::filesystem::temp_directory_path() / "yorvane_scripted_input.txt";

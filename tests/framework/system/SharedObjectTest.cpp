@@ -139,6 +139,48 @@ TEST_F(SharedObjectTest, UnreadableSaveIsMovedAsideAndReported)
     }
 }
 
+// A save spoiled after good ones: its backup is read in its place, and
+// every unreadable save is kept, none over another, so the last good data
+// survives any number of spoiled saves.
+TEST_F(SharedObjectTest, AnUnreadableSaveGivesWayToItsBackupAndIsKeptBesideEarlierOnes)
+{
+    for (int coins : {49, 50}) {
+        auto so = SharedObject::getLocal("mySave");
+        so->data->fields.set("Coins", coins);
+        so->flush();
+    }
+    EXPECT_EQ(readAll(file(".bak")), "oy5:Coinsi49g");
+    const std::string spoiled[] = {"oy5:Coinsi5", "oy5:Coinsy1:"};
+    for (size_t i = 0; i < 2; ++i) {
+        save(spoiled[i]);
+        fw::TraceCapture traces;
+        auto so = SharedObject::getLocal("mySave");
+        EXPECT_EQ(so->state(), State::Restored);
+        EXPECT_EQ(so->data->fields.get("Coins").asInt(), 49);
+        EXPECT_NE(traces.lines().at(0).find("Could not unserialize SharedObject: mySave"), std::string::npos);
+        EXPECT_TRUE(traces.contains("Loaded the backup \"" + file(".bak").string() + "\" of save mySave instead"));
+        EXPECT_EQ(readAll(file(".corrupt")), spoiled[0]);
+        if (i == 1) {
+            EXPECT_EQ(readAll(file(".corrupt-2")), spoiled[1]);
+        }
+        // Saving on: the backup stays until a readable save replaces it.
+        so->data->fields.set("Coins", 1);
+        so->flush();
+        EXPECT_EQ(readAll(file()), "oy5:Coinsi1g");
+        EXPECT_EQ(readAll(file(".bak")), "oy5:Coinsi49g");
+    }
+    // A backup that is unreadable too leaves the save empty, and says so.
+    save("x");
+    writeAll(file(".bak"), "y");
+    fw::TraceCapture traces;
+    auto so = SharedObject::getLocal("mySave");
+    EXPECT_EQ(so->state(), State::Unreadable);
+    EXPECT_EQ(so->data->fields.size(), 0u);
+    EXPECT_TRUE(traces.contains("is unreadable too"));
+    EXPECT_EQ(readAll(file(".corrupt-3")), "x");
+    EXPECT_EQ(readAll(file(".bak")), "y");
+}
+
 TEST_F(SharedObjectTest, EmptyFileIsNoSave)
 {
     save("");
