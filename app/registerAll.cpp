@@ -109,6 +109,7 @@
 #include "engine/utils/PolyDecompBayazit.h"
 #include "engine/utils/RGB.h"
 #include "engine/utils/Utils.h"
+#include "game/GameClasses.h"
 #include "game/assets/MyAssets.h"
 #include "framework/audio/Sound.h"
 #include "framework/audio/SoundChannel.h"
@@ -275,6 +276,7 @@ void registerAll()
     r.add(brisane::ARGB::staticClassInfo());
     r.add(brisane::PolyDecompBayazit::staticClassInfo());
     r.add(brisane::Mathematics::staticClassInfo());
-    // the sample game's behaviours
+    // the game's classes, then the sample showcase's behaviours
+    scripts::registerGameClasses();
     sample::registerBehaviors();
 }

@@ -24,8 +24,9 @@ constexpr int kFirstChar = 32, kLastChar = 126;
 constexpr const char* kGameFile = "assets/data/game.xml";
 constexpr const char* kSceneFile = "assets/data/scenes.xml";
 
-// The asset-scale folders the sample game can run at.
-std::set<std::string> scaleFolders(const std::map<std::string, fs::path>& files)
+} // namespace
+
+std::set<std::string> AssetGen::scaleFolders(const std::map<std::string, fs::path>& files)
 {
     std::set<std::string> out{"1x", "3x"};
     auto it = files.find(kGameFile);
@@ -36,6 +37,8 @@ std::set<std::string> scaleFolders(const std::map<std::string, fs::path>& files)
         if (std::string(s.attribute("enabled").value()) == "true") out.insert(s.attribute("name").value());
     return out;
 }
+
+namespace {
 
 // "1.5x" -> 1.5
 double scaleOf(const std::string& folder) { return std::stod(folder); }
@@ -91,7 +94,7 @@ std::string fontDescription(const std::string& pageName, double scale)
 bool writeAssets(const fs::path& folder, std::map<std::string, fs::path>& files)
 {
     const std::vector<scripts::AssetList::File> list = scripts::AssetList::files();
-    for (const std::string& scaleFolder : scaleFolders(files)) {
+    for (const std::string& scaleFolder : AssetGen::scaleFolders(files)) {
         const double scale = scaleOf(scaleFolder);
         const std::string dir = "assets/graphics/" + scaleFolder + "/";
         for (const scripts::AssetList::File& f : list) {

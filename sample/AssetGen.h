@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace sample {
@@ -27,6 +28,9 @@ public:
     // (path relative to the game folder -> file written). False, with the
     // reason on standard error, when a file cannot be read or written.
     static bool write(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& files);
+    // The asset-scale folders a game can run at: those its game description
+    // (assets/data/game.xml in `files`) enables for the desktop, "1x" and "3x".
+    static std::set<std::string> scaleFolders(const std::map<std::string, std::filesystem::path>& files);
 };
 
 } // namespace sample

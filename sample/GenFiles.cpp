@@ -4,10 +4,37 @@
 #include <fstream>
 
 #include "framework/display/BitmapData.h"
+#include "framework/rt/Dynamic.h"
+#include "framework/rt/Serializer.h"
 
 namespace fs = std::filesystem;
 
 namespace sample {
+
+namespace {
+
+std::string assetType(const std::string& rel)
+{
+    std::string ext = fs::path(rel).extension().string();
+    if (ext == ".png" || ext == ".jpg") return "IMAGE";
+    if (ext == ".ttf" || ext == ".otf") return "FONT";
+    if (ext == ".ogg" || ext == ".wav" || ext == ".mp3")
+        return rel.rfind("assets/music/", 0) == 0 ? "MUSIC" : "SOUND";
+    if (ext == ".xml" || ext == ".fnt" || ext == ".txt" || ext == ".glslx" || ext == ".json") return "TEXT";
+    return "BINARY";
+}
+
+bool copyIfChanged(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    if (fs::exists(to, ec) && fs::file_size(to, ec) == fs::file_size(from, ec) &&
+        fs::last_write_time(to, ec) >= fs::last_write_time(from, ec))
+        return true;
+    fs::create_directories(to.parent_path(), ec);
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+}
+
+} // namespace
 
 void rect(fw::BitmapData& b, int s, int x, int y, int w, int h, uint32_t argb)
 {
@@ -41,6 +68,25 @@ bool saveText(const std::string& text, const fs::path& folder, const std::string
         return false;
     }
     files[rel] = path;
+    return true;
+}
+
+bool install(const std::map<std::string, fs::path>& files, const fs::path& out)
+{
+    auto records = fw::newArray();
+    for (const auto& [rel, path] : files) {
+        if (!copyIfChanged(path, out / rel)) {
+            std::fprintf(stderr, "%s: could not copy to %s\n", path.c_str(), (out / rel).c_str());
+            return false;
+        }
+        records->push_back(fw::newAnon({{"id", rel}, {"path", rel}, {"type", assetType(rel)}}));
+    }
+    std::ofstream manifest(out / "manifest", std::ios::binary | std::ios::trunc);
+    manifest << fw::Serializer::run(records);
+    if (!manifest) {
+        std::fprintf(stderr, "%s: could not write the manifest\n", (out / "manifest").c_str());
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the sample's generators share: drawing a rectangle at an asset scale
-// and writing a generated file into the game folder.
+// What the generators of runnable folders share (the showcase's and the
+// game's): drawing a rectangle at an asset scale, writing a generated file,
+// and installing the files with their asset manifest.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,5 +24,11 @@ bool save(const fw::BitmapData& b, const std::filesystem::path& folder, const st
           std::map<std::string, std::filesystem::path>& files);
 bool saveText(const std::string& text, const std::filesystem::path& folder, const std::string& rel,
               std::map<std::string, std::filesystem::path>& files);
+
+// Copies every file of `files` (path relative to the runnable folder -> file)
+// into `out` (unchanged copies are skipped) and writes the asset manifest
+// "manifest": the run time's serialised array of {id, path, type} records,
+// id = path. False, with the reason on standard error, on a failure.
+bool install(const std::map<std::string, std::filesystem::path>& files, const std::filesystem::path& out);
 
 } // namespace sample

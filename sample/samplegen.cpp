@@ -6,43 +6,16 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
-#include "framework/rt/Dynamic.h"
-#include "framework/rt/Serializer.h"
 #include "sample/AssetGen.h"
+#include "sample/GenFiles.h"
 #include "sample/SceneGen.h"
 #include "sample/SpriteGen.h"
 #include "sample/TileGen.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string assetType(const std::string& rel)
-{
-    std::string ext = fs::path(rel).extension().string();
-    if (ext == ".png" || ext == ".jpg") return "IMAGE";
-    if (ext == ".ttf" || ext == ".otf") return "FONT";
-    if (ext == ".ogg" || ext == ".wav" || ext == ".mp3")
-        return rel.rfind("assets/music/", 0) == 0 ? "MUSIC" : "SOUND";
-    if (ext == ".xml" || ext == ".fnt" || ext == ".txt" || ext == ".glslx" || ext == ".json") return "TEXT";
-    return "BINARY";
-}
-
-bool copyIfChanged(const fs::path& from, const fs::path& to)
-{
-    std::error_code ec;
-    if (fs::exists(to, ec) && fs::file_size(to, ec) == fs::file_size(from, ec) &&
-        fs::last_write_time(to, ec) >= fs::last_write_time(from, ec))
-        return true;
-    fs::create_directories(to.parent_path(), ec);
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -65,19 +38,5 @@ int main(int argc, char** argv)
     // Placeholders for the game's asset list (files already listed are kept) and the game's scene list.
     if (!sample::AssetGen::write(out.parent_path() / "sample-generated", files)) return 1;
 
-    auto records = fw::newArray();
-    for (const auto& [rel, path] : files) {
-        if (!copyIfChanged(path, out / rel)) {
-            std::fprintf(stderr, "%s: could not copy to %s\n", path.c_str(), (out / rel).c_str());
-            return 1;
-        }
-        records->push_back(fw::newAnon({{"id", rel}, {"path", rel}, {"type", assetType(rel)}}));
-    }
-    std::ofstream manifest(out / "manifest", std::ios::binary | std::ios::trunc);
-    manifest << fw::Serializer::run(records);
-    if (!manifest) {
-        std::fprintf(stderr, "%s: could not write the manifest\n", (out / "manifest").c_str());
-        return 1;
-    }
-    return 0;
+    return sample::install(files, out) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/B2Body.h"
 
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -111,6 +112,9 @@ void B2Body::setFriction(b2Body* body, double friction)
 {
     if (!body) return;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetFriction(float(friction));
+    // Box2D mixes a contact's friction once, when the contact begins; the
+    // body's contacts take the new friction from the next step on.
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->contact->ResetFriction();
 }
 
 void B2Body::setBounciness(b2Body* body, double bounciness)

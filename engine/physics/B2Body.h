@@ -72,7 +72,8 @@ public:
     // The value handed to Box2D for damping c.
     static float solverDamping(double damping);
 
-    // Friction (restitution) of every fixture of the body, sensors included.
+    // Friction (restitution) of every fixture of the body, sensors included;
+    // the friction also holds at once for the contacts the body already has.
     static void setFriction(b2Body* body, double friction);
     static void setBounciness(b2Body* body, double bounciness);
 

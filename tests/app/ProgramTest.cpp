@@ -48,7 +48,7 @@ ProcessResult runProgram(const std::string& exe, const std::string& env, const f
 
 TEST(Program, StartsFromAnotherFolderRunsItsFramesAndExitsCleanly)
 {
-    ProcessResult r = runProgram(YORVANE_EXE, "YORVANE_FRAMES=130 YORVANE_FIXED_STEP_MS=16", fs::temp_directory_path());
+    ProcessResult r = runProgram(YORVANE_SHOWCASE_EXE, "YORVANE_FRAMES=130 YORVANE_FIXED_STEP_MS=16", fs::temp_directory_path());
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Universal:222: Stage Width: 400"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Universal:387: Engine Scale: 3x"), std::string::npos) << r.out;
@@ -58,7 +58,7 @@ TEST(Program, StartsFromAnotherFolderRunsItsFramesAndExitsCleanly)
 
 TEST(Program, ErrorBeforeTheWindowShowsTheErrorBoxAndExitsMinusOne)
 {
-    ProcessResult r = runProgram(YORVANE_EXE, "YORVANE_FAIL_AT=register YORVANE_ERRORBOX=stderr", fs::temp_directory_path());
+    ProcessResult r = runProgram(YORVANE_SHOWCASE_EXE, "YORVANE_FAIL_AT=register YORVANE_ERRORBOX=stderr", fs::temp_directory_path());
     EXPECT_EQ(r.code, 255); // -1 as an exit status
     EXPECT_NE(r.err.find("Error: Failure requested at register"), std::string::npos) << r.err;
 }
@@ -68,7 +68,7 @@ TEST(Program, ErrorDuringStartUpWritesTextAndStackAndExitsOne)
     // The executable alone in a folder: no manifest and no game description.
     fs::path lonely = fs::temp_directory_path() / ("yorvane-lonely-" + std::to_string(::getpid()));
     fs::create_directories(lonely);
-    fs::copy_file(YORVANE_EXE, lonely / "yorvane", fs::copy_options::overwrite_existing);
+    fs::copy_file(YORVANE_SHOWCASE_EXE, lonely / "yorvane", fs::copy_options::overwrite_existing);
     ProcessResult r = runProgram((lonely / "yorvane").string(), "YORVANE_FRAMES=5 YORVANE_ERRORBOX=stderr", lonely);
     fs::remove_all(lonely);
     EXPECT_EQ(r.code, 1);

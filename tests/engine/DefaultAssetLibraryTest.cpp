@@ -265,7 +265,7 @@ std::string fontFile(const std::string& family)
 TEST_F(DefaultAssetLibraryTest, SoundsMusicAndFonts)
 {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::ifstream ogg(std::string(YORVANE_GAME_DIR) + "/assets/music/sound-4.ogg", std::ios::binary);
+    std::ifstream ogg(std::string(YORVANE_SHOWCASE_DIR) + "/assets/music/sound-4.ogg", std::ios::binary);
     std::stringstream bytes;
     bytes << ogg.rdbuf();
     ASSERT_TRUE(ogg);

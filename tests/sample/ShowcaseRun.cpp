@@ -60,7 +60,7 @@ ShowcaseRun ShowcaseRun::run(long frames, const std::string& input, double sampl
         if (!std::freopen((dir / "out").c_str(), "w", stdout) || !std::freopen((dir / "err").c_str(), "w", stderr))
             ::_exit(126);
         ::chdir(dir.c_str());
-        ::execl(YORVANE_EXE, YORVANE_EXE, static_cast<char*>(nullptr));
+        ::execl(YORVANE_SHOWCASE_EXE, YORVANE_SHOWCASE_EXE, static_cast<char*>(nullptr));
         ::_exit(127);
     }
     if (pid < 0) return r;

@@ -19,10 +19,12 @@ using namespace brisane;
 using brisane::test::BehaviorTest;
 
 namespace scripts {
+namespace {
 
-// The jumping behaviour's declaration, as a game class writes it.
-class Design_17_17_Jumping : public brisane::ActorScript {
-    SCRIPT_CLASS(Design_17_17_Jumping, brisane::ActorScript)
+// The jumping behaviour's declaration, as a game class writes it (under a
+// name of its own: the game has the real one).
+class Design_17_17_JumpingExample : public brisane::ActorScript {
+    SCRIPT_CLASS(Design_17_17_JumpingExample, brisane::ActorScript)
 public:
     bool _KeyReleased = false;
     bool _CanJump = false;
@@ -44,9 +46,9 @@ public:
     double _customBlock_Force() { return _JumpForce; }
 };
 
-const fw::ClassInfo& Design_17_17_Jumping::staticClassInfo()
+const fw::ClassInfo& Design_17_17_JumpingExample::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<Self>("scripts.Design_17_17_Jumping")
+    static const fw::ClassInfo info = declare<Self>("scripts.Design_17_17_JumpingExample")
                                           .attribute("Key Released?", BR_MEMBER(_KeyReleased))
                                           .attribute("Can Jump?", BR_MEMBER(_CanJump))
                                           .attribute("Jump Key", BR_MEMBER(_JumpKey))
@@ -67,11 +69,12 @@ const fw::ClassInfo& Design_17_17_Jumping::staticClassInfo()
     return info;
 }
 
+} // namespace
 } // namespace scripts
 
 namespace {
 
-using Jumping = scripts::Design_17_17_Jumping;
+using Jumping = scripts::Design_17_17_JumpingExample;
 
 // Listener signatures are checked when the code compiles.
 auto wrongForCollision = [](double, fw::ArrayPtr) {};
@@ -99,7 +102,7 @@ TEST_F(ScriptAuthoringTest, OneLinePerAttributeGivesNamesFieldsAndDefaults)
 {
     auto actor = makeActor(1);
     const std::vector<fw::Dynamic> args{0, fw::Dynamic(actor), {}};
-    auto byName = std::dynamic_pointer_cast<Jumping>(fw::Registry::get().create("scripts.Design_17_17_Jumping", args));
+    auto byName = std::dynamic_pointer_cast<Jumping>(fw::Registry::get().create("scripts.Design_17_17_JumpingExample", args));
     ASSERT_TRUE(byName);
     EXPECT_EQ(byName->actor.get(), actor.get());
     Jumping direct(actor.get()); // made directly: the same names
@@ -198,7 +201,7 @@ TEST_F(ScriptAuthoringTest, BehaviourListCheckFindsMissingClassesAndFields)
 
     const std::string path = testing::TempDir() + "/check-behaviors.xml";
     std::ofstream(path) << R"(<behaviors>
-  <behavior id="1" name="Jumping" class="scripts.Design_17_17_Jumping" type="actor">
+  <behavior id="1" name="Jumping" class="scripts.Design_17_17_JumpingExample" type="actor">
     <actor id="0" name="actor" fullname="Actor" hidden="false"/>
     <number id="1" name="Max Jump Time" fullname="Max Jump Time" hidden="false"/>
     <number id="2" name="_JumpForce" fullname="Jump Force" hidden="false"/>

@@ -122,3 +122,29 @@ TEST_F(PhysicsTest, BatchFrictionAndBounciness)
     EXPECT_EQ(n, 3);
     B2Body::setFriction(nullptr, 1); // no body: nothing
 }
+
+TEST_F(PhysicsTest, FrictionChangesHoldForContactsAlreadyTouching)
+{
+    // A box sliding on a still floor: with friction it slows, set to 0 while
+    // touching it slides on at its speed.
+    B2BodyDef floorDef;
+    floorDef.position.Set(20, 10);
+    b2Body* floor = world->createBody(floorDef);
+    b2PolygonShape ground;
+    ground.SetAsBox(50, 0.5f);
+    b2FixtureDef gd;
+    gd.shape = &ground;
+    gd.friction = 1;
+    B2Fixture::create(floor, gd, GameModel::INHERIT_ID);
+    b2Body* slider = dynamicSquare(*world, 5, 9);
+    slider->GetFixtureList()->SetFriction(1);
+    step(20); // resting on the floor
+    ASSERT_NE(slider->GetContactList(), nullptr);
+    B2Body::setFriction(slider, 0);
+    slider->SetLinearVelocity(b2Vec2(5, 0));
+    step(10);
+    EXPECT_NEAR(slider->GetLinearVelocity().x, 5, 1e-3);
+    B2Body::setFriction(slider, 1);
+    step(10);
+    EXPECT_LT(slider->GetLinearVelocity().x, 4);
+}

@@ -39,7 +39,7 @@ TEST_F(SoundTest, DecodesWholeFilesAndReportsBadOnes)
 TEST_F(SoundTest, DecodesTheSampleOggVorbisSounds)
 {
     for (const auto& [file, ms] : {std::pair{"/assets/sfx/sound-3.ogg", 200}, {"/assets/music/sound-4.ogg", 2000}}) {
-        SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_GAME_DIR) + file).c_str(), "rb");
+        SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_SHOWCASE_DIR) + file).c_str(), "rb");
         ASSERT_NE(rw, nullptr) << file;
         std::vector<uint8_t> bytes(size_t(SDL_RWsize(rw)));
         SDL_RWread(rw, bytes.data(), 1, bytes.size());
@@ -53,7 +53,7 @@ TEST_F(SoundTest, DecodesTheSampleOggVorbisSounds)
 namespace {
 std::vector<uint8_t> gameFile(const std::string& file)
 {
-    SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_GAME_DIR) + file).c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromFile((std::string(YORVANE_SHOWCASE_DIR) + file).c_str(), "rb");
     if (!rw) return {};
     std::vector<uint8_t> bytes(size_t(SDL_RWsize(rw)));
     SDL_RWread(rw, bytes.data(), 1, bytes.size());

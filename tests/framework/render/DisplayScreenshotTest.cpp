@@ -49,7 +49,7 @@ TEST(DisplayScreenshot, SampleSceneMatchesTheReference)
     fs::create_directories(saves);
     const std::string cmd = "cd '" + fs::temp_directory_path().string() + "' && env SDL_AUDIODRIVER=dummy YORVANE_SAVE_DIR='" +
                             saves.string() + "' YORVANE_FRAMES=90 YORVANE_FIXED_STEP_MS=16 YORVANE_SCREENSHOT='" +
-                            shotPath.string() + "' '" YORVANE_EXE "' >/dev/null 2>&1";
+                            shotPath.string() + "' '" YORVANE_SHOWCASE_EXE "' >/dev/null 2>&1";
     // How the program ends is the start-up tests' concern; this one needs the picture.
     const int status = std::system(cmd.c_str());
     auto shot = fw::BitmapData::fromFile(shotPath.string());

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kGame = YORVANE_GAME_DIR;
+const fs::path kGame = YORVANE_SHOWCASE_DIR;
 
 std::string slurp(const fs::path& p)
 {
@@ -63,7 +63,7 @@ TEST(SampleAssets, TheProgramLoadsEveryAssetWithoutAComplaint)
     const fs::path tmp = fs::temp_directory_path() / ("yorvane-assets-" + std::to_string(::getpid()));
     fs::create_directories(tmp);
     const std::string cmd = "cd '" + kGame.string() +
-                            "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy YORVANE_FRAMES=60 '" YORVANE_EXE
+                            "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy YORVANE_FRAMES=60 '" YORVANE_SHOWCASE_EXE
                             "' >'" + (tmp / "out").string() + "' 2>'" + (tmp / "err").string() + "'";
     const int status = std::system(cmd.c_str());
     const std::string out = slurp(tmp / "out"), err = slurp(tmp / "err");

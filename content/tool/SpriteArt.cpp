@@ -1,0 +1,129 @@
+#include "content/tool/SpriteArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/display/BitmapData.h"
+#include "sample/GenFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace content {
+
+namespace {
+
+uint32_t colourOf(pugi::xml_node sprite)
+{
+    const std::string text = sprite.attribute("colour").value();
+    if (text.size() == 7 && text[0] == '#') return 0xFF000000u | uint32_t(std::strtoul(text.c_str() + 1, nullptr, 16));
+    return 0xFF808080u;
+}
+
+uint32_t darker(uint32_t argb) { return 0xFF000000u | ((argb >> 1) & 0x7F7F7Fu); }
+
+bool has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+bool endsWith(const std::string& name, const char* tail)
+{
+    const std::string t = tail;
+    return name.size() >= t.size() && name.compare(name.size() - t.size(), t.size(), t) == 0;
+}
+
+// A rectangle given in game pixels of the frame, at scale s (fractions of a
+// scaled pixel are dropped).
+struct Painter {
+    fw::BitmapData& b;
+    double s;
+    int ox, oy; // the frame's top-left, game pixels
+    void rect(double x, double y, double w, double h, uint32_t argb) const
+    {
+        if (w <= 0 || h <= 0) return;
+        b.fillRect({std::floor((ox + x) * s), std::floor((oy + y) * s), std::ceil(w * s), std::ceil(h * s)}, argb);
+    }
+    void disc(double cx, double cy, double r, uint32_t argb) const
+    {
+        for (double y = -r; y < r; y += 1 / s) {
+            const double half = std::sqrt(std::max(0.0, r * r - y * y));
+            rect(cx - half, cy + y, 2 * half, 1 / s, argb);
+        }
+    }
+};
+
+void frame(const Painter& p, int w, int h, const std::string& name, int index, uint32_t colour, bool round, bool feet)
+{
+    const double rim = std::max(1.0, std::min(w, h) / 16.0);
+    const double foot = feet ? std::max(2.0, h / 8.0) : 0;
+    const bool airborne = has(name, "Jump") || has(name, "Fall");
+    const double top = has(name, "Duck") ? h * 0.4 : 0;
+    const double bottom = h - (airborne ? foot * 1.5 : foot);
+    // The body.
+    if (round) {
+        const double r = std::min(w, h) / 2.0;
+        p.disc(w / 2.0, h / 2.0, r, darker(colour));
+        p.disc(w / 2.0, h / 2.0, r - rim, colour);
+    } else {
+        p.rect(0, top, w, bottom - top, darker(colour));
+        p.rect(rim, top + rim, w - 2 * rim, bottom - top - 2 * rim, colour);
+    }
+    // Feet: swinging while walking or running, hanging when falling, tucked when jumping.
+    const uint32_t dark = 0xFF202020u;
+    const double fw = std::max(2.0, w / 5.0);
+    if (!round && feet) {
+        double swing = 0;
+        if (has(name, "Walk") || has(name, "Run")) swing = (index % 2 == 0 ? 1 : -1) * fw / 2;
+        p.rect(w * 0.25 - fw / 2 + swing, bottom, fw, h - bottom, dark);
+        p.rect(w * 0.75 - fw / 2 - swing, bottom, fw, h - bottom, dark);
+        if (!has(name, "Walk") && !has(name, "Run") && index > 0)
+            p.rect(std::fmod(index * fw, std::max(1.0, w - fw)), h - rim, fw, rim, 0xFFFFFFFFu);
+    }
+    // The eye on the facing side; at the top when looking up.
+    const bool right = endsWith(name, "Right"), left = endsWith(name, "Left");
+    if (right || left || has(name, "Up")) {
+        const double eye = std::max(2.0, w / 4.0);
+        const double ex = right ? w - rim - eye * 1.25 : left ? rim + eye * 0.25 : (w - eye) / 2;
+        const double ey = has(name, "Up") ? top + rim : top + (bottom - top) * 0.2;
+        p.rect(ex, ey, eye, eye, 0xFFFFFFFFu);
+        p.rect(right ? ex + eye / 2 : ex, has(name, "Up") ? ey : ey + eye / 4, eye / 2, eye / 2, 0xFF000000u);
+    }
+    // An arm pushing ahead.
+    if (has(name, "Push")) p.rect(right ? w - rim * 3 : 0, top + (bottom - top) * 0.5, rim * 3, rim * 2, dark);
+}
+
+} // namespace
+
+bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const std::set<std::string>& scales,
+                      const fs::path& work, std::map<std::string, fs::path>& files)
+{
+    for (pugi::xml_node sprite : sprites) {
+        const std::string id = sprite.attribute("id").value();
+        const uint32_t colour = colourOf(sprite);
+        const bool round = std::string(sprite.attribute("shape").value()) == "round";
+        const bool feet = sprite.attribute("feet").as_bool();
+        for (pugi::xml_node anim : sprite.children("anim")) {
+            const int across = std::max(1, anim.attribute("across").as_int(1));
+            const int down = std::max(1, anim.attribute("down").as_int(1));
+            const int frames = std::max(1, anim.attribute("numframes").as_int(1));
+            const int sheetW = anim.attribute("width").as_int(), sheetH = anim.attribute("height").as_int();
+            const int w = sheetW / across, h = sheetH / down;
+            if (w <= 0 || h <= 0 || frames > across * down) {
+                std::fprintf(stderr, "sprite %s, animation %s: the sheet %d x %d cannot hold %d frames %d across, %d down\n",
+                             id.c_str(), anim.attribute("name").value(), sheetW, sheetH, frames, across, down);
+                return false;
+            }
+            for (const std::string& scale : scales) {
+                const double s = std::stod(scale);
+                fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
+                for (int i = 0; i < frames; ++i)
+                    frame(Painter{b, s, w * (i % across), h * (i / across)}, w, h, anim.attribute("name").value(), i,
+                          colour, round, feet);
+                const std::string rel = "assets/graphics/" + scale + "/sprite-" + id + "-" +
+                                        anim.attribute("id").value() + ".png";
+                if (!sample::save(b, work, rel, files)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace content

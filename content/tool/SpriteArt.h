@@ -1,0 +1,34 @@
+#pragma once
+// Draws the content's sprite sheets: flat shapes in the sprite's colour, one
+// picture per animation and asset scale, "sprite-<sprite ID>-<animation
+// ID>.png", laid out as the animation's <anim> gives (sheet width and
+// height at 1x, frames across and down, frame count).
+//
+// A sprite gives its colour as colour="#RRGGBB" (grey when none) and may
+// give shape="round" for a disc in place of a box and feet="true" for a
+// figure standing on two feet. Each frame shows the body
+// with a darker rim; an animation whose name ends in "Right" or "Left" has
+// an eye on that side; names with "Duck" lower the body, "Up" lifts the eye
+// to the top, "Jump" and "Fall" tuck the feet up or let them hang, "Push"
+// adds an arm, and "Walk" and "Run" swing the feet from frame to frame;
+// other animations of a figure mark their frame with a bar along its foot.
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace content {
+
+class SpriteArt {
+public:
+    // Writes the sheets of every sprite at every scale folder ("1x", "2x",
+    // "3x"...) under `work` and enters them in `files`.
+    static bool write(const std::vector<pugi::xml_node>& sprites, const std::set<std::string>& scales,
+                      const std::filesystem::path& work, std::map<std::string, std::filesystem::path>& files);
+};
+
+} // namespace content

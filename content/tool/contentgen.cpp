@@ -1,0 +1,44 @@
+// Makes the game's runnable folder from its content set:
+//   yorvane_contentgen <content> <default font folder> <runnable folder>
+// The content's source files become the game data files, its sprites and
+// sounds are drawn and synthesised, the engine's default font is taken from
+// <default font folder>, every picture the game's asset loader asks for and
+// the content does not draw gets a placeholder, and all of it is copied into
+// the runnable folder with its asset manifest.
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "content/tool/ContentSet.h"
+#include "content/tool/SpriteArt.h"
+#include "content/tool/ToneGen.h"
+#include "sample/AssetGen.h"
+#include "sample/GenFiles.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <content folder> <default font folder> <runnable folder>\n", argv[0]);
+        return 2;
+    }
+    const fs::path src = argv[1], fonts = argv[2], out = argv[3];
+    const fs::path work = out.parent_path() / (out.filename().string() + "-generated");
+    std::map<std::string, fs::path> files; // sorted: a stable manifest
+    for (const char* font : {"default-font.fnt", "default-font.png"}) {
+        if (!fs::is_regular_file(fonts / font)) {
+            std::fprintf(stderr, "%s: missing\n", (fonts / font).c_str());
+            return 1;
+        }
+        files[std::string("assets/graphics/") + font] = fonts / font;
+    }
+    content::ContentSet set;
+    if (!set.read(src) || !set.write(work, files)) return 1;
+    if (!content::SpriteArt::write(set.sprites(), sample::AssetGen::scaleFolders(files), work, files)) return 1;
+    if (!content::ToneGen::write(set.sounds(), work, files)) return 1;
+    if (!sample::AssetGen::write(work, files)) return 1;
+    return sample::install(files, out) ? 0 : 1;
+}

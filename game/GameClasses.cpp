@@ -1,0 +1,11 @@
+#include "game/GameClasses.h"
+
+namespace scripts {
+
+void registerGameClasses()
+{
+    registerPlayerClasses();
+    registerStandInClasses();
+}
+
+} // namespace scripts

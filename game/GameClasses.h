@@ -1,0 +1,13 @@
+#pragma once
+// Registers the game's classes (behaviours, actor-type and scene scripts)
+// under their dotted names. One function per folder, each in its folder's
+// <Folder>Classes.cpp, so that work on one folder touches only its own list.
+
+namespace scripts {
+
+void registerGameClasses();
+
+void registerPlayerClasses();  // game/behaviours/player/
+void registerStandInClasses(); // game/scenes/standin/
+
+} // namespace scripts

@@ -1,0 +1,15 @@
+#include "framework/rt/Reflect.h"
+#include "game/GameClasses.h"
+#include "game/scenes/standin/StandInCamera.h"
+#include "game/scenes/standin/StandInSplash.h"
+
+namespace scripts {
+
+void registerStandInClasses()
+{
+    auto& r = fw::Registry::get();
+    r.add(StandInSplash::staticClassInfo());
+    r.add(StandInCamera::staticClassInfo());
+}
+
+} // namespace scripts

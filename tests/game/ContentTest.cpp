@@ -1,0 +1,124 @@
+// The game's runnable folder made by the content tool: every file the
+// game's asset loader asks for is there, the program starts on it without a
+// complaint and leads from its first scene into the movement scene.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "../engine/behavior/BehaviorListCheck.h"
+#include "GameFixture.h"
+#include "engine/Engine.h"
+#include "engine/behavior/Script.h"
+#include "engine/models/Actor.h"
+#include "game/assets/AssetList.h"
+
+namespace fs = std::filesystem;
+
+namespace game_test {
+
+namespace {
+
+const fs::path kGame = YORVANE_GAME_DIR;
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream f(p);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TEST(GameContent, EveryListedFileIsThereAtEachScale)
+{
+    for (const char* scale : {"1x", "2x", "3x"}) {
+        int missing = 0;
+        for (const scripts::AssetList::File& f : scripts::AssetList::files())
+            if (!fs::exists(kGame / "assets/graphics" / scale / f.name) && ++missing < 5)
+                ADD_FAILURE() << scale << "/" << f.name << " is missing";
+        EXPECT_EQ(missing, 0) << scale;
+    }
+}
+
+TEST(GameContent, TheBehaviourListAgreesWithTheRegisteredClasses)
+{
+    EXPECT_THAT(brisane::test::checkBehaviorList((kGame / "assets/data/behaviors.xml").string()), testing::IsEmpty());
+}
+
+TEST(GameContent, TheProgramStartsWithoutAComplaintAndReachesTheMovementScene)
+{
+    const fs::path tmp = fs::temp_directory_path() / ("yorvane-content-" + std::to_string(::getpid()));
+    fs::create_directories(tmp / "saves");
+    const std::string cmd = "cd '" + kGame.string() +
+                            "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy YORVANE_FRAMES=400 "
+                            "YORVANE_FIXED_STEP_MS=16 YORVANE_SAVE_DIR='" + (tmp / "saves").string() + "' '" YORVANE_EXE
+                            "' >'" + (tmp / "out").string() + "' 2>'" + (tmp / "err").string() + "'";
+    const int status = std::system(cmd.c_str());
+    const std::string out = slurp(tmp / "out"), err = slurp(tmp / "err");
+    fs::remove_all(tmp);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    EXPECT_NE(out.find("Engine Scale: 3x"), std::string::npos) << out;
+    EXPECT_NE(out.find("Switching to scene 46"), std::string::npos) << out;
+    for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error"}) {
+        EXPECT_EQ(out.find(complaint), std::string::npos) << out;
+        EXPECT_EQ(err.find(complaint), std::string::npos) << err;
+    }
+}
+
+using GameHarness = GameFixture;
+
+TEST_F(GameHarness, TheStandInFirstSceneFadesIntoTheMovementScene)
+{
+    start(18);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].sceneID, 18);
+    EXPECT_FALSE(stringsAt(now()).empty());
+    press("enter");
+    ASSERT_TRUE(stepUntil([this] { return loads.size() == 2; }));
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].sceneID, 46);
+    EXPECT_EQ(switches[0].leave, "com.brisane.graphics.transitions.FadeOutTransition");
+    EXPECT_EQ(switches[0].enter, "com.brisane.graphics.transitions.FadeInTransition");
+    EXPECT_TRUE(switches[0].accepted);
+    EXPECT_EQ(loads[1].sceneID, 46);
+    ASSERT_TRUE(player());
+}
+
+TEST_F(GameHarness, RunsFixedStepsFromAFixedSeed)
+{
+    start(46);
+    const int at = now();
+    step(7);
+    EXPECT_EQ(now(), at + 7);
+    EXPECT_EQ(engine().stepCount, now());
+    std::mt19937 seeded(SEED);
+    EXPECT_EQ(brisane::Engine::random(), std::uniform_real_distribution<double>(0, 1)(seeded));
+}
+
+TEST_F(GameHarness, RecordsAttributesAndSaves)
+{
+    start(46, {{"Coin", 3}});
+    EXPECT_EQ(engine().getGameAttribute("Coin").asInt(), 3);
+    engine().setGameAttribute("Coin", 4);
+    step();
+    ASSERT_FALSE(attributes.empty());
+    EXPECT_EQ(attributes.back().name, "Coin");
+    EXPECT_EQ(attributes.back().text, "4");
+    EXPECT_EQ(attributes.back().step, now());
+    brisane::Script::saveGame("mySave");
+    step();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].step, now());
+}
+
+} // namespace
+
+} // namespace game_test
