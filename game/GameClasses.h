@@ -7,7 +7,8 @@ namespace scripts {
 
 void registerGameClasses();
 
-void registerPlayerClasses();  // game/behaviours/player/
-void registerStandInClasses(); // game/scenes/standin/
+void registerPlayerClasses();   // game/behaviours/player/
+void registerProgressClasses(); // game/behaviours/progress/
+void registerStandInClasses();  // game/scenes/standin/
 
 } // namespace scripts

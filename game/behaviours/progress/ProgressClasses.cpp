@@ -1,4 +1,5 @@
 #include "framework/rt/Reflect.h"
+#include "game/GameClasses.h"
 #include "game/behaviours/progress/ActorEvents_1688.h"
 #include "game/behaviours/progress/ActorEvents_2059.h"
 #include "game/behaviours/progress/ActorEvents_2346.h"
