@@ -5,6 +5,7 @@ namespace scripts {
 void registerGameClasses()
 {
     registerPlayerClasses();
+    registerProgressClasses();
     registerStandInClasses();
 }
 

@@ -7,8 +7,9 @@ namespace scripts {
 
 void registerGameClasses();
 
-void registerPlayerClasses();  // game/behaviours/player/
+void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
-void registerStandInClasses(); // game/scenes/standin/
+void registerProgressClasses();     // game/behaviours/progress/
+void registerStandInClasses();      // game/scenes/standin/
 
 } // namespace scripts
