@@ -29,7 +29,9 @@ void Design_16_16_DieinPit::fall()
     actor->disableBehavior(behavior_name::CameraFollowPlayer);
     disableBehaviorForScene(behavior_name::Pause);
     disableBehaviorForScene(behavior_name::PauseWithItems);
-    for (const auto& a : *getActorsOfType(getActorType(CLEARED_TYPE)))
+    // A copy: the engine's list changes as actors are recycled.
+    const auto cleared = *getActorsOfType(getActorType(CLEARED_TYPE));
+    for (const auto& a : cleared)
         if (a && !a->dead && !a->recycled) recycleActor(a);
     runLater(_TimeBeforeReload * 1000, [this] { reload(); }, actor);
 }

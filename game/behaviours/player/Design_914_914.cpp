@@ -17,12 +17,15 @@ void Design_914_914::init()
     const auto joinLayerOf = [this](brisane::Actor& other) {
         actor->moveToLayer(0, std::to_string(other.getLayerID()));
     };
-    for (const auto& a : *getActorsOfType(getActorType(TARGET_TYPE))) {
+    // Copies: the engine's lists change as actors are recycled.
+    const auto targets = *getActorsOfType(getActorType(TARGET_TYPE));
+    for (const auto& a : targets) {
         if (!a || a->dead || a->recycled) continue;
         joinLayerOf(*a);
         set(_TargetActor, a);
     }
-    for (const auto& a : *getActorsOfType(getActorType(REMOVED_TYPE))) {
+    const auto removed = *getActorsOfType(getActorType(REMOVED_TYPE));
+    for (const auto& a : removed) {
         if (!a || a->dead || a->recycled) continue;
         joinLayerOf(*a);
         recycleActor(a);

@@ -45,7 +45,8 @@ protected:
     std::vector<std::shared_ptr<Actor>> ofType(int typeID)
     {
         std::vector<std::shared_ptr<Actor>> out;
-        for (const auto& a : *Script::getActorsOfType(Script::getActorType(typeID)))
+        const auto list = Script::getActorsOfType(Script::getActorType(typeID));
+        for (const auto& a : *list)
             if (a && a->isAlive()) out.push_back(a);
         return out;
     }
