@@ -80,10 +80,12 @@ std::shared_ptr<FuzzAssets> assets;
 void check(const brisane::Scene& scene)
 {
     const auto finite = [](double v) { return std::isfinite(v); };
+    // A region whose shape was left out with a trace (too few points for its
+    // count) is kept without shapes, so only the numbers are checked here.
     for (const auto& [id, r] : scene.regions)
-        if (!finite(r->x) || !finite(r->y) || (!brisane::Engine::NO_PHYSICS && r->shapes.empty())) __builtin_trap();
+        if (!finite(r->x) || !finite(r->y)) __builtin_trap();
     for (const auto& [id, t] : scene.terrainRegions)
-        if (!finite(t->x) || !finite(t->y) || t->shapes.empty()) __builtin_trap();
+        if (!finite(t->x) || !finite(t->y)) __builtin_trap();
     if (scene.tileWidth <= 0 || scene.tileHeight <= 0 || !finite(scene.gravityX) || !finite(scene.gravityY))
         __builtin_trap();
 }

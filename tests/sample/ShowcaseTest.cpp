@@ -63,7 +63,8 @@ TEST(Showcase, RunsWithScriptedInputTheSameEveryTimeAndTheInputCounts)
 // A long run switching scenes back and forth (the enter key every 150
 // frames): it ends cleanly and its resident memory stays flat after the
 // warm-up. Runs only when YORVANE_SOAK_FRAMES gives the length (the CI runs
-// it with 100,000 under the leak checker).
+// it with 100,000 under the leak checker, and in the plain build for the
+// resident memory).
 TEST(ShowcaseSoak, SwitchesScenesForLongWithFlatMemory)
 {
     const char* env = std::getenv("YORVANE_SOAK_FRAMES");
@@ -79,6 +80,12 @@ TEST(ShowcaseSoak, SwitchesScenesForLongWithFlatMemory)
     EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err.substr(0, 4000);
     EXPECT_EQ(r.hash.size(), 16u);
     ASSERT_GE(r.residentKiB.size(), 8u) << "too short a run to judge its memory";
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the address sanitizer resident memory also holds its shadow,
+    // quarantine and allocator caches, which grow with the streamed sound's
+    // decoding; there the leak checker judges, and the plain build the growth.
+    GTEST_SKIP() << "resident memory is judged in the build without sanitizers";
+#endif
     // Warm-up: the first quarter of the samples. After it, the highest
     // sample may not rise by more than 5% (and 4 MiB) over the warm-up's.
     const size_t quarter = r.residentKiB.size() / 4;
