@@ -49,6 +49,13 @@ protected:
                                  [&](const SoundEvent& e) { return e.what == "loop" && e.soundID == soundID; }));
     }
     bool paused() { return engine().isPaused(); }
+    int liveOfType(int typeID)
+    {
+        int n = 0;
+        for (const auto& a : engine().allActors.values())
+            if (a && a->typeID == typeID && a->isAlive()) ++n;
+        return n;
+    }
     // A fresh engine and empty recorders, for a table of starts in one test.
     void restart()
     {
@@ -258,20 +265,14 @@ TEST_F(Levels, Field02TrapLeavesItsMarkDropsThePlayerAndDisarms)
 TEST_F(Levels, Field02BackgroundsFadeOneAfterTheOtherAndTheSpritesGo)
 {
     start(12);
-    auto live1245 = [&] {
-        int n = 0;
-        for (const auto& a : engine().allActors.values())
-            if (a && a->typeID == 1245 && a->isAlive()) ++n;
-        return n;
-    };
-    ASSERT_GT(live1245(), 0);
+    ASSERT_GT(liveOfType(1245), 0);
     auto near = brisane::Script::getLayer(1, "Field02 Background09");
     auto far = brisane::Script::getLayer(1, "Field02 Background08");
     ASSERT_TRUE(near && far);
     moveInto(actor(0), 6);
     step(2);
     EXPECT_FALSE(brisane::Script::getRegion(6)) << "the fade runs once";
-    EXPECT_EQ(live1245(), 0);
+    EXPECT_EQ(liveOfType(1245), 0);
     step(200);
     EXPECT_GT(near->alpha, 0.3);
     EXPECT_DOUBLE_EQ(far->alpha, 1);
@@ -429,13 +430,7 @@ TEST_F(Levels, Forest04DropsFourPickupsAndClearsTheGatesAtElevenCoins)
     EXPECT_EQ(first->typeID, 2365);
     EXPECT_NEAR(first->getX(), centre->getX() + 150, 1);
     step(150);
-    auto dropped = [&] {
-        int n = 0;
-        for (const auto& a : engine().allActors.values())
-            if (a && a->typeID == 2365 && a->isAlive()) ++n;
-        return n;
-    };
-    EXPECT_EQ(dropped(), 4);
+    EXPECT_EQ(liveOfType(2365), 4);
     engine().setGameAttribute("Coin", 10);
     step(2);
     for (const auto& a : engine().allActors.values()) {
