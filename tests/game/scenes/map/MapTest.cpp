@@ -198,6 +198,31 @@ TEST_F(Map, PlaysAPendingRevealThenRecordsItsFlagOnceAndSaves)
     EXPECT_EQ(actor(58)->getX(), MAP_SIZE);
 }
 
+TEST_F(Map, TheField02RevealIsShorterWhenTheForestIsAlreadyOpen)
+{
+    // Without "Forest 01 Beat": two steps, the second sounding 2238; with
+    // it: one step, actor 40 moved away after the flag.
+    const struct {
+        bool forestOpen;
+        int lastSounds;
+        int lastStepAt;
+    } cases[] = {{false, 1, 500}, {true, 0, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.forestOpen);
+        toMap({{"Cutscene", "Field 02 CUT"}, {"Game List", c.forestOpen ? texts({"Forest 01 Beat"}) : texts({})}});
+        const int started = loads.back().step;
+        ASSERT_TRUE(stepUntil([&] { return saved() > 0; }, 600));
+        EXPECT_NEAR(now() - started, c.lastStepAt, 3);
+        EXPECT_EQ(plays(2238), c.lastSounds);
+        EXPECT_EQ(count("Field 02 Beat"), 1);
+        EXPECT_EQ(actor(40)->getX(), MAP_SIZE);
+        EXPECT_EQ(actor(12)->getX(), MAP_SIZE);
+        step(200); // the fades are over
+        EXPECT_EQ(actor(90)->getX(), 620);
+        EXPECT_DOUBLE_EQ(actor(90)->alpha, 1);
+    }
+}
+
 TEST_F(Map, House02CutRecordsItsFlagOnceAndSavesBeforeTheMusic)
 {
     toMap({{"Cutscene", "House 02 CUT"}, {"Game List", texts({"House 02 Beat"})}});
@@ -416,11 +441,22 @@ TEST(MapSquares, EverySquareLeadsToASceneOfTheContent)
     EXPECT_EQ(scripts::map::squareAreas().size(), 29u);
 }
 
-TEST_F(Map, EverySquaresSceneIsInTheGame)
+TEST_F(Map, EverySquaresSceneLoadsWithoutAComplaint)
 {
     start(MOVEMENT);
-    for (const auto& e : scripts::map::squareEntries())
-        EXPECT_TRUE(brisane::GameModel::get()->scenes.count(e.scene)) << e.previousScene << " " << e.scene;
+    for (const auto& e : scripts::map::squareEntries()) {
+        SCOPED_TRACE(e.previousScene);
+        ASSERT_TRUE(brisane::GameModel::get()->scenes.count(e.scene)) << e.scene;
+        traces.clear();
+        const size_t before = loads.size();
+        engine().switchScene(e.scene, nullptr, nullptr);
+        ASSERT_TRUE(stepUntil([&] { return loads.size() > before; }, 50));
+        EXPECT_EQ(loads.back().sceneID, e.scene);
+        step(5);
+        for (const std::string& line : traces.lines())
+            for (const char* complaint : {"Could not", "Warning", "Error"})
+                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+    }
 }
 
 } // namespace game_test
