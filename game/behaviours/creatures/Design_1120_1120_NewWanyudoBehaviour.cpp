@@ -1,5 +1,6 @@
 #include "game/behaviours/creatures/Design_1120_1120_NewWanyudoBehaviour.h"
 
+#include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Collision.h"
 #include "engine/models/Region.h"
@@ -166,6 +167,10 @@ void Design_1120_1120_NewWanyudoBehaviour::onWheelContact(const Collision& c)
 void Design_1120_1120_NewWanyudoBehaviour::onStomp(const Collision& c)
 {
     if (c.otherActor.get() != actor.get() || !c.thisFromBottom || !c.otherFromTop) return;
+    const int64_t step = theEngine().stepCount;
+    const bool landing = step > onTopStep_ + 1;
+    onTopStep_ = step;
+    if (!landing) return; // still the landing already counted
     set(_Stunned, true);
     startShakingScreen(0.01, 1.0);
     actor->setAnimation("Hit");

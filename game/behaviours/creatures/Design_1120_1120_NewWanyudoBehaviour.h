@@ -6,6 +6,7 @@
 // shift the arena 800 px right; the third kills it. Its burning wheel rides
 // beside it and kills the player on contact.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     void init() override;
 
 private:
+    // The step in which the player was last seen on its top: a landing
+    // lasts several steps of contact and counts once.
+    int64_t onTopStep_ = -2;
+
     double chaseSpeed() const;
     void roll(bool right);
     void steer();

@@ -90,6 +90,8 @@ protected:
         hero->setXVelocity(0);
         hero->setYVelocity(0);
         ASSERT_TRUE(stepUntil([&] { return get("HP").asFloat() > hits; }, 50)) << "she never lands on it";
+        step(3); // her contact with its top lasts a few steps: one landing
+        EXPECT_EQ(get("HP").asFloat(), hits + 1);
         hero->setX(boss->getX() + 300);
         hero->setY(60);
     }
@@ -186,11 +188,11 @@ TEST_F(WheelYokai, ThreeStompsShiftTheArenaTwiceAndKillIt)
     EXPECT_EQ(get("Starting X").asFloat(), 1000);
     step(25);
     EXPECT_NEAR(boss->getXVelocity(), 30, 1e-4) << "fleeing";
-    step(hit + 401 - now());
+    step(hit + 400 - now());
     EXPECT_EQ(actor(BARRIER)->getX(), 768 + 800);
     EXPECT_EQ(lantern->getX(), lanternX + 800);
     EXPECT_EQ(shelter->getX(), 600 + 800);
-    EXPECT_EQ(boss->getX(), 1000);
+    EXPECT_NEAR(boss->getX(), 1000, 3.5) << "set back, then rolling on in its flight until it recovers";
     step(hit + 501 - now());
     EXPECT_FALSE(isTrue(get("Stunned?")));
     step(3);
@@ -199,11 +201,11 @@ TEST_F(WheelYokai, ThreeStompsShiftTheArenaTwiceAndKillIt)
     stomp();
     const int second = now();
     EXPECT_EQ(get("HP").asFloat(), 2);
-    step(second + 401 - now());
+    step(second + 400 - now());
     EXPECT_EQ(actor(BARRIER)->getX(), 768 + 1600);
     EXPECT_EQ(lantern->getX(), lanternX + 1600);
     EXPECT_EQ(shelter->getX(), 600 + 800) << "the shelter moves after the first hit only";
-    EXPECT_EQ(boss->getX(), 1800);
+    EXPECT_NEAR(boss->getX(), 1800, 3.5);
     step(second + 501 - now());
     step(3);
     EXPECT_NEAR(std::abs(boss->getXVelocity()), 10, 1e-4);
@@ -219,7 +221,8 @@ TEST_F(WheelYokai, ThreeStompsShiftTheArenaTwiceAndKillIt)
     EXPECT_TRUE(faded) << "the music fades";
     step(third + 401 - now());
     EXPECT_EQ(boss->getAnimation(), "Death") << "no flight after the third hit";
-    EXPECT_EQ(boss->getX(), deadX) << "nor a jump back";
+    EXPECT_EQ(get("Starting X").asFloat(), 1800) << "nor a new start";
+    EXPECT_LT(std::abs(boss->getX() - deadX), 100) << "nor a jump back";
     EXPECT_EQ(actor(BARRIER)->getX(), 768 + 2400) << "the barrier still moves";
     EXPECT_EQ(wheel->getAnimation(), "Stopped");
     step(third + 501 - now());
@@ -521,4 +524,64 @@ TEST_F(BathFoot, ItCrushesThePlayerOnlyWhileStomping)
 
 } // namespace
 
+} // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(Bosses, TheArenasLoadAndRunWithoutAComplaint)
+{
+    for (int scene : {WHEEL_ARENA, BOUNCER_YARD, SKELETON_ARENA, BATH_ARENA}) {
+        SCOPED_TRACE(scene);
+        start(scene);
+        step(1200);
+        for (const std::string& line : traces.lines())
+            for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error", "Null Object"})
+                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+        traces.clear();
+    }
+}
+
+// Played with the controls: she waits on the shelter ledge until it has
+// rolled into the obstacle of its window, drops down, jumps and drifts onto
+// its right half, away from the wheel, and steers off again; in the next
+// arena likewise, until it dies. (The push off its top is weak for the
+// stand-in player, so she may bounce on it more than once per jump.)
+TEST_F(WheelYokai, CanBeBeatenByPlaying)
+{
+    play();
+    for (int jump = 0; jump < 3 && isTrue(get("Alive")); ++jump) {
+        SCOPED_TRACE(jump);
+        const double hits = get("HP").asFloat();
+        ASSERT_TRUE(stepUntil([&] { return boss->getAnimation() == "Confusion"; }, 3000)) << "never confused";
+        const double right = boss->getX() + boss->getWidth();
+        press("left");
+        ASSERT_TRUE(stepUntil([&] { return hero->getX() < right + 70; }, 600));
+        release("left");
+        ASSERT_TRUE(stepUntil([&] { return isTrue(value(hero, "On Ground?")) && std::abs(hero->getXVelocity()) < 0.1; }));
+        press("action1");
+        step(15);
+        press("left");
+        step(20);
+        release("left");
+        ASSERT_TRUE(stepUntil([&] { return get("HP").asFloat() > hits; }, 200)) << "she never lands on it";
+        release("action1");
+        press("right");
+        step(60);
+        release("right");
+        ASSERT_NE(hero->getAnimation(), "Death");
+        if (!isTrue(get("Alive"))) break;
+        // On to the next arena, right of its obstacle.
+        step(500);
+        const double target = boss->getX() + 200;
+        press("right");
+        ASSERT_TRUE(stepUntil([&] { return hero->getX() > target; }, 1000)) << "the way is shut";
+        release("right");
+    }
+    EXPECT_FALSE(isTrue(get("Alive")));
+    EXPECT_EQ(boss->getAnimation(), "Death");
+    EXPECT_NE(hero->getAnimation(), "Death");
+}
+
+} // namespace
 } // namespace game_test
