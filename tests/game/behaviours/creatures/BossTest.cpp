@@ -81,19 +81,21 @@ protected:
     }
     fw::Dynamic get(const char* name) { return attribute(boss, WHEEL_BOSS, name); }
     // Drops the player on the boss's right half, away from the wheel, and
-    // takes her off again once the stomp is counted.
-    void stomp()
+    // takes her off again once the stomp is counted; the step it counted in.
+    int stomp()
     {
         const double hits = get("HP").asFloat();
         hero->setX(boss->getX() + boss->getWidth() - hero->getWidth() - 4);
         hero->setY(boss->getY() - hero->getHeight() - 2);
         hero->setXVelocity(0);
         hero->setYVelocity(0);
-        ASSERT_TRUE(stepUntil([&] { return get("HP").asFloat() > hits; }, 50)) << "she never lands on it";
+        EXPECT_TRUE(stepUntil([&] { return get("HP").asFloat() > hits; }, 50)) << "she never lands on it";
+        const int landed = now();
         step(3); // her contact with its top lasts a few steps: one landing
         EXPECT_EQ(get("HP").asFloat(), hits + 1);
         hero->setX(boss->getX() + 300);
         hero->setY(60);
+        return landed;
     }
 };
 
@@ -173,16 +175,17 @@ TEST_F(WheelYokai, ThreeStompsShiftTheArenaTwiceAndKillIt)
     ASSERT_TRUE(shelter && lantern);
     const double lanternX = lantern->getX();
 
-    stomp();
-    const int hit = now();
+    const int hit = stomp();
     EXPECT_EQ(get("HP").asFloat(), 1);
     EXPECT_TRUE(isTrue(get("Stunned?")));
     EXPECT_EQ(boss->getAnimation(), "Hit");
     EXPECT_TRUE(tinted(boss));
-    step(10);
+    step(hit + 11 - now());
     EXPECT_FALSE(tinted(boss)) << "cleared at 100 ms";
-    step(10);
+    step(hit + 21 - now());
     EXPECT_TRUE(tinted(boss)) << "tinted again at 200 ms";
+    step(hit + 51 - now());
+    EXPECT_FALSE(tinted(boss)) << "and cleared at 500 ms";
     step(hit + 200 - now());
     EXPECT_EQ(boss->getAnimation(), "Flee Right");
     EXPECT_EQ(get("Starting X").asFloat(), 1000);
@@ -198,8 +201,7 @@ TEST_F(WheelYokai, ThreeStompsShiftTheArenaTwiceAndKillIt)
     step(3);
     EXPECT_NEAR(std::abs(boss->getXVelocity()), 7.5, 1e-4) << "faster by half its base speed";
 
-    stomp();
-    const int second = now();
+    const int second = stomp();
     EXPECT_EQ(get("HP").asFloat(), 2);
     step(second + 400 - now());
     EXPECT_EQ(actor(BARRIER)->getX(), 768 + 1600);
@@ -210,8 +212,7 @@ TEST_F(WheelYokai, ThreeStompsShiftTheArenaTwiceAndKillIt)
     step(3);
     EXPECT_NEAR(std::abs(boss->getXVelocity()), 10, 1e-4);
 
-    stomp();
-    const int third = now();
+    const int third = stomp();
     const double deadX = boss->getX();
     EXPECT_EQ(get("HP").asFloat(), 3);
     EXPECT_FALSE(isTrue(get("Alive")));
