@@ -9,6 +9,7 @@ void registerGameClasses()
     registerStandInClasses();
     registerLevelClasses();
     registerMapClasses();
+    registerBossClasses();
 }
 
 } // namespace scripts

@@ -13,5 +13,6 @@ void registerProgressClasses();     // game/behaviours/progress/
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
 void registerMapClasses();          // game/scenes/map/
+void registerBossClasses();         // game/behaviours/creatures/
 
 } // namespace scripts
