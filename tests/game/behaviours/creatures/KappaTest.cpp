@@ -134,7 +134,7 @@ TEST_F(Kappa, MarkersAndWallsTurnItButTheFloorDoesNot)
 {
     meet();
     const auto marker = make(MARKER_TYPE, 300, 60);
-    const auto wall = actor(7); // the wall between bays A and B: its top is level with the kappa's
+    const auto wall = actor(5); // the wall between bays A and B: its top is above the kappa's
     ASSERT_TRUE(wall && wall->typeID == WALL);
     const auto floor = actor(1);
     struct Case {
