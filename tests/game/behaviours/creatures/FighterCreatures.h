@@ -102,13 +102,13 @@ protected:
         a->setYVelocity(0);
     }
     // The direction (degrees, screen y down) and strength of the impulse an
-    // actor made still has had since: its velocity, before a step damps it
-    // (the bodies here have mass 1).
+    // actor made still has had since: its velocity times its mass, before a
+    // step damps it (the creatures and the player have mass 1).
     static void expectKick(const std::shared_ptr<brisane::Actor>& a, double direction, double strength,
-                           const std::string& what = "")
+                           const std::string& what = "", double mass = 1)
     {
         const double vx = a->getXVelocity(), vy = a->getYVelocity();
-        EXPECT_NEAR(std::hypot(vx, vy), strength, 1e-3) << what;
+        EXPECT_NEAR(std::hypot(vx, vy) * mass, strength, 1e-3) << what;
         if (strength > 0) {
             EXPECT_NEAR(std::fmod(std::atan2(vy, vx) * 57.29577951308232 + 360, 360), direction, 1e-3) << what;
         }
