@@ -106,6 +106,25 @@ TEST_F(Kappa, HerControlsComeBackAfterHalfASecondAndRunningStaysOffWithAutorun)
     }
 }
 
+TEST_F(Kappa, AnIdlingKappaNeverCoolsDownAndPunchesOnEveryContact)
+{
+    meet();
+    kappa->setValue(BEHAVIOUR, "_Idling", true);
+    kappa->setAnimation("Idle Left");
+    for (int i = 0; i < 3; ++i) {
+        touch(kappa, hero, {.right = true});
+        EXPECT_FALSE(slapped());
+        EXPECT_EQ(kappa->getAnimation(), "Punch Right");
+    }
+    EXPECT_EQ(plays(492), 3);
+    step(50);
+    EXPECT_EQ(kappa->getAnimation(), "Idle Right") << "stands again, toward the side it punched";
+    step(10);
+    EXPECT_EQ(kappa->getAnimation(), "Idle Right") << "the hit reaction ends idling the other way";
+    step();
+    EXPECT_NEAR(kappa->getXVelocity(), 0, 1e-3);
+}
+
 TEST_F(Kappa, LandingOnItBouncesHerAndTurnsItAboutWithoutAPunch)
 {
     meet();
