@@ -8,6 +8,7 @@ void registerGameClasses()
     registerProgressClasses();
     registerStandInClasses();
     registerFighterClasses();
+    registerMapClasses();
 }
 
 } // namespace scripts

@@ -12,5 +12,6 @@ void registerPlayerExtrasClasses(); // game/behaviours/player/, called by regist
 void registerProgressClasses();     // game/behaviours/progress/
 void registerStandInClasses();      // game/scenes/standin/
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
+void registerMapClasses();          // game/scenes/map/
 
 } // namespace scripts
