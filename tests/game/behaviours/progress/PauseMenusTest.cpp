@@ -1,5 +1,5 @@
 // The pause menus, each in a small level of its own: "Pause" (3481),
-// "Pause With Items" (3482), "Pause With Quest Items" (3483) and "Pause With
+// "Pause With Items" (3482), "Pause On Map" (3483, the quest-items menu the world map uses) and "Pause With
 // Checkpoint" (3484). Scenes the menus leave for are not loaded here (the
 // world map and the title scene resume the game themselves): the tests
 // assert the switch that was asked for.
