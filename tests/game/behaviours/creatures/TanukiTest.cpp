@@ -169,7 +169,7 @@ TEST_F(Tanuki, ItWandersFleesVanishesAndChasesByHerDistanceAndCoins)
     EXPECT_TRUE(flag("Facing Right?"));
 }
 
-TEST_F(Tanuki, InPlayItChasesACoinHolderStealsACoinAndDropsItWhenStomped)
+TEST_F(Tanuki, InPlayItStealsACoinAndDropsItWhenStompedForHerToTakeBack)
 {
     meet({{"Coin", fw::Dynamic(3)}, {"Total Coin", fw::Dynamic(3)}});
     ASSERT_TRUE(stepUntil([&] { return game("Coin").toFloat() == 2; }, 300)) << "it never catches her";
@@ -179,7 +179,14 @@ TEST_F(Tanuki, InPlayItChasesACoinHolderStealsACoinAndDropsItWhenStomped)
     hero->setY(tanuki->getY() - hero->getHeight() - 20);
     still(hero);
     ASSERT_TRUE(stepUntil([&] { return flag("Stunned"); }, 100)) << "she never lands on it";
-    ASSERT_EQ(ofType(THROWN_COIN_TYPE).size(), 1u);
+    const auto coins = ofType(THROWN_COIN_TYPE);
+    ASSERT_EQ(coins.size(), 1u);
+    // The coin lands and she picks it up again.
+    step(100);
+    hero->setX(coins[0]->getX());
+    hero->setY(coins[0]->getY() + coins[0]->getHeight() - hero->getHeight());
+    EXPECT_TRUE(stepUntil([&] { return game("Coin").toFloat() == 3; }, 50));
+    EXPECT_EQ(game("Total Coin").toFloat(), 3);
 }
 
 } // namespace game_test
