@@ -8,6 +8,7 @@ void registerGameClasses()
     registerProgressClasses();
     registerStandInClasses();
     registerLevelClasses();
+    registerFighterClasses();
     registerMapClasses();
     registerBossClasses();
 }

@@ -12,6 +12,7 @@ void registerPlayerExtrasClasses(); // game/behaviours/player/, called by regist
 void registerProgressClasses();     // game/behaviours/progress/
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
+void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
 void registerBossClasses();         // game/behaviours/creatures/
 
