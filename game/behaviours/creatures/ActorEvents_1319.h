@@ -1,22 +1,13 @@
 #pragma once
 // Talks, attacks and runs off to the right.
 
-#include <memory>
-#include <string>
-
 #include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
 
 namespace scripts {
 
 class ActorEvents_1319 : public brisane::ActorScript {
     SCRIPT_CLASS(ActorEvents_1319, brisane::ActorScript)
 public:
-
     void init() override;
 };
 

@@ -1,22 +1,13 @@
 #pragma once
 // Loops the later frames of "Read" and "Speak".
 
-#include <memory>
-#include <string>
-
 #include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
 
 namespace scripts {
 
 class ActorEvents_2098 : public brisane::ActorScript {
     SCRIPT_CLASS(ActorEvents_2098, brisane::ActorScript)
 public:
-
     void init() override;
 };
 

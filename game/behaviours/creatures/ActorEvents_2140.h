@@ -1,14 +1,10 @@
 #pragma once
 // A cat that stops the player with warnings and, rarely, opens the way.
 
-#include <memory>
-#include <string>
-
 #include "engine/behavior/ActorScript.h"
 
 namespace brisane {
 class Actor;
-class Sound;
 } // namespace brisane
 
 namespace scripts {

@@ -1,22 +1,13 @@
 #pragma once
 // A floater that bobs down and up every second while it floats left.
 
-#include <memory>
-#include <string>
-
 #include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
 
 namespace scripts {
 
 class ActorEvents_2172 : public brisane::ActorScript {
     SCRIPT_CLASS(ActorEvents_2172, brisane::ActorScript)
 public:
-
     void init() override;
 };
 

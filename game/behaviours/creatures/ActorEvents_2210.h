@@ -1,22 +1,13 @@
 #pragma once
 // A washing creature that turns round while a player is near and goes back to washing once off screen.
 
-#include <memory>
-#include <string>
-
 #include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
 
 namespace scripts {
 
 class ActorEvents_2210 : public brisane::ActorScript {
     SCRIPT_CLASS(ActorEvents_2210, brisane::ActorScript)
 public:
-
     void init() override;
 };
 

@@ -1,22 +1,13 @@
 #pragma once
 // Loops the later frames of "Happy".
 
-#include <memory>
-#include <string>
-
 #include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
 
 namespace scripts {
 
 class ActorEvents_2363 : public brisane::ActorScript {
     SCRIPT_CLASS(ActorEvents_2363, brisane::ActorScript)
 public:
-
     void init() override;
 };
 

@@ -1,15 +1,9 @@
 #pragma once
 // A talking lantern that boasts in two speech bubbles on a 12-second cycle and taunts while the game is paused.
 
-#include <memory>
 #include <string>
 
 #include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
 
 namespace scripts {
 

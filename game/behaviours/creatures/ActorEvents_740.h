@@ -2,13 +2,11 @@
 // The water tub: names its back half and does nothing else.
 
 #include <memory>
-#include <string>
 
 #include "engine/behavior/ActorScript.h"
 
 namespace brisane {
 class Actor;
-class Sound;
 } // namespace brisane
 
 namespace scripts {

@@ -27,13 +27,12 @@ void Design_1125_1125_ShootingFireballBehaviour::init()
 
 const fw::ClassInfo& Design_1125_1125_ShootingFireballBehaviour::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<Self>("scripts.Design_1125_1125_ShootingFireballBehaviour")
-                                          .attribute("Starting X", BR_MEMBER(_StartingX))
-                                          .attribute("Ending X", BR_MEMBER(_EndingX))
-                                          .attribute("Speed", BR_MEMBER(_Speed))
-                                          .attribute("Going Left?", BR_MEMBER(_GoingLeft))
-                                          .attribute("Return Number", BR_MEMBER(_ReturnNumber))
-                                          .build();
+    static const fw::ClassInfo info = [] {
+        auto b = declare<Self>("scripts.Design_1125_1125_ShootingFireballBehaviour");
+        declareLoop(b);
+        b.attribute("Return Number", BR_MEMBER(_ReturnNumber));
+        return b.build();
+    }();
     return info;
 }
 

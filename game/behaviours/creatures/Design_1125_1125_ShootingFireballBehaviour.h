@@ -1,25 +1,14 @@
 #pragma once
-// A fireball flying along one line: it burns, goes out past one x, and is put back at its start past another.
+// A fireball flying along one line: it burns, goes out past "Ending X", and
+// is put back at "Starting X" past "Return Number".
 
-#include <memory>
-#include <string>
-
-#include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
+#include "game/behaviours/creatures/LoopingMover.h"
 
 namespace scripts {
 
-class Design_1125_1125_ShootingFireballBehaviour : public brisane::ActorScript {
-    SCRIPT_CLASS(Design_1125_1125_ShootingFireballBehaviour, brisane::ActorScript)
+class Design_1125_1125_ShootingFireballBehaviour : public LoopingMover<0> {
+    SCRIPT_CLASS(Design_1125_1125_ShootingFireballBehaviour, LoopingMover<0>)
 public:
-    double _StartingX = 0;
-    double _EndingX = 0;
-    double _Speed = 0;
-    bool _GoingLeft = true;
     double _ReturnNumber = 0;
 
     void init() override;

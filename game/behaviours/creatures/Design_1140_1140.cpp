@@ -24,12 +24,11 @@ void Design_1140_1140::init()
 
 const fw::ClassInfo& Design_1140_1140::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<Self>("scripts.Design_1140_1140")
-                                          .attribute("Starting X", BR_MEMBER(_StartingX))
-                                          .attribute("Ending X", BR_MEMBER(_EndingX))
-                                          .attribute("Speed", BR_MEMBER(_Speed))
-                                          .attribute("Going Left?", BR_MEMBER(_GoingLeft))
-                                          .build();
+    static const fw::ClassInfo info = [] {
+        auto b = declare<Self>("scripts.Design_1140_1140");
+        declareLoop(b);
+        return b.build();
+    }();
     return info;
 }
 

@@ -1,26 +1,15 @@
 #pragma once
-// The falling mover: falls, splashes where it lands and starts again from the top; fallen out of the scene it restarts from the height in "Starting X".
+// The falling mover: falls at "Speed" (10 unless set), splashes where it
+// lands and starts again from the top; fallen out of the scene it restarts
+// from the height in "Starting X". "Ending X" and "Going Left?" are not read.
 
-#include <memory>
-#include <string>
-
-#include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
+#include "game/behaviours/creatures/LoopingMover.h"
 
 namespace scripts {
 
-class Design_1242_1242 : public brisane::ActorScript {
-    SCRIPT_CLASS(Design_1242_1242, brisane::ActorScript)
+class Design_1242_1242 : public LoopingMover<10> {
+    SCRIPT_CLASS(Design_1242_1242, LoopingMover<10>)
 public:
-    double _StartingX = 0; // the restart height after falling out of the scene
-    double _EndingX = 0;   // not read
-    double _Speed = 10;
-    bool _GoingLeft = true; // not read
-
     void init() override;
 };
 

@@ -8,7 +8,6 @@
 
 namespace brisane {
 class Actor;
-class Sound;
 } // namespace brisane
 
 namespace scripts {

@@ -2,13 +2,11 @@
 // Nobiagari: stays beside the player and shows whichever of her poses it has.
 
 #include <memory>
-#include <string>
 
 #include "engine/behavior/ActorScript.h"
 
 namespace brisane {
 class Actor;
-class Sound;
 } // namespace brisane
 
 namespace scripts {

@@ -2,13 +2,11 @@
 // A creature beside the player that copies her walking and pushing and goes when she dies.
 
 #include <memory>
-#include <string>
 
 #include "engine/behavior/ActorScript.h"
 
 namespace brisane {
 class Actor;
-class Sound;
 } // namespace brisane
 
 namespace scripts {

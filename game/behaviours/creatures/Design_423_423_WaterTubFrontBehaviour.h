@@ -2,13 +2,11 @@
 // The front of a water tub: kept where its back half is.
 
 #include <memory>
-#include <string>
 
 #include "engine/behavior/ActorScript.h"
 
 namespace brisane {
 class Actor;
-class Sound;
 } // namespace brisane
 
 namespace scripts {

@@ -2,13 +2,11 @@
 // A bathing creature that looks left, right or straight at the player.
 
 #include <memory>
-#include <string>
 
 #include "engine/behavior/ActorScript.h"
 
 namespace brisane {
 class Actor;
-class Sound;
 } // namespace brisane
 
 namespace scripts {

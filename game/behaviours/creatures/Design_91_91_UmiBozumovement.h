@@ -1,15 +1,9 @@
 #pragma once
 // Umibozu: rises with the player who lands on it to a marker, holds that height and walks between markers.
 
-#include <memory>
 #include <string>
 
 #include "engine/behavior/ActorScript.h"
-
-namespace brisane {
-class Actor;
-class Sound;
-} // namespace brisane
 
 namespace scripts {
 
