@@ -8,6 +8,7 @@ void registerGameClasses()
     registerProgressClasses();
     registerMoverClasses();
     registerStandInClasses();
+    registerMapClasses();
 }
 
 } // namespace scripts

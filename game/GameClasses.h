@@ -12,5 +12,6 @@ void registerPlayerExtrasClasses(); // game/behaviours/player/, called by regist
 void registerProgressClasses();     // game/behaviours/progress/
 void registerMoverClasses();       // game/behaviours/creatures/: movers, riders, guides, talkers
 void registerStandInClasses();      // game/scenes/standin/
+void registerMapClasses();          // game/scenes/map/
 
 } // namespace scripts
