@@ -6,6 +6,7 @@ void registerGameClasses()
 {
     registerPlayerClasses();
     registerProgressClasses();
+    registerMoverClasses();
     registerStandInClasses();
     registerLevelClasses();
     registerFighterClasses();

@@ -10,6 +10,7 @@ void registerGameClasses();
 void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerProgressClasses();     // game/behaviours/progress/
+void registerMoverClasses();       // game/behaviours/creatures/: movers, riders, guides, talkers
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
