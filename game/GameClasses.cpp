@@ -6,6 +6,7 @@ void registerGameClasses()
 {
     registerPlayerClasses();
     registerProgressClasses();
+    registerBlockClasses();
     registerStandInClasses();
 }
 

@@ -10,6 +10,7 @@ void registerGameClasses();
 void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerProgressClasses();     // game/behaviours/progress/
+void registerBlockClasses();        // game/behaviours/blocks/
 void registerStandInClasses();      // game/scenes/standin/
 
 } // namespace scripts
