@@ -8,6 +8,7 @@
 
 #include "../../GameFixture.h"
 #include "engine/Engine.h"
+#include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 
 namespace game_test {
