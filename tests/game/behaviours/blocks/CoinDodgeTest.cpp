@@ -87,13 +87,13 @@ TEST_F(CoinDodge, FirstCoinFallsNineSecondsInThenOnePerWave)
     while (newCoins.empty() && sinceLoad() < 10000) watch(1);
     ASSERT_EQ(newCoins.size(), 1u);
     EXPECT_NEAR(sinceLoad(), 9000, 20);
+    EXPECT_DOUBLE_EQ(newCoins[0]->getYVelocity(), 10);
     watch(3 * 300 + 5);
     ASSERT_EQ(newCoins.size(), 4u);
     for (const auto& c : newCoins) {
         EXPECT_EQ(int(c->getX()) % 10, 0);
         EXPECT_TRUE(c->getX() >= 30 && c->getX() <= 340) << c->getX();
     }
-    EXPECT_DOUBLE_EQ(newCoins[0]->getYVelocity(), 10);
     EXPECT_NEAR(Script::getValueForScene(MATCH, "_Level").toFloat(), 0.4, 1e-9);
 }
 
