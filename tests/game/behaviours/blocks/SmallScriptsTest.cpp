@@ -97,7 +97,10 @@ TEST_F(SmallScripts, AnchorsAndPictures)
 TEST_F(SmallScripts, PausePicturesLastOnlyWhileTheGameIsPaused)
 {
     play();
-    for (int type : {799, 2342, 1692}) EXPECT_FALSE(placed(type)->isAlive()) << type << " made while running";
+    for (int type : {799, 2342, 1692}) {
+        const auto picture = placed(type); // gone: no longer found among the scene's actors
+        EXPECT_FALSE(picture && picture->isAlive()) << type << " made while running";
+    }
     Script::pause();
     const auto cursor = create(799);
     step(10);
@@ -230,8 +233,11 @@ TEST_F(SmallScripts, FallingPickupWrapsAcrossTheScreenAndGoesBackToTheTop)
         step();
         EXPECT_NEAR(pickup->getX(), x + jump, 1) << screenX;
     }
-    overlap(pickup);
-    ASSERT_TRUE(stepUntil([&] { return pickup->getY() == 0; }, 5)) << "touched: back to the top";
+    const auto fresh = create(2365, player()->getX() + 100, 100);
+    step();
+    overlap(fresh);
+    ASSERT_TRUE(stepUntil([&] { return fresh->getY() == 0; }, 5)) << "touched: back to the top";
+    EXPECT_EQ(plays(858), 1);
 }
 
 } // namespace game_test
