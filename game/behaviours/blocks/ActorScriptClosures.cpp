@@ -84,6 +84,15 @@ std::function<void()> stopMovingOnEnterLevelAnimation(ActorScript* script)
     };
 }
 
+void forEachLivePlayer(const std::function<void(brisane::Actor&)>& visit)
+{
+    auto players = Script::getActorGroup(PLAYER_GROUP);
+    if (!players) return;
+    const auto members = players->list; // a held copy: a visit may change the group
+    for (const auto& p : members)
+        if (p && !p->dead && !p->recycled) visit(*p);
+}
+
 void recycleLiveActorsOfType(int typeID)
 {
     auto listed = Script::getActorsOfType(Script::getActorType(typeID));

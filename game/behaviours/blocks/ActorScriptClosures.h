@@ -61,6 +61,10 @@ std::function<void(std::shared_ptr<brisane::Collision>)> sparkleAndResetOnPlayer
 // shows "Enter Level", its "8 Way Movement" is switched off and it stops.
 std::function<void()> stopMovingOnEnterLevelAnimation(brisane::ActorScript* script);
 
+// Calls `visit` with every live actor (not dead, not recycled) of the
+// players' group, in the group's order.
+void forEachLivePlayer(const std::function<void(brisane::Actor&)>& visit);
+
 // Recycles every live actor (not dead, not recycled) of the actor type of that ID.
 void recycleLiveActorsOfType(int typeID);
 

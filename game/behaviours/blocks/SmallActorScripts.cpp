@@ -1,7 +1,6 @@
 #include "game/behaviours/blocks/SmallActorScripts.h"
 
 #include "engine/models/Collision.h"
-#include "engine/models/Group.h"
 #include "game/behaviours/blocks/PuzzleBoard.h"
 
 namespace scripts {
@@ -15,16 +14,12 @@ constexpr int kBobPeriodMs = 1000, kBobHalfMs = 500;
 void FacesThePlayer::init()
 {
     addWhenUpdatedListener(nullptr, [this] {
-        auto players = getActorGroup(PLAYER_GROUP);
-        if (!players) return;
-        const auto members = players->list;
-        for (const auto& p : members) {
-            if (!p || p->dead || p->recycled) continue;
-            const double own = actor->getXCenter(), player = p->getXCenter();
+        forEachLivePlayer([this](brisane::Actor& p) {
+            const double own = actor->getXCenter(), player = p.getXCenter();
             if (own - kCentreBand > player) actor->setAnimation("Left");
             else if (player > own + kCentreBand) actor->setAnimation("Right");
             else actor->setAnimation("Centre");
-        }
+        });
     });
 }
 
