@@ -8,6 +8,7 @@ void registerGameClasses()
     registerProgressClasses();
     registerBlockClasses();
     registerStandInClasses();
+    registerMapClasses();
 }
 
 } // namespace scripts

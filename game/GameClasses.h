@@ -12,5 +12,6 @@ void registerPlayerExtrasClasses(); // game/behaviours/player/, called by regist
 void registerProgressClasses();     // game/behaviours/progress/
 void registerBlockClasses();        // game/behaviours/blocks/
 void registerStandInClasses();      // game/scenes/standin/
+void registerMapClasses();          // game/scenes/map/
 
 } // namespace scripts
