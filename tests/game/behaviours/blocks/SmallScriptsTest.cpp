@@ -113,10 +113,10 @@ TEST_F(SmallScripts, PausePicturesLastOnlyWhileTheGameIsPaused)
 TEST_F(SmallScripts, DoorOpensForThePlayerAndStaysOpen)
 {
     play();
-    const auto door = placed(975);
+    const auto door = placed(506);
     EXPECT_EQ(door->getAnimation(), "Closed");
-    const auto shut = placed(977);
-    shut->disableBehavior("ActorEvents_977");
+    const auto shut = placed(500);
+    shut->disableBehavior("ActorEvents_500");
     overlap(shut);
     step(3);
     EXPECT_EQ(shut->getAnimation(), "Closed") << "its script is off";
