@@ -13,7 +13,7 @@ namespace {
 constexpr int SCENE = 3501;
 // The types in the order the scene places them, from actor 10 on.
 constexpr int PLACED[] = {975, 977, 506, 500,  403,  394,  356,  2142, 733,  162,  2340, 2349, 821,
-                          819, 816, 1684, 823, 801,  799,  2342, 1692, 54,   751,  729,  669,  371,
+                          819, 816, 1684, 823, 3586,  799,  2342, 1692, 54,   751,  729,  669,  371,
                           2234, 1664, 106, 104, 102, 672, 860, 1192, 702, 2404, 2402, 2202, 2426, 533,
                           1629, 1051, 2198, 967, 277, 769, 1325, 2365, 1604};
 
@@ -85,10 +85,10 @@ TEST_F(SmallScripts, RemovalIfEnabledKeepsAnActorWhoseScriptIsOff)
 TEST_F(SmallScripts, AnchorsAndPictures)
 {
     play();
-    for (int type : {823, 801, 1629}) EXPECT_TRUE(placed(type)->isHUD) << type;
+    for (int type : {823, 3586, 1629}) EXPECT_TRUE(placed(type)->isHUD) << type;
     for (int type : {54, 751, 729, 669, 371, 2234, 1664, 2340, 2349, 1629, 2198, 769})
         EXPECT_TRUE(placed(type)->alwaysSimulate) << type;
-    EXPECT_EQ(create(801)->getCurrentFrame(), 22);
+    EXPECT_EQ(create(3586)->getCurrentFrame(), 22) << "the script of 801";
     EXPECT_EQ(plays(2416), 1) << "the one-shot sound";
     const auto overlay = placed(1629);
     ASSERT_TRUE(stepUntil([&] { return overlay->getAnimation() == "Still"; }, 300));
