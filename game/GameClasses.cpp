@@ -7,6 +7,7 @@ void registerGameClasses()
     registerPlayerClasses();
     registerProgressClasses();
     registerMoverClasses();
+    registerBlockClasses();
     registerStandInClasses();
     registerLevelClasses();
     registerFighterClasses();

@@ -11,6 +11,7 @@ void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerProgressClasses();     // game/behaviours/progress/
 void registerMoverClasses();       // game/behaviours/creatures/: movers, riders, guides, talkers
+void registerBlockClasses();        // game/behaviours/blocks/
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
