@@ -3,7 +3,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
 #include "game/behaviours/blocks/ActorScriptClosures.h"
-#include "game/scenes/towns/TownExits.h"
+#include "game/scenes/towns/TownScenes.h"
 
 namespace scripts {
 

@@ -6,23 +6,11 @@ namespace scripts {
 
 namespace {
 
-store::Row cursed(int y, int actor, const char* name, int position, int price, const char* priceText,
+store::Row cursed(int y, int actor, const char* good, int position, int price, const char* priceText,
                   const char* soldOutText, double soldOutX)
 {
-    store::Row r;
-    r.y = y;
-    r.kind = store::Kind::Good;
-    r.rowActor = actor;
-    r.good = r.picture = name;
-    r.item = std::string("Cursed ") + name;
-    r.listPosition = position;
-    r.price = price;
-    r.priceText = priceText;
-    r.priceX = 120;
-    r.soldOutText = soldOutText;
-    r.soldOutX = soldOutX;
-    r.chimesTwice = r.good == "Coin";
-    return r;
+    return store::goodRow(y, actor, good, std::string("Cursed ") + good, position, price, priceText, soldOutText,
+                          soldOutX);
 }
 
 store::Layout badStore()
@@ -43,10 +31,8 @@ store::Layout badStore()
         cursed(60, 24, "Coin", 2, 5, "(_@5>)", "(nothing>ssorry!)", 90),
         cursed(90, 26, "Lantern", 3, 25, "(@25>)", "(ssssold_out>ssorry!)", 80),
         cursed(120, 27, "Pepper", 4, 0, "(free>)", "(wass_it_that>good?!)", 80),
+        store::exitRow(150),
     };
-    store::Row exit;
-    exit.y = 150;
-    l.rows.push_back(exit);
     return l;
 }
 

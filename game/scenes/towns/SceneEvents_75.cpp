@@ -3,15 +3,15 @@
 #include "engine/models/Actor.h"
 #include "game/behaviours/progress/ProgressAttributes.h"
 #include "game/behaviours/progress/SwitchToMapScene.h"
-#include "game/scenes/towns/TownExits.h"
+#include "game/scenes/towns/TownScenes.h"
 
 namespace scripts {
 
 namespace {
-constexpr int kMusic = 1641, kSoundDown = 858, kSoundUp = 859;
+constexpr int kMusic = 1641;
 constexpr const char* kVisited = "Visited Futakuchi";
 constexpr double kWalkSpeed = 10;
-constexpr double kCursorStep = 30, kDownWhileAtMost = 100, kUpWhileAtLeast = 60;
+constexpr double kDownWhileAtMost = 100, kUpWhileAtLeast = 60;
 constexpr double kMarkerAheadX = 400;
 constexpr double kDanceFloorDelayMs = 1000;
 } // namespace
@@ -34,9 +34,7 @@ void SceneEvents_75::paceRecordStoreKeeper()
     const auto keeper = getActor(KEEPER);
     const auto marker = getActor(STOP_MARKER);
     if (!keeper || !marker) return;
-    const std::string animation = keeper->getAnimation();
-    if (animation == "Walk Right") keeper->setXVelocity(kWalkSpeed);
-    if (animation == "Walk Left") keeper->setXVelocity(-kWalkSpeed);
+    paceByAnimation(keeper, {{"Walk Right", kWalkSpeed}, {"Walk Left", -kWalkSpeed}});
     if (keeper->getX() > marker->getX()) {
         keeper->setXVelocity(0);
         keeper->setX(marker->getX());
@@ -46,22 +44,14 @@ void SceneEvents_75::paceRecordStoreKeeper()
 
 void SceneEvents_75::moveMenuCursorDown(bool pressed)
 {
-    const auto cursor = getActor(CURSOR);
-    if (!pressed || isTransitioning() || !cursor) return;
-    const double y = cursor->getY();
-    if (y > kDownWhileAtMost) return;
-    cursor->setY(y + kCursorStep);
-    playSound(getSound(kSoundDown));
+    if (!pressed || isTransitioning()) return;
+    stepCursor(getActor(CURSOR), MENU_ROW, [](double y) { return y <= kDownWhileAtMost; });
 }
 
 void SceneEvents_75::moveMenuCursorUp(bool pressed)
 {
-    const auto cursor = getActor(CURSOR);
-    if (!pressed || isTransitioning() || !cursor) return;
-    const double y = cursor->getY();
-    if (y < kUpWhileAtLeast) return;
-    cursor->setY(y - kCursorStep);
-    playSound(getSound(kSoundUp));
+    if (!pressed || isTransitioning()) return;
+    stepCursor(getActor(CURSOR), -MENU_ROW, [](double y) { return y >= kUpWhileAtLeast; });
 }
 
 void SceneEvents_75::chooseRecordStoreOption(bool pressed)

@@ -10,36 +10,14 @@ namespace {
 using store::Delivery;
 using store::Kind;
 
-store::Row good(int y, int actor, const char* name, int position, int price, const char* priceText, double priceX)
-{
-    store::Row r;
-    r.y = y;
-    r.kind = Kind::Good;
-    r.rowActor = actor;
-    r.good = r.item = r.picture = name;
-    r.listPosition = position;
-    r.price = price;
-    r.priceText = priceText;
-    r.priceX = priceX;
-    r.soldOutText = "(sold_out_of>that_one!)";
-    r.soldOutX = 80;
-    r.chimesTwice = r.good == "Coin";
-    return r;
-}
+constexpr const char* kGoodSoldOut = "(sold_out_of>that_one!)";
 
 store::Row collectible(int y, int actor, const char* flag, int price, const char* priceText, const char* soldOutText,
                        double soldOutX, int prize, Delivery delivery)
 {
-    store::Row r;
-    r.y = y;
+    store::Row r = store::goodRow(y, actor, "", flag, 0, price, priceText, soldOutText, soldOutX);
     r.kind = Kind::Collectible;
-    r.rowActor = actor;
-    r.item = flag;
-    r.price = price;
-    r.priceText = priceText;
-    r.priceX = 120;
-    r.soldOutText = soldOutText;
-    r.soldOutX = soldOutX;
+    r.picture = "Blank"; // the prize itself is shown instead
     r.prize = prize;
     r.delivery = delivery;
     return r;
@@ -59,20 +37,18 @@ store::Layout itemStore()
     l.downLimit = 220;
     l.menuActors = {23, 24, 26, 27, 28, 29, 31, 25};
     l.rows = {
-        good(30, 23, "Big Coin", 1, 5, "(>_@5_)", 120),
-        good(60, 24, "Coin", 2, 20, "(>@20_)", 120),
-        good(90, 26, "Lantern", 3, 100, "(>@100)", 120),
-        good(120, 27, "Pepper", 4, 1, "(>_@1__)", 120),
+        store::goodRow(30, 23, "Big Coin", "Big Coin", 1, 5, "(>_@5_)", kGoodSoldOut, 80),
+        store::goodRow(60, 24, "Coin", "Coin", 2, 20, "(>@20_)", kGoodSoldOut, 80),
+        store::goodRow(90, 26, "Lantern", "Lantern", 3, 100, "(>@100)", kGoodSoldOut, 80),
+        store::goodRow(120, 27, "Pepper", "Pepper", 4, 1, "(>_@1__)", kGoodSoldOut, 80),
         collectible(150, 28, "Neko58", 50, "(>@50_)", "(no_more>of_those)", 80, SceneEvents_76::CAT_PRIZE,
                     Delivery::Fall),
         collectible(180, 29, "Tape26", 10, "(>@10_)", "(i_sold_the>rest_to_a_dj)", 60, SceneEvents_76::TAPE_PRIZE,
                     Delivery::Fall),
         collectible(210, 31, "Bone04", 500, "(>@500)", "(that's_gone>forever)", 80, SceneEvents_76::BONE_PRIZE,
                     Delivery::OntoPlayer),
+        store::exitRow(240),
     };
-    store::Row exit;
-    exit.y = 240;
-    l.rows.push_back(exit);
     return l;
 }
 

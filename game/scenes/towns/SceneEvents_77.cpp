@@ -7,17 +7,17 @@
 #include "engine/models/Sound.h"
 #include "game/behaviours/progress/ProgressAttributes.h"
 #include "game/behaviours/progress/SwitchToMapScene.h"
-#include "game/scenes/towns/TownExits.h"
+#include "game/scenes/towns/TownScenes.h"
 
 namespace scripts {
 
 namespace {
 constexpr int kCaveMusic = 1642, kStoredMusic = 1643;
-constexpr int kSoundDown = 858, kSoundUp = 859, kSoundSecret = 495, kSoundAttack = 114;
+constexpr int kSoundSecret = 495, kSoundAttack = 114;
 constexpr int kFont = 1650;
 constexpr const char* kVisited = "Visited Onibaba";
 constexpr double kMinLevel = 2;
-constexpr double kCursorStep = 30, kDownWhileAtMost = 100, kUpWhileAtLeast = 90;
+constexpr double kDownWhileAtMost = 100, kUpWhileAtLeast = 90;
 constexpr double kWalkLeftSpeed = -10, kRunRightSpeed = 35;
 constexpr double kStepCloser = 40;
 constexpr double kPanelOffset = 60, kCursorOffset = 40, kAwayOffset = 500;
@@ -110,9 +110,7 @@ void SceneEvents_77::updateHeroineWalk()
     const auto heroine = getActor(HEROINE);
     const auto mark = getActor(STOP_MARK);
     if (!heroine || !mark) return;
-    const std::string animation = heroine->getAnimation();
-    if (animation == "Run Right") heroine->setXVelocity(kRunRightSpeed);
-    if (animation == "Walk Left") heroine->setXVelocity(kWalkLeftSpeed);
+    paceByAnimation(heroine, {{"Run Right", kRunRightSpeed}, {"Walk Left", kWalkLeftSpeed}});
     if (mark->getX() > heroine->getX()) {
         heroine->setXVelocity(0);
         heroine->setX(mark->getX() + 1);
@@ -127,22 +125,12 @@ bool SceneEvents_77::menuActs(bool pressed)
 
 void SceneEvents_77::onDownKey(bool pressed)
 {
-    const auto cursor = getActor(CURSOR);
-    if (!menuActs(pressed) || !cursor) return;
-    const double y = cursor->getY();
-    if (y > kDownWhileAtMost) return;
-    cursor->setY(y + kCursorStep);
-    playSound(getSound(kSoundDown));
+    if (menuActs(pressed)) stepCursor(getActor(CURSOR), MENU_ROW, [](double y) { return y <= kDownWhileAtMost; });
 }
 
 void SceneEvents_77::onUpKey(bool pressed)
 {
-    const auto cursor = getActor(CURSOR);
-    if (!menuActs(pressed) || !cursor) return;
-    const double y = cursor->getY();
-    if (y < kUpWhileAtLeast) return;
-    cursor->setY(y - kCursorStep);
-    playSound(getSound(kSoundUp));
+    if (menuActs(pressed)) stepCursor(getActor(CURSOR), -MENU_ROW, [](double y) { return y >= kUpWhileAtLeast; });
 }
 
 void SceneEvents_77::updateMenuPlacement()

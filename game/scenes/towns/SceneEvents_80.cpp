@@ -5,7 +5,7 @@
 #include "game/behaviours/blocks/ActorScriptClosures.h"
 #include "game/behaviours/progress/ProgressAttributes.h"
 #include "game/behaviours/progress/SwitchToMapScene.h"
-#include "game/scenes/towns/TownExits.h"
+#include "game/scenes/towns/TownScenes.h"
 
 namespace scripts {
 

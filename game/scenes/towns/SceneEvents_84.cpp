@@ -9,7 +9,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
 #include "engine/models/Region.h"
-#include "game/scenes/towns/TownExits.h"
+#include "game/scenes/towns/TownScenes.h"
 
 namespace scripts {
 

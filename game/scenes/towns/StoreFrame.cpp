@@ -6,6 +6,7 @@
 #include "engine/models/Actor.h"
 #include "game/behaviours/progress/ProgressAttributes.h"
 #include "game/behaviours/progress/SwitchToMapScene.h"
+#include "game/scenes/towns/TownScenes.h"
 
 namespace scripts {
 
@@ -16,15 +17,39 @@ constexpr const char* kWalkRight = "Walk Right";
 constexpr const char* kWalkLeft = "Walk Left";
 constexpr double kWalkSpeed = 10;
 constexpr double kPrizeFallSpeed = 10;
-constexpr double kCursorStep = 30;
 constexpr double kUpFrom = 50; // "up" moves while the cursor's y is at least this
-constexpr int kMusicChannel = 1;
 constexpr double kMusicFadeSeconds = 2.0;
 } // namespace
 
 bool store::goodOwned(const std::string& good)
 {
     return progress::listHas(progress::ItemList, good) || progress::listHas(progress::ItemList, "Cursed " + good);
+}
+
+store::Row store::goodRow(int y, int rowActor, const std::string& good, const std::string& item, int listPosition,
+                         int price, const std::string& priceText, const std::string& soldOutText, double soldOutX)
+{
+    Row r;
+    r.y = y;
+    r.kind = Kind::Good;
+    r.rowActor = rowActor;
+    r.good = r.picture = good;
+    r.item = item;
+    r.listPosition = listPosition;
+    r.price = price;
+    r.priceText = priceText;
+    r.priceX = StoreFrame::PRICE_X;
+    r.soldOutText = soldOutText;
+    r.soldOutX = soldOutX;
+    r.chimesTwice = good == "Coin";
+    return r;
+}
+
+store::Row store::exitRow(int y)
+{
+    Row r;
+    r.y = y;
+    return r;
 }
 
 // ---- start-up -------------------------------------------------------------------------
@@ -41,7 +66,7 @@ void StoreFrame::walkShopperInFromLeft()
 
 void StoreFrame::playMusic()
 {
-    loopSoundOnChannel(getSound(layout().music), kMusicChannel);
+    loopSoundOnChannel(getSound(layout().music), MUSIC_CHANNEL);
 }
 
 void StoreFrame::markOwnedGoods()
@@ -118,9 +143,7 @@ void StoreFrame::walkShopperIn()
 {
     const auto shopper = getActor(SHOPPER);
     if (!shopper) return;
-    const std::string animation = shopper->getAnimation();
-    if (animation == kWalkRight) shopper->setXVelocity(kWalkSpeed);
-    if (animation == kWalkLeft) shopper->setXVelocity(-kWalkSpeed);
+    paceByAnimation(shopper, {{kWalkRight, kWalkSpeed}, {kWalkLeft, -kWalkSpeed}});
     if (shopper->getX() > STAND_X) {
         shopper->setXVelocity(0);
         shopper->setX(STAND_X);
@@ -144,22 +167,13 @@ bool StoreFrame::keysAct(bool pressed)
 
 void StoreFrame::moveCursorDown(bool pressed)
 {
-    const auto cursor = getActor(CURSOR);
-    if (!keysAct(pressed) || !cursor) return;
-    const double y = cursor->getY();
-    if (y > layout().downLimit) return;
-    cursor->setY(y + kCursorStep);
-    playSound(getSound(SOUND_DOWN));
+    const double limit = layout().downLimit;
+    if (keysAct(pressed)) stepCursor(getActor(CURSOR), MENU_ROW, [limit](double y) { return y <= limit; });
 }
 
 void StoreFrame::moveCursorUp(bool pressed)
 {
-    const auto cursor = getActor(CURSOR);
-    if (!keysAct(pressed) || !cursor) return;
-    const double y = cursor->getY();
-    if (y < kUpFrom) return;
-    cursor->setY(y - kCursorStep);
-    playSound(getSound(SOUND_UP));
+    if (keysAct(pressed)) stepCursor(getActor(CURSOR), -MENU_ROW, [](double y) { return y >= kUpFrom; });
 }
 
 void StoreFrame::drawStoreTalk(brisane::G& g)
@@ -244,7 +258,7 @@ void StoreFrame::leave()
     set(_CanPurchase, false);
     if (const auto shopper = getActor(SHOPPER)) shopper->setAnimation(kWalkLeft);
     leaveExtra();
-    fadeOutSoundOnChannel(kMusicChannel, kMusicFadeSeconds);
+    fadeOutSoundOnChannel(MUSIC_CHANNEL, kMusicFadeSeconds);
     playSound(getSound(SOUND_REFUSED));
     saveGame(progress::SaveFile, [](bool) { switchToMapScene(); });
 }

@@ -73,6 +73,14 @@ struct Layout {
 // Whether "Item List" holds the good under its plain or its cursed name.
 bool goodOwned(const std::string& good);
 
+// The row of a good: `item` is what buying it enters into "Item List" (the
+// plain or the cursed name of `good`), shown by the plain good's picture;
+// the "Coin" good chimes twice.
+Row goodRow(int y, int rowActor, const std::string& good, const std::string& item, int listPosition, int price,
+            const std::string& priceText, const std::string& soldOutText, double soldOutX);
+// The exit row at `y`.
+Row exitRow(int y);
+
 } // namespace store
 
 class StoreFrame : public brisane::SceneScript {
@@ -85,7 +93,8 @@ public:
 
     static constexpr int SHOPPER = 3, CURSOR = 30, PICTURE = 32;
     static constexpr int TALK_FONT = 1650;
-    static constexpr int SOUND_DOWN = 858, SOUND_UP = 859, SOUND_BOUGHT = 495, SOUND_REFUSED = 854;
+    static constexpr int SOUND_BOUGHT = 495, SOUND_REFUSED = 854;
+    static constexpr double PRICE_X = 120; // where every price line is drawn
     static constexpr double STAND_X = 80, MENU_OPEN_X = 230, PICTURE_OPEN_X = 80, CLOSED_X = 400;
     static constexpr double PAUSE_MS = 2000;
 
