@@ -146,6 +146,19 @@ TEST_F(Stores, ChargesThePriceOfTheRowUnderTheCursorWhenItMovesInTheSameStep)
     }
 }
 
+TEST_F(Stores, AKeyBeforeTheTalkIsDrawnStillPaysTheRowsPrice)
+{
+    // "Coins Needed" as a fresh store holds it before any drawing: the keys
+    // of a step act before that step is drawn.
+    open(ITEM_STORE, {{"Total Coin", 4}, {"Item List", texts({})}});
+    setField(kItemEvents, "_CoinsNeeded", 0.0);
+    sounds.clear();
+    tap("action1");
+    EXPECT_EQ(plays(854), 1);
+    EXPECT_EQ(money(), 4);
+    EXPECT_EQ(count("Item List", "Big Coin"), 0);
+}
+
 TEST_F(Stores, ACollectibleShowsOnItsRowAndFallsOntoTheShopper)
 {
     open(ITEM_STORE, {{"Total Coin", 60}, {"Game List", texts({})}, {"Total Neko", 0}});
