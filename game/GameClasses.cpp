@@ -12,6 +12,7 @@ void registerGameClasses()
     registerLevelClasses();
     registerFighterClasses();
     registerMapClasses();
+    registerStoreClasses();
     registerBossClasses();
 }
 

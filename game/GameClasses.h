@@ -16,6 +16,7 @@ void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
+void registerStoreClasses();        // game/scenes/towns/ (stores, hubs, festival)
 void registerBossClasses();         // game/behaviours/creatures/
 
 } // namespace scripts
