@@ -8,6 +8,7 @@ void registerGameClasses()
     registerProgressClasses();
     registerStandInClasses();
     registerMapClasses();
+    registerTempleClasses();
 }
 
 } // namespace scripts

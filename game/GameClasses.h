@@ -12,5 +12,6 @@ void registerPlayerExtrasClasses(); // game/behaviours/player/, called by regist
 void registerProgressClasses();     // game/behaviours/progress/
 void registerStandInClasses();      // game/scenes/standin/
 void registerMapClasses();          // game/scenes/map/
+void registerTempleClasses();       // game/scenes/temple/
 
 } // namespace scripts
