@@ -2,22 +2,10 @@
 
 namespace scripts {
 
-namespace {
-constexpr int kPlayer = 27, kGoal = 280, kYokai = 281, kExit = 1;
-constexpr const char* kFlag = "Temple 02 BEAT";
-constexpr const char* kBanner = "(tofu_kozo_unlocked!)";
-constexpr const char* kWalk = "Walk Right";
-} // namespace
-
 void SceneEvents_67::init()
 {
-    startRoom();
-    placeYokai(kYokai, true, kFlag);
-    listenForGoal(kPlayer, kGoal);
-    listenForExit(kExit);
-    listenForYokai(kPlayer, kYokai, kWalk);
-    drawBanner(kBanner);
-    listenForLevelOver(kFlag);
+    runFrame({.player = 27, .goal = 280, .yokai = 281, .exit = 1, .faceLeft = true, .walk = "Walk Right",
+              .flag = "Temple 02 BEAT", .banner = "(tofu_kozo_unlocked!)"});
 }
 
 const fw::ClassInfo& SceneEvents_67::staticClassInfo()

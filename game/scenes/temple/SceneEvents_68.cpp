@@ -2,22 +2,10 @@
 
 namespace scripts {
 
-namespace {
-constexpr int kPlayer = 27, kGoal = 381, kYokai = 382, kExit = 1;
-constexpr const char* kFlag = "Temple 03 BEAT";
-constexpr const char* kBanner = "(seto_taisho_unlocked!)";
-constexpr const char* kWalk = "Walk Right";
-} // namespace
-
 void SceneEvents_68::init()
 {
-    startRoom();
-    placeYokai(kYokai, true, kFlag);
-    listenForGoal(kPlayer, kGoal);
-    listenForExit(kExit);
-    listenForYokai(kPlayer, kYokai, kWalk);
-    drawBanner(kBanner);
-    listenForLevelOver(kFlag);
+    runFrame({.player = 27, .goal = 381, .yokai = 382, .exit = 1, .faceLeft = true, .walk = "Walk Right",
+              .flag = "Temple 03 BEAT", .banner = "(seto_taisho_unlocked!)"});
 }
 
 const fw::ClassInfo& SceneEvents_68::staticClassInfo()

@@ -2,22 +2,10 @@
 
 namespace scripts {
 
-namespace {
-constexpr int kPlayer = 27, kGoal = 463, kYokai = 466, kExit = 1;
-constexpr const char* kFlag = "Temple 04 BEAT";
-constexpr const char* kBanner = "(azuki_arai_unlocked!)";
-constexpr const char* kWalk = "Walk Right";
-} // namespace
-
 void SceneEvents_69::init()
 {
-    startRoom();
-    placeYokai(kYokai, false, kFlag);
-    listenForGoal(kPlayer, kGoal);
-    listenForExit(kExit);
-    listenForYokai(kPlayer, kYokai, kWalk);
-    drawBanner(kBanner);
-    listenForLevelOver(kFlag);
+    runFrame({.player = 27, .goal = 463, .yokai = 466, .exit = 1, .faceLeft = false, .walk = "Walk Right",
+              .flag = "Temple 04 BEAT", .banner = "(azuki_arai_unlocked!)"});
 }
 
 const fw::ClassInfo& SceneEvents_69::staticClassInfo()

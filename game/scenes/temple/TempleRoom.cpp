@@ -17,6 +17,17 @@ void TempleRoom::startRoom()
     loopSoundOnChannel(getSound(ROOM_MUSIC), temple::MUSIC_CHANNEL);
 }
 
+void TempleRoom::runFrame(const Values& v)
+{
+    startRoom();
+    placeYokai(v.yokai, v.faceLeft, v.flag);
+    listenForGoal(v.player, v.goal);
+    listenForExit(v.exit);
+    listenForYokai(v.player, v.yokai, v.walk);
+    drawBanner(v.banner);
+    listenForLevelOver(v.flag);
+}
+
 void TempleRoom::placeYokai(int yokai, bool faceLeft, const std::string& flag)
 {
     const auto a = getActor(yokai);

@@ -34,6 +34,18 @@ public:
     static constexpr double RECORD_DELAY_MS = 4000;
 
 protected:
+    // A room's values for the frame.
+    struct Values {
+        int player, goal, yokai, exit;
+        bool faceLeft;
+        const char* walk;
+        const char* flag;
+        const char* banner;
+    };
+    // The whole frame in its most common order: the start, then the goal,
+    // exit, yokai, banner and level-over listeners.
+    void runFrame(const Values& v);
+
     // The start of every room: "Coin" 0 and the music looping on channel 1.
     void startRoom();
     // A yokai: facing "Left" when asked, parked out of the way once the

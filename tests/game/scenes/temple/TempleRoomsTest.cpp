@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Temple, TempleRoomStart,
                                            RoomStart{70, 580, "Idle Right", "Temple 06 BEAT"},
                                            RoomStart{104, 190, "Idle Right", "Temple 07 BEAT"},
                                            RoomStart{90, 772, "Left", "Temple 08 BEAT"},
-                                           RoomStart{91, 0, "", ""}, RoomStart{81, 0, "", ""}));
+                                           RoomStart{91, 0, "", ""}, RoomStart{81, 0, "", ""}),
+                         [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
 class TempleRoom : public TempleScene {
 protected:
