@@ -6,8 +6,12 @@ void registerGameClasses()
 {
     registerPlayerClasses();
     registerProgressClasses();
+    registerMoverClasses();
     registerStandInClasses();
+    registerLevelClasses();
+    registerFighterClasses();
     registerMapClasses();
+    registerBossClasses();
     registerTempleClasses();
 }
 
