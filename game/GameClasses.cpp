@@ -14,6 +14,7 @@ void registerGameClasses()
     registerMapClasses();
     registerStoreClasses();
     registerBossClasses();
+    registerTempleClasses();
 }
 
 } // namespace scripts

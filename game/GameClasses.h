@@ -18,5 +18,6 @@ void registerFighterClasses();      // game/behaviours/creatures/: the creatures
 void registerMapClasses();          // game/scenes/map/
 void registerStoreClasses();        // game/scenes/towns/ (stores, hubs, festival)
 void registerBossClasses();         // game/behaviours/creatures/
+void registerTempleClasses();       // game/scenes/temple/
 
 } // namespace scripts
