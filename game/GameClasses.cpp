@@ -12,6 +12,7 @@ void registerGameClasses()
     registerFighterClasses();
     registerMapClasses();
     registerBossClasses();
+    registerTownClasses();
 }
 
 } // namespace scripts
