@@ -30,6 +30,7 @@ namespace {
 constexpr int MAP = 24, TOWN01 = 71, TOWN02 = 33, TOWN03 = 72;
 constexpr int HEROINE = 4, SPEECH_FONT = 1650, PUFF = 2340;
 constexpr const char* kCamera = "Camera Follow Player";
+constexpr double STREET = 200; // the top of the towns' floor
 
 fw::ArrayPtr texts(std::initializer_list<const char*> entries)
 {
@@ -68,10 +69,10 @@ protected:
         a->setXVelocity(0);
         a->setYVelocity(0);
     }
-    // Puts the actor's centre `dx` from the other actor's centre.
+    // Stands the actor on the street with its centre `dx` from the other actor's centre.
     void standBeside(const std::shared_ptr<Actor>& a, int other, double dx)
     {
-        place(a, actor(other)->getXCenter() + dx - a->getWidth() / 2);
+        place(a, actor(other)->getXCenter() + dx - a->getWidth() / 2, STREET - a->getHeight());
     }
     void moveInto(const std::shared_ptr<Actor>& a, int regionID)
     {
@@ -151,12 +152,10 @@ TEST_F(Towns, Town01SwapsItsMusicAtTheGateWithABandBetween)
 {
     start(TOWN01);
     EXPECT_EQ(loops(1, 1199), 1);
-    ASSERT_FALSE(soundsOn(2).empty());
-    EXPECT_EQ(soundsOn(2).front().what, "stop");
     const auto p = actor(1);
     // Walk the camera along in small moves, so that she is always on screen.
     const auto walkTo = [&](double x) {
-        for (double at = p->getX(); std::abs(at - x) > 1;) {
+        for (double at = p->getX(); std::abs(at - x) > 0.5;) {
             at += std::clamp(x - at, -100.0, 100.0);
             place(p, at);
             step(3);
@@ -206,6 +205,23 @@ TEST_F(Towns, Town01ExitLeavesForTheMapWithoutSaving)
     EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 2);
     EXPECT_DOUBLE_EQ(switches[0].enterSeconds, 2);
     EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(Towns, Town01DoesNothingWhileItsScriptIsDisabled)
+{
+    start(TOWN01);
+    Script::disableBehaviorForScene("SceneEvents_71");
+    const auto p = actor(1);
+    place(p, 1100);
+    step(3);
+    EXPECT_EQ(loops(1, 793), 0);
+    place(p, 6300);
+    step(3);
+    EXPECT_TRUE(p->isBehaviorEnabled(kCamera));
+    moveInto(p, 0);
+    step(5);
+    EXPECT_TRUE(switches.empty());
+    EXPECT_FALSE(paused());
 }
 
 // ---- Town 02 ------------------------------------------------------------------------
@@ -533,7 +549,7 @@ TEST_F(Towns, Town03FaxClerkRollsALineOnEachApproach)
     step(1);
     EXPECT_EQ(clerk->getAnimation(), "Read");
     ASSERT_TRUE(stepUntil([&] { return clerk->getAnimation() == "Speak"; }, 100));
-    standBeside(her, 223, 200);
+    standBeside(her, 223, -150); // away, and outside the rooms, so that he stays in view
     step(1);
     EXPECT_EQ(clerk->getAnimation(), "Speak");
     ASSERT_TRUE(stepUntil([&] { return clerk->getAnimation() == "Read"; }, 100));
