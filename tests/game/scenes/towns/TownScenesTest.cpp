@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 
 #include "../../GameFixture.h"
@@ -290,6 +291,8 @@ struct PlacementCase {
     };
     std::vector<Expect> expect;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class Placement : public Towns, public ::testing::WithParamInterface<PlacementCase> {};
 
