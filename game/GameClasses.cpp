@@ -15,6 +15,7 @@ void registerGameClasses()
     registerStoreClasses();
     registerBossClasses();
     registerTempleClasses();
+    registerTownClasses();
 }
 
 } // namespace scripts

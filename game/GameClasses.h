@@ -19,5 +19,6 @@ void registerMapClasses();          // game/scenes/map/
 void registerStoreClasses();        // game/scenes/towns/ (stores, hubs, festival)
 void registerBossClasses();         // game/behaviours/creatures/
 void registerTempleClasses();       // game/scenes/temple/
+void registerTownClasses();         // game/scenes/towns/: the towns
 
 } // namespace scripts
