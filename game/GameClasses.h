@@ -11,5 +11,6 @@ void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerProgressClasses();     // game/behaviours/progress/
 void registerStandInClasses();      // game/scenes/standin/
+void registerFrontEndClasses();     // game/scenes/frontend/
 
 } // namespace scripts

@@ -1,10 +1,11 @@
-#include "game/scenes/standin/StandInSplash.h"
+#include "game/scenes/standin/StandInOpening.h"
 
 #include "engine/graphics/G.h"
+#include "game/behaviours/progress/SwitchToMapScene.h"
 
 namespace scripts {
 
-void StandInSplash::init()
+void StandInOpening::init()
 {
     runLater(2000, [this] { leave(); });
     addWhenUpdatedListener(nullptr, [this] {
@@ -12,21 +13,21 @@ void StandInSplash::init()
     });
     addWhenDrawingListener(nullptr, [](std::shared_ptr<brisane::G> g) {
         if (!g) return;
-        g->drawString("YORVANE", 172, 90);
+        g->drawString("THE OPENING", 170, 90);
         g->drawString("ARROWS MOVE  SPACE JUMPS  SHIFT RUNS", 92, 120);
     });
 }
 
-void StandInSplash::leave()
+void StandInOpening::leave()
 {
     if (left_ || isTransitioning()) return;
     left_ = true;
-    switchScene(NEXT_SCENE, createFadeOut(0.5), createFadeIn(0.5));
+    switchToMapScene();
 }
 
-const fw::ClassInfo& StandInSplash::staticClassInfo()
+const fw::ClassInfo& StandInOpening::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<Self>("scripts.StandInSplash").build();
+    static const fw::ClassInfo info = declare<Self>("scripts.StandInOpening").build();
     return info;
 }
 
