@@ -7,9 +7,9 @@ namespace scripts {
 
 void StandInOpening::init()
 {
-    runLater(2000, [this] { leave(); });
+    runLater(2000, [this] { shown_ = true; });
     addWhenUpdatedListener(nullptr, [this] {
-        if (isKeyPressed("enter") || isKeyPressed("action1")) leave();
+        if (shown_ || isKeyPressed("enter") || isKeyPressed("action1")) leave();
     });
     addWhenDrawingListener(nullptr, [](std::shared_ptr<brisane::G> g) {
         if (!g) return;

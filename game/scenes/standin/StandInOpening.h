@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the opening (scene 85) until it exists: shows a card and,
-// after two seconds or on "enter" or "action1", leads a new game on to the
-// world map.
+// once it has shown for two seconds or on "enter" or "action1", leads a new
+// game on to the world map as soon as no scene transition runs.
 
 #include "engine/behavior/SceneScript.h"
 
@@ -14,6 +14,7 @@ public:
 
 private:
     void leave();
+    bool shown_ = false;
     bool left_ = false;
 };
 

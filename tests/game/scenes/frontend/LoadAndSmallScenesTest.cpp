@@ -224,11 +224,14 @@ TEST_F(RewardCard, PlaysTheJingleShowsTheLineAndGoesOnAfterFiveSeconds)
 
 TEST_F(OpeningStandIn, LeadsANewGameOnToTheMap)
 {
-    start(85);
-    ASSERT_TRUE(stepUntil([this] { return !switches.empty(); }, 300));
-    EXPECT_EQ(switches[0].sceneID, 24);
+    // Entered as a new game enters it: under a five-second fade-in.
+    start(86, kOldGame);
+    tap("right");
+    tap("action1");
     ASSERT_TRUE(stepUntil([this] { return loads.size() == 2; }, 400));
-    EXPECT_EQ(loads[1].sceneID, 24);
+    EXPECT_EQ(loads[1].sceneID, 85);
+    ASSERT_TRUE(stepUntil([this] { return loads.size() == 3; }, 1200));
+    EXPECT_EQ(loads[2].sceneID, 24);
 }
 
 } // namespace game_test
