@@ -7,6 +7,7 @@ void registerGameClasses()
     registerPlayerClasses();
     registerProgressClasses();
     registerStandInClasses();
+    registerMapClasses();
     registerFrontEndClasses();
 }
 

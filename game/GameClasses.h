@@ -11,6 +11,7 @@ void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerProgressClasses();     // game/behaviours/progress/
 void registerStandInClasses();      // game/scenes/standin/
+void registerMapClasses();          // game/scenes/map/
 void registerFrontEndClasses();     // game/scenes/frontend/
 
 } // namespace scripts

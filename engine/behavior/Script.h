@@ -400,7 +400,8 @@ public:
     // ms), once or every `interval` ms, added to the engine's tasks. Bound to
     // `actor` when given: it ends with the actor and waits while it is paused.
     // The action may leave the task parameter off: runLater(75, [this] {...}, actor).
-    // Tasks run whether or not the behaviour is enabled.
+    // Tasks run whether or not the behaviour is enabled. A task that resumes
+    // the game is marked whilePaused on the result (TimedTask.h).
     static std::shared_ptr<TimedTask> runLater(double delay, TaskAction action, fw::Ref<Actor> actor = nullptr);
     static std::shared_ptr<TimedTask> runPeriodically(double interval, TaskAction action,
                                                       fw::Ref<Actor> actor = nullptr);

@@ -18,7 +18,7 @@ void TimedTask::update(int elapsed)
         done = true;
         return;
     }
-    if (actor ? actor->isPaused() : Engine::paused) return;
+    if (!whilePaused && (actor ? actor->isPaused() : Engine::paused)) return;
     timer -= elapsed;
     if (timer > 0) return;
     // Keeps the task alive through the call, which may drop the last reference.
@@ -44,6 +44,7 @@ const fw::ClassInfo& TimedTask::staticClassInfo()
             .field("actor", &TimedTask::actor)
             .field("timer", &TimedTask::timer)
             .field("done", &TimedTask::done)
+            .field("whilePaused", &TimedTask::whilePaused)
             .method("update", &TimedTask::update)
             .build();
     return info;

@@ -3,7 +3,10 @@
 // steps (never in wall-clock time). The engine updates every task of its
 // list by the step length and drops the finished ones. A task bound to an
 // actor ends when the actor is no longer alive and pauses with it; a task
-// without one pauses with the game.
+// without one pauses with the game. A task that resumes the game after a
+// pause it started (a door passage, an unlock) is marked `whilePaused`: it
+// counts down whatever the pause of its actor or of the game, so a pausable
+// actor can never keep the game paused for good.
 
 #include <memory>
 
@@ -23,6 +26,7 @@ public:
     std::shared_ptr<Actor> actor;  // the actor the task is bound to, or null
     int timer = 0;                 // ms left until the next firing
     bool done = false;             // finished; the engine removes it
+    bool whilePaused = false;      // counts down while its actor or the game is paused
 
     TimedTask(fw::Callable toExecute, int interval, bool repeats, std::shared_ptr<Actor> actor = nullptr);
 

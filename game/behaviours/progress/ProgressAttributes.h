@@ -21,6 +21,7 @@ inline constexpr const char* SavedCoins = "Saved Coins";
 inline constexpr const char* PlayerX = "Player X";
 inline constexpr const char* PlayerY = "Player Y";
 inline constexpr const char* ExitCount = "Exit Count";
+inline constexpr const char* PreviousTempleRoomNumber = "Previous Temple Room Number";
 // A boolean and a text.
 inline constexpr const char* Checkpoint = "Checkpoint";
 inline constexpr const char* Cutscene = "Cutscene";
@@ -28,6 +29,7 @@ inline constexpr const char* Cutscene = "Cutscene";
 inline constexpr const char* GameList = "Game List";
 inline constexpr const char* ItemList = "Item List";
 inline constexpr const char* LevelSpecificList = "Level Specific List";
+inline constexpr const char* TapesPlayed = "Tapes Played";
 
 // The save file of the player's progress.
 inline constexpr const char* SaveFile = "mySave";

@@ -96,6 +96,25 @@ TEST_F(TimedTaskTest, PausingAndActors)
     EXPECT_EQ(fired.size(), 2u); // its actor died first: it never fires
 }
 
+TEST_F(TimedTaskTest, AResumeTaskCountsWhileEverythingIsPaused)
+{
+    Engine::paused = true;
+    auto actor = makeActor(1);
+    actor->paused = true; // a pausable actor, paused with the game
+    auto bound = task(20, false, actor), free = task(20, false);
+    bound->whilePaused = free->whilePaused = true;
+    run(*bound, 2);
+    run(*free, 2);
+    EXPECT_EQ(fired, (std::vector<int>{2, 4}));
+    auto orphan = task(20, false, actor);
+    orphan->whilePaused = true;
+    actor->dead = true;
+    run(*orphan, 2);
+    EXPECT_TRUE(orphan->done);
+    EXPECT_EQ(fired.size(), 2u); // it still ends with its actor
+    Engine::paused = false;
+}
+
 TEST_F(TimedTaskTest, ScriptErrorsAreTracedAndTheTaskGoesOn)
 {
     int calls = 0;

@@ -23,7 +23,7 @@ namespace game_test {
 
 namespace {
 
-constexpr int EXTRAS_SCENE = 200, PIT_SCENE = 201, WALKER_SCENE = 202;
+constexpr int EXTRAS_SCENE = 200, PIT_SCENE = 201, WALKER_SCENE = 202, CAMERA_SCENE = 203;
 // Placed actors of "Player Extras".
 constexpr int PLATFORM = 6, RIPPLING_BANNER = 7, PLAIN_BANNER = 8, GHOST = 9, HIT_TARGET = 14, LAMP = 24;
 constexpr int COMPANION_TYPE = 533, COSTUME_TYPE = 2375, DUST_TYPE = 162;
@@ -153,6 +153,36 @@ TEST_F(PlayerExtras, TheCameraCentresOnThePlayerAndStopsAtTheSceneEdges)
     hero->setX(600);
     step();
     EXPECT_NEAR(Script::getScreenX(), sceneW - w, 1);
+}
+
+TEST_F(PlayerExtras, TheCentredCameraEasesItsFollowerOverToThePlayerAndCentresTheViewOnIt)
+{
+    play(CAMERA_SCENE);
+    const auto follower = actor(1);
+    ASSERT_TRUE(follower);
+    EXPECT_FALSE(hero->isBehaviorEnabled("Camera Follow Player")) << "the follower takes the camera";
+    const double w = Script::getScreenWidth(), h = Script::getScreenHeight();
+    const double diagonal = std::sqrt(w * w + h * h);
+    EXPECT_DOUBLE_EQ(attribute(follower, "Centred Camera", "Screen Diagonal").asFloat(), diagonal);
+
+    // Every step: heading for the player's centre at 5 + 30 x distance / diagonal.
+    double lastDistance = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        step();
+        const double distance = attribute(follower, "Centred Camera", "Distance").asFloat();
+        const double direction = attribute(follower, "Centred Camera", "Direction").asFloat();
+        const double dx = attribute(follower, "Centred Camera", "Distance X").asFloat();
+        const double dy = attribute(follower, "Centred Camera", "Distance Y").asFloat();
+        EXPECT_NEAR(distance, std::hypot(dx, dy), 1e-9);
+        EXPECT_NEAR(direction, std::atan2(dy, dx) * DEGREES, 1e-9);
+        EXPECT_NEAR(std::hypot(follower->getXVelocity(), follower->getYVelocity()), 5 + 30 * distance / diagonal, 1e-6);
+        EXPECT_LT(distance, lastDistance) << "closing in";
+        lastDistance = distance;
+        EXPECT_NEAR(Script::getScreenX(), follower->getXCenter() - w / 2, 1) << "the view on the follower";
+    }
+    EXPECT_LT(follower->getXVelocity(), 0) << "heading left, toward the player";
+    ASSERT_TRUE(stepUntil([&] { return std::abs(follower->getXCenter() - hero->getXCenter()) < 4; }, 800))
+        << "the follower never reaches the player";
 }
 
 TEST_F(PlayerExtras, TheGhostChasesThePlayerFasterTheFartherItIsStraightAtHer)
