@@ -357,7 +357,10 @@ void SceneEvents_44::drawSummary(brisane::G& g)
     g.setFont(getFont(SUMMARY_FONT));
     auto counter = [&g](double x, char letter, const char* attribute) {
         g.drawString("Z", x, 200);
-        g.drawString(std::string(1, letter) + getGameAttribute(attribute).toString() + "X", x, 200);
+        std::string text(1, letter);
+        text += getGameAttribute(attribute).toString();
+        text += 'X';
+        g.drawString(text, x, 200);
     };
     counter(140, 'C', progress::TotalNeko);
     counter(210, 'O', progress::TotalCoin);
