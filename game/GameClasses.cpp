@@ -6,9 +6,13 @@ void registerGameClasses()
 {
     registerPlayerClasses();
     registerProgressClasses();
+    registerMoverClasses();
     registerStandInClasses();
+    registerLevelClasses();
+    registerFighterClasses();
     registerMapClasses();
     registerFrontEndClasses();
+    registerBossClasses();
 }
 
 } // namespace scripts

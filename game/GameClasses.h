@@ -10,8 +10,12 @@ void registerGameClasses();
 void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerProgressClasses();     // game/behaviours/progress/
+void registerMoverClasses();       // game/behaviours/creatures/: movers, riders, guides, talkers
 void registerStandInClasses();      // game/scenes/standin/
+void registerLevelClasses();        // game/scenes/levels/
+void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
 void registerFrontEndClasses();     // game/scenes/frontend/
+void registerBossClasses();         // game/behaviours/creatures/
 
 } // namespace scripts

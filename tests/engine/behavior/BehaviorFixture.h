@@ -47,7 +47,7 @@ inline const char* const kBehaviorsXml = R"(<behaviors>
   </behavior>
   <behavior id="2" name="Ghost" class="scripts.Nope" type="actor"/>
   <behavior id="3" name="Fragile" class="test.FailingInit" type="scene"/>
-  <behavior id="4" name="Level" class="scripts.SceneEvents_1" type="scene"/>
+  <behavior id="4" name="Level" class="scripts.SceneEvents_4201" type="scene"/>
 </behaviors>)";
 
 class BehaviorTest : public GameDataTest {
@@ -60,7 +60,7 @@ protected:
         GameDataTest::SetUp();
         assets->files[Data::BEHAVIOR_FILE] = kBehaviorsXml;
         fw::Registry::get().add(scripts::Design_1_1_Sample::staticClassInfo());
-        fw::Registry::get().add(scripts::SceneEvents_1::staticClassInfo());
+        fw::Registry::get().add(scripts::SceneEvents_4201::staticClassInfo());
         engine = std::make_shared<Engine>();
         Engine::engine = engine;
         Script::engine = engine.get();

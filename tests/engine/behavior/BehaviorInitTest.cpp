@@ -193,7 +193,7 @@ TEST_F(BehaviorInitTest, AClassOfTheOtherKindIsAnErrorNamingTheEntry)
               "scripts.Design_1_1_Sample is an actor script");
     EXPECT_EQ(error([&] { attach(owner->behaviors, 4, owner.get()), owner->behaviors->initScripts(); }),
               "assets/data/behaviors.xml: behaviour 4 (\"Level\") is of type \"actor\", but its class "
-              "scripts.SceneEvents_1 is a scene script");
+              "scripts.SceneEvents_4201 is a scene script");
 }
 
 TEST_F(BehaviorInitTest, FailingInitIsTracedAndTriedAgainOnEnable)
@@ -220,7 +220,7 @@ TEST_F(BehaviorInitTest, SceneScriptsListenToTheEngine)
 {
     auto b = attach(engine->behaviors, 4, nullptr);
     engine->behaviors->initScripts();
-    auto s = std::dynamic_pointer_cast<scripts::SceneEvents_1>(b->script);
+    auto s = std::dynamic_pointer_cast<scripts::SceneEvents_4201>(b->script);
     ASSERT_NE(s, nullptr);
 
     // A step of the engine calls its when-updated listeners.

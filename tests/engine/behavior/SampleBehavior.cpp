@@ -58,14 +58,14 @@ const fw::ClassInfo& Design_1_1_Sample::staticClassInfo()
     return info;
 }
 
-void SceneEvents_1::init()
+void SceneEvents_4201::init()
 {
     addWhenUpdatedListener(nullptr, [this] { ++_Score; });
 }
 
-const fw::ClassInfo& SceneEvents_1::staticClassInfo()
+const fw::ClassInfo& SceneEvents_4201::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<Self>("scripts.SceneEvents_1")
+    static const fw::ClassInfo info = declare<Self>("scripts.SceneEvents_4201")
                                           .attribute("Score", BR_MEMBER(_Score))
                                           .method(BR_MEMBER(_customBlock_Score))
                                           .build();

@@ -50,8 +50,8 @@ public:
     double _customBlock_Twice(double x);
 };
 
-class SceneEvents_1 : public brisane::SceneScript {
-    SCRIPT_CLASS(SceneEvents_1, brisane::SceneScript)
+class SceneEvents_4201 : public brisane::SceneScript {
+    SCRIPT_CLASS(SceneEvents_4201, brisane::SceneScript)
 public:
     int _Score = 10; // int
 
