@@ -13,6 +13,7 @@ void registerGameClasses()
     registerFighterClasses();
     registerMapClasses();
     registerStoreClasses();
+    registerFrontEndClasses();
     registerBossClasses();
     registerTempleClasses();
     registerTownClasses();

@@ -17,6 +17,7 @@ void registerLevelClasses();        // game/scenes/levels/
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
 void registerStoreClasses();        // game/scenes/towns/ (stores, hubs, festival)
+void registerFrontEndClasses();     // game/scenes/frontend/
 void registerBossClasses();         // game/behaviours/creatures/
 void registerTempleClasses();       // game/scenes/temple/
 void registerTownClasses();         // game/scenes/towns/: the towns

@@ -40,7 +40,7 @@ fw::ArrayPtr texts(std::initializer_list<const char*> entries)
     return list;
 }
 
-class Towns : public GameFixture {
+class TownScenes : public GameFixture {
 protected:
     fw::Dynamic game(const char* name) { return engine().getGameAttribute(name); }
     bool paused() { return engine().isPaused(); }
@@ -120,7 +120,7 @@ protected:
 struct TownCase {
     int scene, player;
 };
-class EachTown : public Towns, public ::testing::WithParamInterface<TownCase> {};
+class EachTown : public TownScenes, public ::testing::WithParamInterface<TownCase> {};
 
 } // namespace
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Towns, EachTown,
 
 // ---- Town01 -------------------------------------------------------------------------
 
-TEST_F(Towns, Town01SwapsItsMusicAtTheGateWithABandBetween)
+TEST_F(TownScenes, Town01SwapsItsMusicAtTheGateWithABandBetween)
 {
     start(TOWN01);
     EXPECT_EQ(loops(1, 1199), 1);
@@ -177,7 +177,7 @@ TEST_F(Towns, Town01SwapsItsMusicAtTheGateWithABandBetween)
     EXPECT_EQ(loops(1, 793), 2);
 }
 
-TEST_F(Towns, Town01HoldsTheCameraOverTwoStretches)
+TEST_F(TownScenes, Town01HoldsTheCameraOverTwoStretches)
 {
     start(TOWN01);
     const auto p = actor(1);
@@ -196,7 +196,7 @@ TEST_F(Towns, Town01HoldsTheCameraOverTwoStretches)
     }
 }
 
-TEST_F(Towns, Town01ExitLeavesForTheMapWithoutSaving)
+TEST_F(TownScenes, Town01ExitLeavesForTheMapWithoutSaving)
 {
     start(TOWN01);
     moveInto(actor(1), 0);
@@ -208,7 +208,7 @@ TEST_F(Towns, Town01ExitLeavesForTheMapWithoutSaving)
     EXPECT_TRUE(saves.empty());
 }
 
-TEST_F(Towns, Town01DoesNothingWhileItsScriptIsDisabled)
+TEST_F(TownScenes, Town01DoesNothingWhileItsScriptIsDisabled)
 {
     start(TOWN01);
     Script::disableBehaviorForScene("SceneEvents_71");
@@ -227,7 +227,7 @@ TEST_F(Towns, Town01DoesNothingWhileItsScriptIsDisabled)
 
 // ---- Town 02 ------------------------------------------------------------------------
 
-TEST_F(Towns, Town02FadesEachHousesCoversWhileThePlayerIsInside)
+TEST_F(TownScenes, Town02FadesEachHousesCoversWhileThePlayerIsInside)
 {
     start(TOWN02);
     EXPECT_EQ(loops(1, 746), 1);
@@ -255,7 +255,7 @@ TEST_F(Towns, Town02FadesEachHousesCoversWhileThePlayerIsInside)
     for (int id : {344, 345}) EXPECT_DOUBLE_EQ(actor(id)->alpha, 1);
 }
 
-TEST_F(Towns, Town02CoversIgnoreOthersAndComeForwardAfterOneSecond)
+TEST_F(TownScenes, Town02CoversIgnoreOthersAndComeForwardAfterOneSecond)
 {
     begin(TOWN02);
     step(1);
@@ -294,7 +294,7 @@ struct PlacementCase {
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
-class Placement : public Towns, public ::testing::WithParamInterface<PlacementCase> {};
+class Placement : public TownScenes, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(Placement, MovesTheTownsfolkByProgress)
 {
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"House02Capitals", {"House 02 BEAT"}, 0, {{325, NAN, 200, nullptr}}}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Towns, Town03CameraRoomsHoldTheCameraAndStopRunning)
+TEST_F(TownScenes, Town03CameraRoomsHoldTheCameraAndStopRunning)
 {
     start(TOWN03);
     EXPECT_EQ(loops(1, 379), 1);
@@ -373,7 +373,7 @@ TEST_F(Towns, Town03CameraRoomsHoldTheCameraAndStopRunning)
     EXPECT_FALSE(her->isBehaviorEnabled("Running")) << "with autorun the running stays off";
 }
 
-TEST_F(Towns, Town03PasserbyWrapsOnlyPast2440)
+TEST_F(TownScenes, Town03PasserbyWrapsOnlyPast2440)
 {
     start(TOWN03);
     const auto p = actor(272);
@@ -386,7 +386,7 @@ TEST_F(Towns, Town03PasserbyWrapsOnlyPast2440)
     EXPECT_EQ(p->getX(), -10);
 }
 
-TEST_F(Towns, Town03ExitRecordsTheTownOnceSavesAndFadesToTheMap)
+TEST_F(TownScenes, Town03ExitRecordsTheTownOnceSavesAndFadesToTheMap)
 {
     for (bool already : {false, true}) {
         SCOPED_TRACE(already ? "already recorded" : "first visit");
@@ -420,7 +420,7 @@ TEST_F(Towns, Town03ExitRecordsTheTownOnceSavesAndFadesToTheMap)
     EXPECT_EQ(count("Town 03 Beat"), 1);
 }
 
-TEST_F(Towns, Town03StrangeFigureSavesAndCutsToTheGlitchScreen)
+TEST_F(TownScenes, Town03StrangeFigureSavesAndCutsToTheGlitchScreen)
 {
     start(TOWN03);
     const auto her = heroine();
@@ -440,7 +440,7 @@ TEST_F(Towns, Town03StrangeFigureSavesAndCutsToTheGlitchScreen)
     })) << "the music stops at once";
 }
 
-TEST_F(Towns, Town03IgnoresOthersAtItsExit)
+TEST_F(TownScenes, Town03IgnoresOthersAtItsExit)
 {
     start(TOWN03);
     const auto box = Script::createRecycledActor(Script::getActorType(3008), 0, 0, Script::FRONT);
@@ -455,7 +455,7 @@ TEST_F(Towns, Town03IgnoresOthersAtItsExit)
 
 // ---- Town 03: chatter and the clerk --------------------------------------------------
 
-TEST_F(Towns, Town03TalkersSpeakWithinTheirReach)
+TEST_F(TownScenes, Town03TalkersSpeakWithinTheirReach)
 {
     start(TOWN03);
     const auto her = heroine();
@@ -495,7 +495,7 @@ TEST_F(Towns, Town03TalkersSpeakWithinTheirReach)
     EXPECT_TRUE(said().empty()) << "nothing is said while paused";
 }
 
-TEST_F(Towns, Town03CoinTalkFollowsCoinsGatheredAndSpent)
+TEST_F(TownScenes, Town03CoinTalkFollowsCoinsGatheredAndSpent)
 {
     start(TOWN03, {{"Coins Spent", 99}});
     const auto her = heroine();
@@ -520,7 +520,7 @@ TEST_F(Towns, Town03CoinTalkFollowsCoinsGatheredAndSpent)
     EXPECT_TRUE(said().empty());
 }
 
-TEST_F(Towns, Town03FaxClerkRollsALineOnEachApproach)
+TEST_F(TownScenes, Town03FaxClerkRollsALineOnEachApproach)
 {
     start(TOWN03);
     const auto her = heroine(), clerk = actor(223);
@@ -560,7 +560,7 @@ TEST_F(Towns, Town03FaxClerkRollsALineOnEachApproach)
 
 // ---- Town 03: the fetch quests -------------------------------------------------------
 
-TEST_F(Towns, Town03HatOwnerAsksAndRestartsWhenLeftMidway)
+TEST_F(TownScenes, Town03HatOwnerAsksAndRestartsWhenLeftMidway)
 {
     start(TOWN03);
     const auto her = heroine();
@@ -589,7 +589,7 @@ TEST_F(Towns, Town03HatOwnerAsksAndRestartsWhenLeftMidway)
     EXPECT_TRUE(said().empty());
 }
 
-TEST_F(Towns, Town03HatOwnerThanksPutsOnHisHatAndHandsOverHisCat)
+TEST_F(TownScenes, Town03HatOwnerThanksPutsOnHisHatAndHandsOverHisCat)
 {
     start(TOWN03, {{"Game List", texts({"NPC Hat"})}});
     const auto her = heroine(), owner = actor(225);
@@ -619,7 +619,7 @@ TEST_F(Towns, Town03HatOwnerThanksPutsOnHisHatAndHandsOverHisCat)
     EXPECT_EQ(text("_HatText"), "(it's_perfectly<fine...)");
 }
 
-TEST_F(Towns, Town03RewardNeedsHerNearAfterTheOffer)
+TEST_F(TownScenes, Town03RewardNeedsHerNearAfterTheOffer)
 {
     start(TOWN03, {{"Game List", texts({"NPC Hand"})}});
     const auto her = heroine();
@@ -643,7 +643,7 @@ TEST_F(Towns, Town03RewardNeedsHerNearAfterTheOffer)
     EXPECT_EQ(text("_HandText"), "");
 }
 
-TEST_F(Towns, Town03RiverGodIgnoresHerWhenHisRewardIsOutOfReach)
+TEST_F(TownScenes, Town03RiverGodIgnoresHerWhenHisRewardIsOutOfReach)
 {
     start(TOWN03, {{"Game List", texts({"NPC Scale"})}});
     actor(210)->setX(4000);
@@ -662,7 +662,7 @@ TEST_F(Towns, Town03RiverGodIgnoresHerWhenHisRewardIsOutOfReach)
     EXPECT_EQ(said().front().y, 110);
 }
 
-TEST_F(Towns, Town03ChattingEndsWithOneLineAfterALongWait)
+TEST_F(TownScenes, Town03ChattingEndsWithOneLineAfterALongWait)
 {
     start(TOWN03, {{"Game List", texts({"NPC Scale", "Neko24"})}});
     const auto her = heroine();
@@ -679,7 +679,7 @@ TEST_F(Towns, Town03ChattingEndsWithOneLineAfterALongWait)
     EXPECT_EQ(text("_ScaleText"), "") << "then silence until she comes back";
 }
 
-TEST_F(Towns, Town03StuckTownspersonMustBeFreedBeforeTheFarmerTalks)
+TEST_F(TownScenes, Town03StuckTownspersonMustBeFreedBeforeTheFarmerTalks)
 {
     start(TOWN03, {{"Game List", texts({})}});
     const auto her = heroine(), stuck = actor(216), farmer = actor(215);
@@ -716,7 +716,7 @@ TEST_F(Towns, Town03StuckTownspersonMustBeFreedBeforeTheFarmerTalks)
     EXPECT_EQ(text("_FarmQuest"), "false") << "her centre must be left of his";
 }
 
-TEST_F(Towns, Town03FarmerThanksWithHisCat)
+TEST_F(TownScenes, Town03FarmerThanksWithHisCat)
 {
     start(TOWN03, {{"Game List", texts({"NPC Farm"})}});
     actor(216)->setAnimation("Shock"); // freed already
