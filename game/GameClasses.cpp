@@ -12,6 +12,7 @@ void registerGameClasses()
     registerFighterClasses();
     registerMapClasses();
     registerBossClasses();
+    registerStoryClasses();
 }
 
 } // namespace scripts

@@ -16,5 +16,6 @@ void registerLevelClasses();        // game/scenes/levels/
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
 void registerBossClasses();         // game/behaviours/creatures/
+void registerStoryClasses();        // game/scenes/frontend/: the story scenes and the progress rooms
 
 } // namespace scripts
