@@ -138,6 +138,8 @@ void SoundChannel::onUpdate()
 
 void SoundChannel::setVolume(double v)
 {
+    // The level stays in [0, 1]: one computed from a position may leave it; NaN is silence.
+    v = v > 0 ? (v < 1 ? v : 1.0) : 0.0;
     volume = v;
     if (!currentSound) return;
     transform->volume = v * masterVolume;

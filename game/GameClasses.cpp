@@ -17,6 +17,7 @@ void registerGameClasses()
     registerBossClasses();
     registerTempleClasses();
     registerTownClasses();
+    registerStoryClasses();
 }
 
 } // namespace scripts

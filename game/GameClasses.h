@@ -21,5 +21,6 @@ void registerFrontEndClasses();     // game/scenes/frontend/
 void registerBossClasses();         // game/behaviours/creatures/
 void registerTempleClasses();       // game/scenes/temple/
 void registerTownClasses();         // game/scenes/towns/: the towns
+void registerStoryClasses();        // game/scenes/frontend/: the story scenes and the progress rooms
 
 } // namespace scripts

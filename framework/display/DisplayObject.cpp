@@ -41,7 +41,13 @@ const ClassInfo& DisplayObject::staticClassInfo()
             .field("scaleX", &DisplayObject::scaleX)
             .field("scaleY", &DisplayObject::scaleY)
             .field("rotation", &DisplayObject::rotation)
-            .field("alpha", &DisplayObject::alpha)
+            // Written by name (scripts, tweens), the opacity stays in [0, 1], NaN as 0: a value
+            // computed from a position may leave the range.
+            .field("alpha", FieldInfo{[](Object& o) { return Dynamic(static_cast<DisplayObject&>(o).alpha); },
+                                      [](Object& o, const Dynamic& v) {
+                                          const double a = Conv<double>::from(v);
+                                          static_cast<DisplayObject&>(o).alpha = a > 0 ? (a < 1 ? a : 1.0) : 0.0;
+                                      }})
             .field("visible", &DisplayObject::visible)
             .field("name", &DisplayObject::name)
             .field("mouseEnabled", &DisplayObject::mouseEnabled)

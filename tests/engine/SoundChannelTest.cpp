@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/SoundChannel.h"
 #include "engine/models/Sound.h"
@@ -275,4 +277,22 @@ TEST_F(SoundChannelTest, AFadeOutEndsAt0AndAFadeInAt1)
     c.setVolume(0.8); // sets the level again
     EXPECT_NEAR(c.transform->volume, 0.4, 1e-9);
     EXPECT_TRUE(c.currentSound->isPlaying()); // a fade never frees the channel
+}
+
+// A level computed from a position may fall outside [0, 1]; the channel
+// keeps it in range (NaN is silence), idle or playing.
+TEST_F(SoundChannelTest, VolumeIsKeptBetweenSilenceAndFull)
+{
+    SoundChannel& c = channel(2);
+    c.loopSound(tone);
+    const struct {
+        double given, kept;
+    } cases[] = {{0.75, 0.75}, {4.0, 1.0}, {-0.5, 0.0}, {std::nan(""), 0.0}, {1.0, 1.0}, {0.0, 0.0}};
+    for (const auto& k : cases) {
+        c.setVolume(k.given);
+        EXPECT_EQ(c.volume, k.kept) << k.given;
+        EXPECT_EQ(c.transform->volume, k.kept) << k.given;
+        channel(9).setVolume(k.given);
+        EXPECT_EQ(channel(9).volume, k.kept) << k.given;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/display/Bitmap.h"
 #include "framework/rt/Dynamic.h"
 #include "framework/rt/Reflect.h"
@@ -73,4 +75,20 @@ TEST(DisplayObjectFields, WhatTheRendererReadsSharesOneCacheLine)
     EXPECT_TRUE(inLine(&b->x, 8));
     EXPECT_TRUE(inLine(&b->alpha, 8));
     EXPECT_TRUE(inLine(&b->bitmapData, 8)); // the picture's pointer; its control block may follow
+}
+
+// Opacity written by name (scripts, tweens) stays in [0, 1]; NaN is transparent.
+TEST(DisplayObjectFields, AlphaByNameIsKeptInRange)
+{
+    auto a = std::make_shared<fw::Bitmap>();
+    const fw::FieldInfo* f = a->classInfo().findField("alpha");
+    ASSERT_NE(f, nullptr);
+    const struct {
+        double given, kept;
+    } cases[] = {{0.4, 0.4}, {4.2, 1.0}, {-3.0, 0.0}, {std::nan(""), 0.0}, {1.0, 1.0}};
+    for (const auto& k : cases) {
+        f->set(*a, fw::Dynamic(k.given));
+        EXPECT_EQ(a->alpha, k.kept) << k.given;
+        EXPECT_EQ(f->get(*a).toFloat(), k.kept) << k.given;
+    }
 }
