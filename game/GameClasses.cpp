@@ -9,6 +9,7 @@ void registerGameClasses()
     registerMoverClasses();
     registerStandInClasses();
     registerLevelClasses();
+    registerCaveHouseClasses();
     registerFighterClasses();
     registerMapClasses();
     registerBossClasses();

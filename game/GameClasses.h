@@ -13,6 +13,7 @@ void registerProgressClasses();     // game/behaviours/progress/
 void registerMoverClasses();       // game/behaviours/creatures/: movers, riders, guides, talkers
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
+void registerCaveHouseClasses();    // game/scenes/levels/: the caves, the houses and the dungeon
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
 void registerBossClasses();         // game/behaviours/creatures/
