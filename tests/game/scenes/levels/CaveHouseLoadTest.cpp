@@ -2,7 +2,7 @@
 // with the player in it, without a complaint, its scene script registered
 // by its dotted name.
 
-#include "CaveHouseFixture.h"
+#include "LevelFixture.h"
 
 namespace game_test {
 
@@ -13,7 +13,7 @@ struct SceneCase {
     int playerType;
 };
 
-class EachCaveHouseScene : public CaveHouse, public ::testing::WithParamInterface<SceneCase> {};
+class EachCaveHouseScene : public LevelFixture, public ::testing::WithParamInterface<SceneCase> {};
 } // namespace
 
 TEST_P(EachCaveHouseScene, LoadsAndRunsThreeHundredFramesWithThePlayerInIt)

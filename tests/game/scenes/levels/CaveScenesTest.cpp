@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "CaveHouseFixture.h"
+#include "LevelFixture.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 
 using brisane::Actor;
@@ -20,7 +20,7 @@ constexpr int LEFT_MUSIC = 706, RIGHT_MUSIC = 711;
 constexpr const char* FADE_OUT = "com.brisane.graphics.transitions.FadeOutTransition";
 constexpr const char* FADE_IN = "com.brisane.graphics.transitions.FadeInTransition";
 
-class Caves : public CaveHouse {
+class Caves : public LevelFixture {
 protected:
     // The first live actor of the left wing's player type.
     std::shared_ptr<Actor> cavePlayer()

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "CaveHouseFixture.h"
+#include "LevelFixture.h"
 #include "engine/graphics/SheetAnimation.h"
 
 using brisane::Actor;
@@ -18,7 +18,7 @@ constexpr int MAPMAKER = 678, SPEECH_FONT = 1650;
 constexpr const char* HAPPY_LINE = "(i_spent<all_day_mapping_this_place!)";
 constexpr const char* ANGRY_LINE = "(hey!!<give_back_my_map!!!)";
 
-class Dungeon : public CaveHouse {
+class Dungeon : public LevelFixture {
 protected:
     fw::Dynamic field(const char* name) { return sceneField(SCENE, name); }
     bool sceneBehaviourEnabled(const char* name) { return engine().behaviors->find(name)->enabled; }

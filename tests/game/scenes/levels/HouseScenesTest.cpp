@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "CaveHouseFixture.h"
+#include "LevelFixture.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 
 using brisane::Actor;
@@ -26,7 +26,7 @@ struct DoorCase {
 constexpr DoorCase DOORS[] = {
     {0, 450, 760, 120, 790}, {1, 30, 480, 360, 510}, {15, 450, 3280, 240, 3310}, {8, 30, 1040, 360, 1070}};
 
-class Houses : public CaveHouse {
+class Houses : public LevelFixture {
 protected:
     double coverAlpha() { return engine().getLayer(0, "3")->alpha; }
     // Walks the door check for one row, `delaySteps` being the house's delay.

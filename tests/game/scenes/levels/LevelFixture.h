@@ -1,8 +1,7 @@
 #pragma once
-// What the tests of the caves, the houses and the dungeon share: putting an
-// actor into a region, reading the scene script's attributes and the game
-// attributes, counting loops of a sound, and the check that a scene ran
-// without complaints.
+// What the level scene tests share: putting an actor into a region, reading
+// the scene script's attributes and the game attributes, counting the events
+// of a sound, and the check that a scene ran without complaints.
 
 #include <algorithm>
 #include <memory>
@@ -19,7 +18,7 @@
 
 namespace game_test {
 
-class CaveHouse : public GameFixture {
+class LevelFixture : public GameFixture {
 protected:
     fw::Dynamic game(const char* name) { return engine().getGameAttribute(name); }
     void setGame(const char* name, const fw::Dynamic& v) { engine().setGameAttribute(name, v); }
