@@ -10,6 +10,7 @@ void registerGameClasses()
     registerBlockClasses();
     registerStandInClasses();
     registerLevelClasses();
+    registerCaveHouseClasses();
     registerFighterClasses();
     registerMapClasses();
     registerStoreClasses();

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../../GameFixture.h"
+#include "LevelFixture.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
@@ -23,52 +23,7 @@ namespace {
 
 constexpr int MAP = 24;
 
-class Levels : public GameFixture {
-protected:
-    fw::Dynamic game(const char* name) { return engine().getGameAttribute(name); }
-    // Puts the actor inside the region and keeps it still there.
-    void moveInto(const std::shared_ptr<Actor>& a, int regionID)
-    {
-        auto r = brisane::Script::getRegion(regionID);
-        ASSERT_TRUE(r) << "region " << regionID;
-        a->setX(r->getX() + r->getWidth() / 2 - a->getWidth() / 2);
-        a->setY(r->getY() + r->getHeight() / 2 - a->getHeight() / 2);
-        a->setXVelocity(0);
-        a->setYVelocity(0);
-    }
-    void complaintsFree()
-    {
-        for (const std::string& line : traces.lines())
-            for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error"})
-                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
-    }
-    int loops(int channel, int soundID) const
-    {
-        const auto on = soundsOn(channel);
-        return int(std::count_if(on.begin(), on.end(),
-                                 [&](const SoundEvent& e) { return e.what == "loop" && e.soundID == soundID; }));
-    }
-    bool paused() { return engine().isPaused(); }
-    int liveOfType(int typeID)
-    {
-        int n = 0;
-        for (const auto& a : engine().allActors.values())
-            if (a && a->typeID == typeID && a->isAlive()) ++n;
-        return n;
-    }
-    // A fresh engine and empty recorders, for a table of starts in one test.
-    void restart()
-    {
-        TearDown();
-        sounds.clear();
-        switches.clear();
-        loads.clear();
-        pauses.clear();
-        attributes.clear();
-        saves.clear();
-        SetUp();
-    }
-};
+class Levels : public LevelFixture {};
 
 struct LevelCase {
     int scene;
