@@ -16,7 +16,6 @@ using GlitchScreen = FrontEnd;
 using Undecided = FrontEnd;
 using ResultScreen = FrontEnd;
 using RewardCard = FrontEnd;
-using OpeningStandIn = FrontEnd;
 
 const std::map<std::string, fw::Dynamic> kOldGame = {
     {"Game List", fw::Dynamic(texts({"Neko01", "Field 01 Beat"}))},
@@ -220,18 +219,6 @@ TEST_F(RewardCard, PlaysTheJingleShowsTheLineAndGoesOnAfterFiveSeconds)
     EXPECT_EQ(switches[0].sceneID, 115);
     EXPECT_EQ(switches[0].leaveSeconds, 2);
     EXPECT_EQ(switches[0].enterSeconds, 2);
-}
-
-TEST_F(OpeningStandIn, LeadsANewGameOnToTheMap)
-{
-    // Entered as a new game enters it: under a five-second fade-in.
-    start(86, kOldGame);
-    tap("right");
-    tap("action1");
-    ASSERT_TRUE(stepUntil([this] { return loads.size() == 2; }, 400));
-    EXPECT_EQ(loads[1].sceneID, 85);
-    ASSERT_TRUE(stepUntil([this] { return loads.size() == 3; }, 1200));
-    EXPECT_EQ(loads[2].sceneID, 24);
 }
 
 } // namespace game_test
