@@ -9,6 +9,7 @@ void registerGameClasses()
     registerMoverClasses();
     registerStandInClasses();
     registerLevelClasses();
+    registerBossSceneClasses();
     registerFighterClasses();
     registerMapClasses();
     registerBossClasses();

@@ -13,6 +13,7 @@ void registerProgressClasses();     // game/behaviours/progress/
 void registerMoverClasses();       // game/behaviours/creatures/: movers, riders, guides, talkers
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
+void registerBossSceneClasses();    // game/scenes/levels/: the boss scenes and their intros
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
 void registerBossClasses();         // game/behaviours/creatures/

@@ -379,7 +379,7 @@ TEST_F(Bosses, TheSkeletonCollapsesWhenAliveIsAnnouncedFalse)
 
 // ---- the bath-house foot, its shadow and bandages ---------------------------------------
 
-constexpr const char* FOOT = "Stomping Foot";
+constexpr const char* FOOT = "Ashiarai Yashki Behaviour";
 constexpr const char* SHADOW = "Ashiarai Shadow Behaviour";
 constexpr int FOOT_ID = 1, SHADOW_ID = 2, LEFT_BUCKET = 6, RIGHT_BUCKET = 7;
 
