@@ -24,6 +24,8 @@ namespace {
 constexpr int MAP = 24;
 constexpr const char* CIRCLE = "com.brisane.graphics.transitions.CircleTransition";
 constexpr const char* CROSSFADE = "com.brisane.graphics.transitions.CrossfadeTransition";
+constexpr const char* FADE_OUT = "com.brisane.graphics.transitions.FadeOutTransition";
+constexpr const char* FADE_IN = "com.brisane.graphics.transitions.FadeInTransition";
 
 class BossScenes : public GameFixture {
 protected:
@@ -430,6 +432,257 @@ TEST_F(BossScenes, Boss03IntroStopsAtTheMarkAndCutsToTheBossFiveSecondsLater)
     EXPECT_EQ(switches[0].sceneID, 39);
     EXPECT_EQ(switches[0].enter, CROSSFADE);
     EXPECT_DOUBLE_EQ(switches[0].enterSeconds, 0);
+}
+
+// ---- Boss04 V2 and its intro ----------------------------------------------------------------
+
+class FinalFight : public BossScenes {
+protected:
+    // Brings the boss on screen and a hitter of the type, showing "Solid", to x.
+    std::shared_ptr<Actor> hitterAt(int type, double x)
+    {
+        auto ball = createOfType(type, x, 300);
+        ball->setAnimation("Solid");
+        return ball;
+    }
+    std::shared_ptr<Actor> boss() { return actor(24); }
+    int hitSounds()
+    {
+        const auto all = started();
+        return int(std::count_if(all.begin(), all.end(), [](const SoundEvent& e) { return e.soundID == 2419; }));
+    }
+};
+
+TEST_F(FinalFight, TheBossFadesInAndIsHurtOnlyInsideTheBand)
+{
+    start(95, {{"Game List", list({})}});
+    EXPECT_EQ(boss()->alpha, 0);
+    EXPECT_EQ(actor(25)->alpha, 0);
+    auto ball = hitterAt(282, 450);
+    step(2);
+    EXPECT_EQ(boss()->getAnimation(), "Alive") << "no hit while the boss is off screen";
+    boss()->setX(280);
+    // The boss's update that follows the move sees it on screen.
+    ASSERT_TRUE(stepUntil([&] { return boss()->getAnimation() == "Injured"; }, 3));
+    EXPECT_GT(boss()->alpha, 0);
+    EXPECT_EQ(boss()->getAnimation(), "Injured");
+    EXPECT_NEAR(boss()->getXVelocity(), -10, 1e-6);
+    EXPECT_EQ(hitSounds(), 1);
+    ball->setX(100); // else it hits again as soon as the boss is alive
+    step(10);
+    EXPECT_NEAR(boss()->getXVelocity(), 10, 1e-6);
+    ASSERT_TRUE(stepUntil([&] { return boss()->getAnimation() == "Alive"; }, 50));
+    EXPECT_EQ(boss()->getXVelocity(), 0);
+    step(650); // 25 fades in from 2 s, 26 and 27 from 4 s, over 3 s each
+    EXPECT_NEAR(actor(25)->alpha, 1, 1e-6);
+    EXPECT_NEAR(actor(27)->alpha, 1, 1e-6);
+    EXPECT_EQ(actor(43)->getX(), 180);
+    struct Case {
+        double x;
+        bool hits;
+    };
+    for (const Case& c : {Case{440, false}, Case{441, true}, Case{459, true}, Case{460, false}}) {
+        SCOPED_TRACE(c.x);
+        boss()->setX(280);
+        boss()->setXVelocity(0);
+        ball->setX(c.x);
+        ball->setXVelocity(0);
+        step(2);
+        EXPECT_EQ(boss()->getAnimation(), c.hits ? "Injured" : "Alive");
+        ball->setX(100);
+        step(60);
+    }
+    ball->setX(450);
+    ball->setAnimation("Ball");
+    step(2);
+    EXPECT_EQ(boss()->getAnimation(), "Alive") << "only a solid ball hurts";
+    EXPECT_TRUE(switches.empty());
+}
+
+TEST_F(FinalFight, AFinalBlowWhileActorSevenStandsLowWaitsUntilItClimbs)
+{
+    start(95, {{"Game List", list({})}, {"Checkpoint", true}, {"Player X", 60}, {"Player Y", 380}});
+    boss()->setX(280);
+    step(1);
+    hitterAt(637, 450);
+    step(1);
+    EXPECT_EQ(boss()->getAnimation(), "Injured");
+    EXPECT_FALSE(Script::isBehaviorEnabledForScene("Pause"));
+    EXPECT_FALSE(game("Checkpoint").asBool());
+    EXPECT_EQ(Script::asNumber(game("Player X")), 0);
+    EXPECT_EQ(liveOfType(2116), 0);
+    EXPECT_EQ(actor(375)->getY(), 240);
+    EXPECT_EQ(countIn("Game List", "Game Complete"), 0) << "actor 7 stands at y 240 or below";
+    step(50);
+    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(boss()->getAnimation(), "Injured") << "never alive again";
+    const auto hero = actor(7);
+    hero->setX(250);
+    hero->setY(199);
+    hero->setYVelocity(0);
+    step(1);
+    EXPECT_EQ(countIn("Game List", "Game Complete"), 1);
+    ASSERT_EQ(saves.size(), 1u);
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].sceneID, 101);
+    EXPECT_EQ(switches[0].leave, FADE_OUT);
+    EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 5);
+    EXPECT_EQ(switches[0].enter, FADE_IN);
+    EXPECT_DOUBLE_EQ(switches[0].enterSeconds, 3);
+    step(100);
+    EXPECT_EQ(countIn("Game List", "Game Complete"), 1) << "the game is completed once";
+    EXPECT_EQ(saves.size(), 1u);
+    // A new start of the fight after the final blow has no checkpoint.
+    Script::loadGame("mySave");
+    EXPECT_FALSE(game("Checkpoint").asBool());
+}
+
+TEST_F(FinalFight, TheFifthLoadSinceTheIntroMovesActor373)
+{
+    for (const int loadsBefore : {3, 4}) {
+        begin(95, {{"Previous Temple Room Number", loadsBefore}});
+        EXPECT_EQ(actor(373)->getX() == 340, loadsBefore == 4);
+        restart();
+    }
+}
+
+struct SpeechCase {
+    double bones;
+    bool encountered;
+    const char* lines[3];
+    int next;
+};
+
+class V2Intro : public BossScenes, public ::testing::WithParamInterface<SpeechCase> {};
+
+TEST_P(V2Intro, TheBossSpeaksBySetAndTheFightOrTheMapFollows)
+{
+    const SpeechCase c = GetParam();
+    start(97, {{"Total Bones", c.bones},
+               {"Game List", c.encountered ? list({"Boss 04 Encountered"}) : list({})},
+               {"Previous Temple Room Number", 6}});
+    EXPECT_EQ(Script::asNumber(game("Previous Temple Room Number")), 0);
+    const auto hero = actor(7);
+    hero->setX(190 - hero->getWidth() / 2);
+    step(2);
+    EXPECT_FALSE(isTrue(sceneValue(97, "Cutscene Started"))) << "a centre at x 190 does not trigger";
+    hero->setX(200 - hero->getWidth() / 2);
+    step(1);
+    const int trigger = now();
+    EXPECT_TRUE(isTrue(sceneValue(97, "Cutscene Started")));
+    EXPECT_FALSE(hero->isBehaviorEnabled("Walking"));
+    EXPECT_FALSE(Script::isBehaviorEnabledForScene("Pause"));
+    step(101);
+    auto drawn = stringsAt(now());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, c.lines[0]);
+    EXPECT_EQ(drawn[0].fontID, 2101);
+    EXPECT_EQ(drawn[0].y, 60);
+    step(200);
+    drawn = stringsAt(now());
+    ASSERT_EQ(drawn.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(drawn[size_t(i)].text, c.lines[i]);
+        EXPECT_EQ(drawn[size_t(i)].y, 60 + 10 * i);
+        EXPECT_LT(drawn[size_t(i)].x, Script::getScreenWidth() / 2.0) << "centred";
+    }
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 500));
+    EXPECT_EQ(switches[0].step, trigger + 700);
+    EXPECT_EQ(switches[0].sceneID, c.next);
+    EXPECT_EQ(switches[0].leave, FADE_OUT);
+    EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, c.next == 95 ? 1 : 2);
+    EXPECT_DOUBLE_EQ(switches[0].enterSeconds, c.next == 95 ? 1 : 2);
+    EXPECT_EQ(saves.size(), c.next == 95 ? 0u : 1u) << "only the way back to the map saves";
+    EXPECT_EQ(countIn("Game List", "Boss 04 Encountered"), c.encountered || c.next == MAP ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speech, V2Intro,
+    ::testing::Values(
+        SpeechCase{3, true, {"i thank you kind child", "your kindness i will repay", "please stay, forever"}, 95},
+        SpeechCase{3, false, {"you have what is mine", "now i'll take you apart too", "like they did to me. "}, 95},
+        SpeechCase{2, false, {"parts of me they stole", "bring at least 3 of them", "then you can go home."}, MAP},
+        SpeechCase{2, true, {"parts of me they stole", "bring at least 3 of them", "then you can go home."}, MAP}),
+    [](const ::testing::TestParamInfo<SpeechCase>& info) {
+        return std::to_string(int(info.param.bones)) + "Bones" + (info.param.encountered ? "Met" : "New");
+    });
+
+TEST_F(BossScenes, TheV2IntroExitTakesOnlyActorSeven)
+{
+    start(97);
+    auto box = createOfType(3008, 0, 0);
+    box->makeAlwaysSimulate();
+    moveInto(box, 0);
+    step(3);
+    EXPECT_TRUE(switches.empty());
+    moveInto(actor(7), 0);
+    step(2);
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].sceneID, MAP);
+    EXPECT_EQ(switches[0].leave, CIRCLE);
+}
+
+// ---- Boss04 and its intro --------------------------------------------------------------------
+
+TEST_F(BossScenes, Boss04IntroLeadsToTheFightOnlyWithTheThreeBones)
+{
+    for (const bool allBones : {true, false}) {
+        SCOPED_TRACE(allBones ? "three bones" : "no Bone03");
+        start(45, {{"Game List", allBones ? list({"Bone01", "Bone02", "Bone03"}) : list({"Bone01", "Bone02"})}});
+        const auto hero = actor(1);
+        for (const double x : {170.0, 190.0}) {
+            hero->setX(x);
+            step(1);
+            EXPECT_FALSE(isTrue(sceneValue(45, "Cutscene Started"))) << x;
+        }
+        hero->setX(180);
+        step(1);
+        const int trigger = now();
+        EXPECT_TRUE(isTrue(sceneValue(45, "Cutscene Started")));
+        EXPECT_FALSE(hero->isBehaviorEnabled("Jumping"));
+        const auto darkness = Script::getLayer(1, "Darkness");
+        ASSERT_TRUE(darkness);
+        ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 600));
+        EXPECT_EQ(switches[0].step, trigger + 500);
+        EXPECT_NEAR(darkness->alpha, allBones ? 0 : 1, 1e-6);
+        EXPECT_EQ(switches[0].sceneID, allBones ? 41 : MAP);
+        EXPECT_EQ(switches[0].enter, allBones ? CROSSFADE : FADE_IN);
+        restart();
+    }
+}
+
+TEST_F(BossScenes, Boss04IsWonOnTopOfTheLowBlockAndTheFestivalStartsUnpaused)
+{
+    start(41, {{"Game List", list({})}, {"Exit Count", 4}});
+    const auto hero = actor(1), block = actor(32);
+    ASSERT_TRUE(stepUntil([&] { return block->getY() > 340 && std::abs(block->getYVelocity()) < 0.01; }, 300));
+    EXPECT_NEAR(actor(35)->getYVelocity(), 100, 1e-6);
+    EXPECT_NEAR(actor(36)->getYVelocity(), 100, 1e-6);
+    // From the side: nothing.
+    hero->setX(block->getX() - hero->getWidth() - 2);
+    hero->setY(block->getY() - 4);
+    hero->setXVelocity(10);
+    step(20);
+    EXPECT_TRUE(saves.empty());
+    // From above.
+    hero->setX(block->getX() + 4);
+    hero->setY(block->getY() - hero->getHeight() - 4);
+    hero->setXVelocity(0);
+    hero->setYVelocity(10);
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 40));
+    EXPECT_EQ(countIn("Game List", "Boss 04 Beat"), 1);
+    EXPECT_EQ(game("Exit Count").asInt(), 5);
+    EXPECT_FALSE(saves.empty());
+    EXPECT_EQ(switches[0].sceneID, 84);
+    EXPECT_EQ(switches[0].leave, FADE_OUT);
+    EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 5);
+    EXPECT_EQ(switches[0].enter, FADE_IN);
+    EXPECT_DOUBLE_EQ(switches[0].enterSeconds, 2);
+    EXPECT_FALSE(engine().isPaused()) << "the festival's timers lead on to the credits";
+    step(20);
+    EXPECT_EQ(countIn("Game List", "Boss 04 Beat"), 1) << "standing on it records the win once";
+    EXPECT_EQ(game("Exit Count").asInt(), 5);
+    EXPECT_FALSE(engine().isPaused());
 }
 
 } // namespace game_test
