@@ -473,7 +473,7 @@ TEST_F(FinalFight, TheBossFadesInAndIsHurtOnlyInsideTheBand)
     EXPECT_NEAR(boss()->getXVelocity(), 10, 1e-6);
     ASSERT_TRUE(stepUntil([&] { return boss()->getAnimation() == "Alive"; }, 50));
     EXPECT_EQ(boss()->getXVelocity(), 0);
-    step(650); // 25 fades in from 2 s, 26 and 27 from 4 s, over 3 s each
+    step(700); // 25 fades in from 2 s, 26 and 27 from 4 s, over 3 s each
     EXPECT_NEAR(actor(25)->alpha, 1, 1e-6);
     EXPECT_NEAR(actor(27)->alpha, 1, 1e-6);
     EXPECT_EQ(actor(43)->getX(), 180);
