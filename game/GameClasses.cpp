@@ -7,12 +7,17 @@ void registerGameClasses()
     registerPlayerClasses();
     registerProgressClasses();
     registerMoverClasses();
+    registerBlockClasses();
     registerStandInClasses();
     registerLevelClasses();
     registerBossSceneClasses();
     registerFighterClasses();
     registerMapClasses();
+    registerStoreClasses();
+    registerFrontEndClasses();
     registerBossClasses();
+    registerTempleClasses();
+    registerTownClasses();
 }
 
 } // namespace scripts

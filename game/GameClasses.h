@@ -11,11 +11,16 @@ void registerPlayerClasses();       // game/behaviours/player/
 void registerPlayerExtrasClasses(); // game/behaviours/player/, called by registerPlayerClasses
 void registerProgressClasses();     // game/behaviours/progress/
 void registerMoverClasses();       // game/behaviours/creatures/: movers, riders, guides, talkers
+void registerBlockClasses();        // game/behaviours/blocks/
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
 void registerBossSceneClasses();    // game/scenes/levels/: the boss scenes and their intros
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
+void registerStoreClasses();        // game/scenes/towns/ (stores, hubs, festival)
+void registerFrontEndClasses();     // game/scenes/frontend/
 void registerBossClasses();         // game/behaviours/creatures/
+void registerTempleClasses();       // game/scenes/temple/
+void registerTownClasses();         // game/scenes/towns/: the towns
 
 } // namespace scripts

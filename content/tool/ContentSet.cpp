@@ -106,6 +106,7 @@ bool ContentSet::take(const fs::path& file, pugi::xml_node c)
         if (tag == "actor" && !c.child("snippets")) c.append_child("snippets");
         (tag == "sprite" ? sprites_ : otherResources_).push_back(c);
         if (tag == "sound" || tag == "music") sounds_.push_back(c);
+        if (tag == "font") fonts_.push_back(c);
     } else if (tag == "group") {
         if (!claim("group", id, file)) return false;
         groups_.push_back(c);

@@ -37,6 +37,7 @@ public:
     // Elements gathered so far, for the picture and sound generators.
     const std::vector<pugi::xml_node>& sprites() const { return sprites_; }
     const std::vector<pugi::xml_node>& sounds() const { return sounds_; }
+    const std::vector<pugi::xml_node>& fonts() const { return fonts_; }
 
 private:
     bool take(const std::filesystem::path& file, pugi::xml_node child);
@@ -44,8 +45,8 @@ private:
 
     std::vector<std::unique_ptr<pugi::xml_document>> docs_; // keeps the gathered nodes alive
     pugi::xml_document game_;
-    std::vector<pugi::xml_node> behaviors_, sprites_, otherResources_, sounds_, groups_, cgroups_, attributes_,
-        scenes_;
+    std::vector<pugi::xml_node> behaviors_, sprites_, otherResources_, sounds_, fonts_, groups_, cgroups_,
+        attributes_, scenes_;
     std::map<std::string, std::filesystem::path> claimed_; // "space:id" -> file
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/tool/PixelFont.h"
 #include "framework/display/BitmapData.h"
 #include "sample/GenFiles.h"
 
@@ -14,11 +15,13 @@ namespace content {
 
 namespace {
 
-uint32_t colourOf(pugi::xml_node sprite)
+uint32_t colourOf(pugi::xml_node sprite) { return colourAttribute(sprite, 0xFF808080u); }
+
+// Dark text on a light body, white text on a dark one.
+uint32_t textColourOn(uint32_t argb)
 {
-    const std::string text = sprite.attribute("colour").value();
-    if (text.size() == 7 && text[0] == '#') return 0xFF000000u | uint32_t(std::strtoul(text.c_str() + 1, nullptr, 16));
-    return 0xFF808080u;
+    const int luma = (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10;
+    return luma > 140 ? 0xFF202020u : 0xFFFFFFFFu;
 }
 
 uint32_t darker(uint32_t argb) { return 0xFF000000u | ((argb >> 1) & 0x7F7F7Fu); }
@@ -90,14 +93,36 @@ void frame(const Painter& p, int w, int h, const std::string& name, int index, u
     if (has(name, "Push")) p.rect(right ? w - rim * 3 : 0, top + (bottom - top) * 0.5, rim * 3, rim * 2, dark);
 }
 
+// The label's lines ("|" between them), `pitch` game pixels apart, each
+// centred across the frame, the block centred down it.
+void writeLabel(const PixelFont& font, fw::BitmapData& b, double s, int ox, int oy, int w, int h,
+                const std::string& label, int pitch, uint32_t argb)
+{
+    if (label.empty()) return;
+    std::vector<std::string> lines(1);
+    for (char c : label) {
+        if (c == '|') lines.emplace_back();
+        else lines.back() += c;
+    }
+    const double block = double(lines.size() - 1) * pitch + font.height();
+    double y = oy + std::floor((h - block) / 2);
+    for (const std::string& line : lines) {
+        font.draw(b, s, ox + std::floor((w - font.width(line)) / 2.0), y, line, argb);
+        y += pitch;
+    }
+}
+
 } // namespace
 
-bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const std::set<std::string>& scales,
-                      const fs::path& work, std::map<std::string, fs::path>& files)
+bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFont& font,
+                      const std::set<std::string>& scales, const fs::path& work,
+                      std::map<std::string, fs::path>& files)
 {
     for (pugi::xml_node sprite : sprites) {
         const std::string id = sprite.attribute("id").value();
         const uint32_t colour = colourOf(sprite);
+        const bool hidden = std::string(sprite.attribute("colour").value()) == "none";
+        const int pitch = sprite.attribute("pitch").as_int(font.height() + 3);
         const bool round = std::string(sprite.attribute("shape").value()) == "round";
         const bool feet = sprite.attribute("feet").as_bool();
         for (pugi::xml_node anim : sprite.children("anim")) {
@@ -111,12 +136,17 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const std::set
                              id.c_str(), anim.attribute("name").value(), sheetW, sheetH, frames, across, down);
                 return false;
             }
+            const std::string label = anim.attribute("label") ? anim.attribute("label").value()
+                                                              : sprite.attribute("label").value();
             for (const std::string& scale : scales) {
                 const double s = std::stod(scale);
                 fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
-                for (int i = 0; i < frames; ++i)
-                    frame(Painter{b, s, w * (i % across), h * (i / across)}, w, h, anim.attribute("name").value(), i,
-                          colour, round, feet);
+                for (int i = 0; i < frames; ++i) {
+                    const int ox = w * (i % across), oy = h * (i / across);
+                    if (!hidden)
+                        frame(Painter{b, s, ox, oy}, w, h, anim.attribute("name").value(), i, colour, round, feet);
+                    writeLabel(font, b, s, ox, oy, w, h, label, pitch, hidden ? 0xFFFFFFFFu : textColourOn(colour));
+                }
                 const std::string rel = "assets/graphics/" + scale + "/sprite-" + id + "-" +
                                         anim.attribute("id").value() + ".png";
                 if (!sample::save(b, work, rel, files)) return false;

@@ -12,6 +12,10 @@
 // to the top, "Jump" and "Fall" tuck the feet up or let them hang, "Push"
 // adds an arm, and "Walk" and "Run" swing the feet from frame to frame;
 // other animations of a figure mark their frame with a bar along its foot.
+// A label="TEXT" on the sprite, or on one animation, is written across the
+// middle of each frame in the default pixel font: menu items and signs;
+// "|" starts a new line, pitch="N" game pixels below the last. A sprite of
+// colour="none" draws its label alone (white) on a transparent frame.
 
 #include <filesystem>
 #include <map>
@@ -23,12 +27,15 @@
 
 namespace content {
 
+class PixelFont;
+
 class SpriteArt {
 public:
     // Writes the sheets of every sprite at every scale folder ("1x", "2x",
     // "3x"...) under `work` and enters them in `files`.
-    static bool write(const std::vector<pugi::xml_node>& sprites, const std::set<std::string>& scales,
-                      const std::filesystem::path& work, std::map<std::string, std::filesystem::path>& files);
+    static bool write(const std::vector<pugi::xml_node>& sprites, const PixelFont& font,
+                      const std::set<std::string>& scales, const std::filesystem::path& work,
+                      std::map<std::string, std::filesystem::path>& files);
 };
 
 } // namespace content

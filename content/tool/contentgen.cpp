@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "content/tool/ContentSet.h"
+#include "content/tool/PixelFont.h"
 #include "content/tool/SpriteArt.h"
 #include "content/tool/ToneGen.h"
 #include "sample/AssetGen.h"
@@ -37,7 +39,11 @@ int main(int argc, char** argv)
     }
     content::ContentSet set;
     if (!set.read(src) || !set.write(work, files)) return 1;
-    if (!content::SpriteArt::write(set.sprites(), sample::AssetGen::scaleFolders(files), work, files)) return 1;
+    content::PixelFont font;
+    const std::set<std::string> scales = sample::AssetGen::scaleFolders(files);
+    if (!font.read(files) || !content::SpriteArt::write(set.sprites(), font, scales, work, files) ||
+        !font.writeFonts(set.fonts(), scales, work, files))
+        return 1;
     if (!content::ToneGen::write(set.sounds(), work, files)) return 1;
     if (!sample::AssetGen::write(work, files)) return 1;
     return sample::install(files, out) ? 0 : 1;

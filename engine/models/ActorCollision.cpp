@@ -182,11 +182,17 @@ void Actor::handleCollisions()
     }
 
     if (collisionsCount > 0 && collisions) {
-        collisions->forEach([this](const b2Contact*, const std::shared_ptr<Collision>& record) {
+        // Held for the walk: an animation switch in a listener renews the table.
+        const auto walked = collisions;
+        walked->forEach([this](const b2Contact* contact, const std::shared_ptr<Collision>& record) {
             if (!record || !record->thisActor || !record->otherActor) return;
             if (!record->thisActor->handlesCollisions || !record->otherActor->handlesCollisions) return;
             lastCollided = record->otherActor;
             if (collisionListeners) Engine::invokeListeners2(collisionListeners, record);
+            // A listener that switched the animation has replaced the shapes:
+            // a contact that ended with them names shapes that are gone, so
+            // it goes no further.
+            if (!collisions || collisions->get(contact) != record) return;
             dispatchToEngine(engine, self(), record);
         });
     }

@@ -1,6 +1,6 @@
 // The game's runnable folder made by the content tool: every file the
 // game's asset loader asks for is there, the program starts on it without a
-// complaint and leads from its first scene into the movement scene.
+// complaint and leads from its first scene, the splash, to the title.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(GameContent, TheBehaviourListAgreesWithTheRegisteredClasses)
     EXPECT_THAT(brisane::test::checkBehaviorList((kGame / "assets/data/behaviors.xml").string()), testing::IsEmpty());
 }
 
-TEST(GameContent, TheProgramStartsWithoutAComplaintAndReachesTheMovementScene)
+TEST(GameContent, TheProgramStartsWithoutAComplaintAndReachesTheTitle)
 {
     const fs::path tmp = fs::temp_directory_path() / ("yorvane-content-" + std::to_string(::getpid()));
     fs::create_directories(tmp / "saves");
@@ -66,7 +66,7 @@ TEST(GameContent, TheProgramStartsWithoutAComplaintAndReachesTheMovementScene)
     fs::remove_all(tmp);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
     EXPECT_NE(out.find("Engine Scale: 3x"), std::string::npos) << out;
-    EXPECT_NE(out.find("Switching to scene 46"), std::string::npos) << out;
+    EXPECT_NE(out.find("Switching to scene 44"), std::string::npos) << out;
     for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error"}) {
         EXPECT_EQ(out.find(complaint), std::string::npos) << out;
         EXPECT_EQ(err.find(complaint), std::string::npos) << err;
@@ -74,23 +74,6 @@ TEST(GameContent, TheProgramStartsWithoutAComplaintAndReachesTheMovementScene)
 }
 
 using GameHarness = GameFixture;
-
-TEST_F(GameHarness, TheStandInFirstSceneFadesIntoTheMovementScene)
-{
-    start(18);
-    ASSERT_EQ(loads.size(), 1u);
-    EXPECT_EQ(loads[0].sceneID, 18);
-    EXPECT_FALSE(stringsAt(now()).empty());
-    press("enter");
-    ASSERT_TRUE(stepUntil([this] { return loads.size() == 2; }));
-    ASSERT_EQ(switches.size(), 1u);
-    EXPECT_EQ(switches[0].sceneID, 46);
-    EXPECT_EQ(switches[0].leave, "com.brisane.graphics.transitions.FadeOutTransition");
-    EXPECT_EQ(switches[0].enter, "com.brisane.graphics.transitions.FadeInTransition");
-    EXPECT_TRUE(switches[0].accepted);
-    EXPECT_EQ(loads[1].sceneID, 46);
-    ASSERT_TRUE(player());
-}
 
 TEST_F(GameHarness, RunsFixedStepsFromAFixedSeed)
 {

@@ -5,6 +5,8 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Collision.h"
 #include "engine/models/Group.h"
+#include "game/behaviours/SharedNames.h"
+#include "game/behaviours/progress/CoinFlight.h"
 
 namespace scripts {
 
@@ -48,6 +50,37 @@ std::function<void()> recycleSelfWhenUnpaused(ActorScript* script)
     return [script, held = keep(script)] {
         if (!Script::theEngine().isPaused()) Script::recycleActor(script->actor);
     };
+}
+
+bool isOfType(const std::shared_ptr<brisane::Actor>& actor, int typeID)
+{
+    if (!actor) return false;
+    auto type = Script::getActorType(typeID);
+    return type && actor->getType() == type;
+}
+
+void leaveSparkle(brisane::Actor& pickup)
+{
+    createPickupEffect(pickup);
+    Script::playSound(Script::getSound(858));
+}
+
+std::function<void(std::shared_ptr<brisane::Collision>)> sparkleAndResetOnPlayerContact(ActorScript* script)
+{
+    return [script, held = keep(script)](std::shared_ptr<brisane::Collision> event) {
+        if (!event || !isInGroup(event->otherActor, PLAYER_GROUP)) return;
+        if (script->actor->isOnScreen()) leaveSparkle(*script->actor);
+        script->actor->setY(0);
+    };
+}
+
+void forEachLivePlayer(const std::function<void(brisane::Actor&)>& visit)
+{
+    auto players = Script::getActorGroup(PLAYER_GROUP);
+    if (!players) return;
+    const auto members = players->list; // a held copy: a visit may change the group
+    for (const auto& p : members)
+        if (p && !p->dead && !p->recycled) visit(*p);
 }
 
 void recycleLiveActorsOfType(int typeID)

@@ -44,6 +44,23 @@ std::function<void()> recycleSelfOnTimerIfEnabled(brisane::ActorScript* script);
 // which the engine is not paused.
 std::function<void()> recycleSelfWhenUnpaused(brisane::ActorScript* script);
 
+// Whether the actor's type is the actor type of that ID; false for a
+// missing actor or type.
+bool isOfType(const std::shared_ptr<brisane::Actor>& actor, int typeID);
+
+// The sparkle a pickup leaves: the pickup effect (type 1604) at the actor's
+// rounded top-left corner on the top layer, and its sound (858).
+void leaveSparkle(brisane::Actor& pickup);
+
+// Collision listener: a player touching the script's actor gets the
+// sparkle (only while the actor is on screen) and puts the actor back at
+// the top of the scene (y 0).
+std::function<void(std::shared_ptr<brisane::Collision>)> sparkleAndResetOnPlayerContact(brisane::ActorScript* script);
+
+// Calls `visit` with every live actor (not dead, not recycled) of the
+// players' group, in the group's order.
+void forEachLivePlayer(const std::function<void(brisane::Actor&)>& visit);
+
 // Recycles every live actor (not dead, not recycled) of the actor type of that ID.
 void recycleLiveActorsOfType(int typeID);
 

@@ -21,15 +21,6 @@ bool touchedGroup(const brisane::Collision& c, int groupID)
     return isTypeOrGroup(fw::Dynamic(Script::getActorGroup(groupID)), c.otherActor.get());
 }
 
-void forEachLivePlayer(const std::function<void(brisane::Actor&)>& fn)
-{
-    const auto group = Script::getActorGroup(PLAYERS_GROUP);
-    if (!group) return;
-    const auto members = group->list; // a handler may change the group
-    for (const auto& a : members)
-        if (a && !a->dead && !a->recycled) fn(*a);
-}
-
 void keepBesidePlayer(brisane::Actor& shadow, brisane::Actor& player)
 {
     shadow.setY(player.getY() - 20);

@@ -1,12 +1,13 @@
 #pragma once
 // What the movers, riders, guides and talkers share: whether the other actor
-// of a contact is of an actor type or group looked up by ID, the live players
-// of group 0, the place beside the player, and the copy of animations by name from one actor to another.
+// of a contact is of an actor type or group looked up by ID, the place beside the player, and the copy of animations by name from one actor to another.
 
 #include <functional>
 #include <memory>
 #include <span>
 #include <utility>
+
+#include "game/behaviours/blocks/ActorScriptClosures.h"
 
 namespace brisane {
 class Actor;
@@ -22,9 +23,7 @@ bool touchedType(const brisane::Collision& c, int typeID);
 // The other actor's type or group is the group of that ID.
 bool touchedGroup(const brisane::Collision& c, int groupID);
 
-// Calls `fn` for every member of group 0 that is neither dead nor recycled,
-// in the group's order.
-void forEachLivePlayer(const std::function<void(brisane::Actor&)>& fn);
+// forEachLivePlayer: in game/behaviours/blocks/ActorScriptClosures.h.
 
 // Puts `shadow` 20 px right of and 20 px above the player (top-left corners):
 // its y first, then its x.

@@ -168,3 +168,28 @@ TEST_F(PhysicsTest, SensorContactsHaveTheirOwnKinds)
     }
     EXPECT_EQ(sensors, 1);
 }
+
+// A collision listener that replaces its actor's shapes (as an animation
+// switch does) ends the contact it is told about: the walk goes on without
+// the record's gone shapes being looked at again, and the contact is over.
+TEST_F(PhysicsTest, ListenerThatReplacesTheShapesEndsItsContactSafely)
+{
+    auto floor = ground(10);
+    auto falling = box(5, 7);
+    int told = 0;
+    falling->collisionListeners->push_back(fw::fn([&](std::span<const fw::Dynamic>) -> fw::Dynamic {
+        ++told;
+        if (b2Fixture* shape = falling->body->GetFixtureList()) B2Fixture::destroy(shape);
+        return {};
+    }));
+    ++falling->collisionListenerCount;
+    for (int i = 0; i < 200 && told == 0; ++i) {
+        step();
+        falling->handleCollisions();
+    }
+    ASSERT_EQ(told, 1);
+    EXPECT_EQ(falling->body->GetFixtureList(), nullptr);
+    EXPECT_TRUE(falling->collisions->empty()) << "the contact ended with the shape";
+    falling->handleCollisions();
+    EXPECT_EQ(told, 1);
+}

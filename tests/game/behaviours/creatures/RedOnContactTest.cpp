@@ -20,10 +20,10 @@ TEST_F(RedOnContact, OnlyGroupNineteenTurnsItRedAndItStaysRed)
     play();
     const auto small = actor(SMALL_BLUSHER);
     ASSERT_TRUE(small);
-    EXPECT_EQ(small->getAnimation(), "Idle");
+    EXPECT_EQ(small->getAnimation(), "Green");
     touch(small, hero, {.left = true});
     touch(small, nullptr, {.bottom = true}); // no actor at all
-    EXPECT_EQ(small->getAnimation(), "Idle");
+    EXPECT_EQ(small->getAnimation(), "Green");
     touch(small, actor(RED_TRIGGER), {.top = true});
     EXPECT_EQ(small->getAnimation(), "Red");
     touch(small, actor(RED_TRIGGER), {.top = true});

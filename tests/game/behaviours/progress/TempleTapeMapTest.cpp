@@ -1,4 +1,4 @@
-// The temple door in the temple hallway stand-in (47), the tape player
+// The temple door in the temple hallway (47), the tape player
 // screen (3486) and the room map with its squares and gate (3487).
 
 #include "ProgressScenes.h"
@@ -12,8 +12,8 @@ namespace game_test {
 
 namespace {
 
-constexpr int HALLWAY = 47, TEMPLE_ROOM = 3485, TAPES = 3486, MAP_WALK = 3487;
-constexpr int POST = 10, DOOR = 11;                           // hallway's placed actors
+constexpr int HALLWAY = 47, TEMPLE_ROOM = 3485, FIRST_ROOM = 66, TAPES = 3486, MAP_WALK = 3487;
+constexpr int POST = 874, DOOR = 4750;                        // the hallway's first door and its picture
 constexpr int FIRST_TAPE = 10, SECOND_TAPE = 11, TAPE_CURSOR = 20; // tape screen's
 constexpr int WALKER = 0, ROOM_A = 10, ROOM_B = 11, HALL = 12, GATE = 13, MARKER = 14; // map's
 constexpr int FIGURE = 371, FIGURE_SOUND = 495, TEMPLE_DOOR_SOUND = 2096, NEEDED_FONT = 1650, ROOM_FONT = 1659;
@@ -48,11 +48,11 @@ protected:
 
 TEST_F(Temple, TooFewCatsLeaveTheDoorLocked)
 {
-    start(HALLWAY, {{"Total Neko", 9}, {"Game List", texts({})}});
+    start(HALLWAY, {{"Total Neko", 4}, {"Game List", texts({})}});
     EXPECT_FALSE(paused()) << "the hallway starts unpaused";
     enterRegion();
     step();
-    EXPECT_EQ(drawnAt(NEEDED_FONT, 0, 0), (std::vector<std::string>{"(10>)"}));
+    EXPECT_EQ(drawnAt(NEEDED_FONT, 0, 0), (std::vector<std::string>{"(5>)"}));
     EXPECT_EQ(drawnAt(ROOM_FONT, 0, 180), (std::vector<std::string>{"(temple_challenge_1)"}));
     tap("up");
     EXPECT_FALSE(paused());
@@ -67,13 +67,13 @@ TEST_F(Temple, TooFewCatsLeaveTheDoorLocked)
 
 TEST_F(Temple, EnoughCatsUnlockTheDoorFigureByFigureThenUpEntersTheRoom)
 {
-    start(HALLWAY, {{"Total Neko", 10}, {"Game List", texts({})}});
+    start(HALLWAY, {{"Total Neko", 5}, {"Game List", texts({})}});
     enterRegion();
     step();
     tap("up");
     const int pressed = now();
     EXPECT_TRUE(paused());
-    EXPECT_EQ(list("Game List"), (std::vector<std::string>{"Temple Door 01"}));
+    EXPECT_EQ(list("Game List"), (std::vector<std::string>{"Temple Room One"}));
     EXPECT_FALSE(Script::isBehaviorEnabledForScene("Pause"));
     step();
     EXPECT_TRUE(drawnAt(NEEDED_FONT, 0, 0).empty()) << "unlocked at once";
@@ -111,7 +111,7 @@ TEST_F(Temple, EnoughCatsUnlockTheDoorFigureByFigureThenUpEntersTheRoom)
     ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 200));
     EXPECT_EQ(now(), entered + 100);
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(switches[0].sceneID, TEMPLE_ROOM);
+    EXPECT_EQ(switches[0].sceneID, FIRST_ROOM);
     EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 1);
     EXPECT_DOUBLE_EQ(switches[0].enterSeconds, 1);
     ASSERT_TRUE(stepUntil([&] { return loads.size() == 2; }, 300));
@@ -121,7 +121,7 @@ TEST_F(Temple, EnoughCatsUnlockTheDoorFigureByFigureThenUpEntersTheRoom)
 
 TEST_F(Temple, AnUnlockedDoorShowsItsFiguresFromTheStart)
 {
-    start(HALLWAY, {{"Game List", texts({"Temple Door 01"})}});
+    start(HALLWAY, {{"Game List", texts({"Temple Room One"})}});
     const auto figures = liveOfType(FIGURE);
     ASSERT_EQ(figures.size(), 5u);
     for (const auto& f : figures) EXPECT_EQ(f->getLayerID(), 9);

@@ -394,10 +394,10 @@ TEST_F(Map, ActionOnASquareRecordsItSavesAndEntersItsScene)
     ASSERT_TRUE(stepUntil([&] { return loads.back().sceneID == 72; }, 400));
     for (const std::string& line : traces.lines()) EXPECT_EQ(line.find("Could not"), std::string::npos) << line;
 
-    // The stand-in's exit leads back to the map, where the figure stands on
-    // the square again; a second entry adds no flag.
+    // The town's exit leads back to the map, where the figure stands on the
+    // square again; a second entry adds no flag.
     ASSERT_TRUE(stepUntil([&] { return !engine().isTransitioning(); }, 300));
-    player()->setX(700);
+    player()->setX(4710);
     ASSERT_TRUE(stepUntil([&] { return loads.back().sceneID == MAP; }, 600));
     EXPECT_FALSE(engine().isPaused());
     ASSERT_TRUE(stepUntil([&] { return !engine().isTransitioning(); }, 300));

@@ -1,0 +1,12 @@
+#pragma once
+// Actor type 819: fixed on the screen for 2 s, then gone.
+
+#include "game/behaviours/blocks/SmallActorScripts.h"
+
+namespace scripts {
+
+class ActorEvents_819 : public ShownOnScreenFor<2000> {
+    SCRIPT_CLASS(ActorEvents_819, ShownOnScreenFor<2000>)
+};
+
+} // namespace scripts
