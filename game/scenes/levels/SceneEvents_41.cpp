@@ -36,9 +36,11 @@ void SceneEvents_41::init()
         if (!target || c->otherActor != target || yOfTarget() <= kLowBelow) return;
         if (!c->thisFromBottom || !c->otherFromTop) return;
         if (!progress::listHas(progress::GameList, "Boss 04 Beat")) pushBeatenFlag("Boss 04 Beat");
-        // The festival runs its way to the credits on timers that wait while
-        // the engine is paused, and it never unpauses: leave it running.
-        saveGame(progress::SaveFile, [](bool) { fadeToScene(kFestival, 5, 2, WHITE); });
+        // Paused through the fade; the festival unpauses as it starts.
+        saveGame(progress::SaveFile, [](bool) {
+            pause();
+            fadeToScene(kFestival, 5, 2, WHITE);
+        });
     });
 }
 

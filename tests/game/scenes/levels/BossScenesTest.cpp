@@ -651,7 +651,7 @@ TEST_F(BossScenes, Boss04IntroLeadsToTheFightOnlyWithTheThreeBones)
     }
 }
 
-TEST_F(BossScenes, Boss04IsWonOnTopOfTheLowBlockAndTheFestivalStartsUnpaused)
+TEST_F(BossScenes, Boss04IsWonOnTopOfTheLowBlockAndTheFestivalLeadsOnToTheCredits)
 {
     start(41, {{"Game List", list({})}, {"Exit Count", 4}});
     const auto hero = actor(1), block = actor(32);
@@ -678,11 +678,19 @@ TEST_F(BossScenes, Boss04IsWonOnTopOfTheLowBlockAndTheFestivalStartsUnpaused)
     EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 5);
     EXPECT_EQ(switches[0].enter, FADE_IN);
     EXPECT_DOUBLE_EQ(switches[0].enterSeconds, 2);
-    EXPECT_FALSE(engine().isPaused()) << "the festival's timers lead on to the credits";
+    EXPECT_TRUE(engine().isPaused());
     step(20);
     EXPECT_EQ(countIn("Game List", "Boss 04 Beat"), 1) << "standing on it records the win once";
     EXPECT_EQ(game("Exit Count").asInt(), 5);
+    // The festival starts running, and its timers lead on to the credits.
+    ASSERT_TRUE(stepUntil([&] { return !loads.empty() && loads.back().sceneID == 84; }, 600));
     EXPECT_FALSE(engine().isPaused());
+    const auto region = Script::getRegion(0);
+    ASSERT_TRUE(region);
+    const size_t before = switches.size();
+    actor(2)->setX(region->getX() + 10);
+    ASSERT_TRUE(stepUntil([&] { return switches.size() > before; }, 320));
+    EXPECT_EQ(switches.back().sceneID, 98);
 }
 
 } // namespace game_test
