@@ -11,6 +11,7 @@ void registerGameClasses()
     registerStandInClasses();
     registerLevelClasses();
     registerCaveHouseClasses();
+    registerBossSceneClasses();
     registerFighterClasses();
     registerMapClasses();
     registerStoreClasses();

@@ -15,6 +15,7 @@ void registerBlockClasses();        // game/behaviours/blocks/
 void registerStandInClasses();      // game/scenes/standin/
 void registerLevelClasses();        // game/scenes/levels/
 void registerCaveHouseClasses();    // game/scenes/levels/: the caves, the houses and the dungeon
+void registerBossSceneClasses();    // game/scenes/levels/: the boss scenes and their intros
 void registerFighterClasses();      // game/behaviours/creatures/: the creatures that fight and steal
 void registerMapClasses();          // game/scenes/map/
 void registerStoreClasses();        // game/scenes/towns/ (stores, hubs, festival)
