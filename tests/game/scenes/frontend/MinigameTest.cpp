@@ -122,10 +122,6 @@ TEST_F(Minigame, TheGroundArenasBuildOneSymmetricRowOfTheFour)
 
 TEST_F(Minigame, TheSkyStreamStartsAfterFiveSecondsAndSpeedsUp)
 {
-    // Open: with the coin-dodging match behaviour and the shared block types in
-    // the sky arenas, far fewer obstacles are seen entering than the stream
-    // sends; to be found before this runs again.
-    GTEST_SKIP() << "sky stream count with the match behaviour running: open";
     for (int scene : {51, 110}) {
         begin(scene);
         step(525);
@@ -136,10 +132,14 @@ TEST_F(Minigame, TheSkyStreamStartsAfterFiveSecondsAndSpeedsUp)
         EXPECT_EQ(actor(3)->getXVelocity(), -5) << scene;
         // Every 800 ms an obstacle enters at the right edge, moving left;
         // about one tick in ten sends none.
+        // Counted while the match lasts: its players stand idle here, so the
+        // stream soon pushes one off and the game goes back to the menu.
         step(10);
         int ticks = 0, made = 0;
+        const size_t switchesBefore = switches.size();
         for (int i = 0; i < 60; ++i) {
             step(80);
+            if (switches.size() > switchesBefore) break;
             ++ticks;
             for (const auto& a : obstacles())
                 if (a->getX() > 380) {
@@ -148,6 +148,7 @@ TEST_F(Minigame, TheSkyStreamStartsAfterFiveSecondsAndSpeedsUp)
                     EXPECT_NEAR(a->getY(), 160, 0.5);
                 }
         }
+        ASSERT_GE(ticks, 10) << scene << ": the match ended early";
         EXPECT_GT(made, ticks * 7 / 10) << scene;
         EXPECT_LT(made, ticks) << scene << ": some ticks send nothing";
         TearDown();
