@@ -21,7 +21,9 @@ constexpr int kBroughtIn = 61, kBoneBroughtIn = 64;
 constexpr double kBroughtInX = 300;
 constexpr double kFootFlyOff = -30;
 
-void defeatAshiaraiBoss(Script& scene, BandageFightFields f)
+} // namespace
+
+void BandageFightScene::defeat()
 {
     withActor(kFoot, [](Actor& a) { a.disableBehavior(kFootBehaviour); });
     withActor(kShadow, [](Actor& a) {
@@ -32,38 +34,33 @@ void defeatAshiaraiBoss(Script& scene, BandageFightFields f)
     withActor(kShadow, [](Actor& a) { a.setXVelocity(0); });
     withActor(kFoot, [](Actor& a) { a.setYVelocity(kFootFlyOff); });
     for (int id : kOpened) withActor(id, [](Actor& a) { a.setY(Script::getSceneHeight()); });
-    scene.set(f.bossDefeated, true);
+    set(_BossDefeated, true);
     withActor(kBroughtIn, [](Actor& a) { a.setX(kBroughtInX); });
     if (progress::listHas(progress::GameList, "Bone01"))
         withActor(kBoneBroughtIn, [](Actor& a) { a.setX(kBroughtInX); });
     Script::fadeOutSoundOnChannel(MUSIC_CHANNEL, 2);
 }
-} // namespace
 
-void startBandageFight()
+void BandageFightScene::init()
 {
     makeAlwaysSimulated({kFoot});
     resetCoins();
     loopMusic(kFightMusic);
-}
 
-void addBandageKills(Script& scene, BandageFightFields f)
-{
     const struct {
         int bandage;
         bool* killed;
-    } bandages[] = {{46, &f.bandageOneKilled}, {48, &f.bandageTwoKilled}, {49, &f.bandageThreeKilled}};
+    } bandages[] = {{46, &_BandageOneKilled}, {48, &_BandageTwoKilled}, {49, &_BandageThreeKilled}};
     for (const auto& b : bandages)
-        scene.addWhenKilledListener(Script::getActor(b.bandage), [&scene, f, killed = b.killed] {
-            scene.set(*killed, true);
-            scene.set(f.stage, f.stage - 1);
+        addWhenKilledListener(getActor(b.bandage), [this, killed = b.killed] {
+            set(*killed, true);
+            set(_Stage, _Stage - 1);
         });
-}
 
-void addAshiaraiDefeat(Script& scene, BandageFightFields f)
-{
-    scene.addPropertyChangeListener("_Stage", fw::Dynamic(), [&scene, f](const fw::Dynamic& value) {
-        if (value.asFloat() < 1) defeatAshiaraiBoss(scene, f);
+    addBossExit(*this, 1, "Boss 01 Beat", firstClear());
+
+    addPropertyChangeListener("_Stage", fw::Dynamic(), [this](const fw::Dynamic& value) {
+        if (value.asFloat() < 1) defeat();
     });
 }
 

@@ -5,24 +5,15 @@
 
 namespace scripts {
 
-void SceneEvents_34::init()
-{
-    startBandageFight();
-    addBandageKills(*this, fields());
-    addBossExit(*this, 1, "Boss 01 Beat", leaveBossCutscene("Boss 01 Beat", "Boss 01 CUT"));
-    addAshiaraiDefeat(*this, fields());
-}
+std::function<void()> SceneEvents_34::firstClear() { return leaveBossCutscene("Boss 01 Beat", "Boss 01 CUT"); }
 
 const fw::ClassInfo& SceneEvents_34::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<Self>("scripts.SceneEvents_34")
-                                          .attribute("Bandage One Killed", BR_MEMBER(_BandageOneKilled))
-                                          .attribute("Bandage Two Killed", BR_MEMBER(_BandageTwoKilled))
-                                          .attribute("Bandage Three Killed", BR_MEMBER(_BandageThreeKilled))
-                                          .attribute("Boss Defeated", BR_MEMBER(_BossDefeated))
-                                          .attribute("Stage", BR_MEMBER(_Stage))
-                                          .attribute("Achievement", BR_MEMBER(_Achievement))
-                                          .build();
+    static const fw::ClassInfo info = [] {
+        auto b = declare<Self>("scripts.SceneEvents_34");
+        declareFight(b);
+        return b.build();
+    }();
     return info;
 }
 

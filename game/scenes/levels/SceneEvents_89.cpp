@@ -4,24 +4,15 @@
 
 namespace scripts {
 
-void SceneEvents_89::init()
-{
-    startBandageFight();
-    addBandageKills(*this, fields());
-    addBossExit(*this, 1, "Boss 01 Beat", [] { pushBeatenFlag("Boss 01 Beat"); });
-    addAshiaraiDefeat(*this, fields());
-}
+std::function<void()> SceneEvents_89::firstClear() { return [] { pushBeatenFlag("Boss 01 Beat"); }; }
 
 const fw::ClassInfo& SceneEvents_89::staticClassInfo()
 {
-    static const fw::ClassInfo info = declare<Self>("scripts.SceneEvents_89")
-                                          .attribute("Bandage One Killed", BR_MEMBER(_BandageOneKilled))
-                                          .attribute("Bandage Two Killed", BR_MEMBER(_BandageTwoKilled))
-                                          .attribute("Bandage Three Killed", BR_MEMBER(_BandageThreeKilled))
-                                          .attribute("Boss Defeated", BR_MEMBER(_BossDefeated))
-                                          .attribute("Stage", BR_MEMBER(_Stage))
-                                          .attribute("Achievement", BR_MEMBER(_Achievement))
-                                          .build();
+    static const fw::ClassInfo info = [] {
+        auto b = declare<Self>("scripts.SceneEvents_89");
+        declareFight(b);
+        return b.build();
+    }();
     return info;
 }
 
