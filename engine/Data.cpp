@@ -132,10 +132,12 @@ void Data::loadResources()
         resourceMap[std::dynamic_pointer_cast<Sprite>(r) ? "Sprite_" + r->name : r->name] = r;
     }
     for (const auto& type : getAllActorTypes()) {
-        if (!std::dynamic_pointer_cast<Sprite>(getResource(type->spriteID)))
-            fw::trace(fw::Pos{"Data", __LINE__}, std::string(RESOURCE_FILE) + ": actor type " + type->sID +
-                                                     " names sprite " + std::to_string(type->spriteID) +
-                                                     ", which is no sprite; its actors have no graphics");
+        if (!std::dynamic_pointer_cast<Sprite>(getResource(type->spriteID))) {
+            std::string text = RESOURCE_FILE;
+            text += ": actor type " + type->sID + " names sprite " + std::to_string(type->spriteID) +
+                    ", which is no sprite; its actors have no graphics";
+            fw::trace(fw::Pos{"Data", __LINE__}, text);
+        }
     }
 }
 

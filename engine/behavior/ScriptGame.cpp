@@ -37,7 +37,7 @@ bool opened(const fw::SharedObject& so)
 std::string shown(const fw::Dynamic& v)
 {
     std::string text = v.toString();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    if (text.size() > 40) text.replace(37, std::string::npos, "...");
     return v.isString() ? "the text \"" + text + "\"" : text;
 }
 

@@ -31,7 +31,7 @@ void traceShape(const std::string& kind, const std::vector<std::string>& params,
 {
     std::string data;
     for (size_t i = 0; i < params.size(); ++i) data += (i ? "," : "") + params[i];
-    if (data.size() > 60) data = data.substr(0, 57) + "...";
+    if (data.size() > 60) data.replace(57, std::string::npos, "...");
     fw::trace(fw::Pos{"SpriteReader", __LINE__}, "Shape " + kind + " \"" + data + "\": " + text);
 }
 

@@ -106,10 +106,10 @@ TEST_F(InputTest, TypedTextKeepsAtMost101Characters)
 
     Input::keyString = std::string(100, 'x');
     keyDown(66);
-    EXPECT_EQ(Input::keyString, std::string(100, 'x') + "B");
+    EXPECT_EQ(Input::keyString, std::string(100, 'x').append("B"));
     Input::keyString = "y" + std::string(100, 'x');
     keyDown(65);
-    EXPECT_EQ(Input::keyString, std::string(100, 'x') + "A");
+    EXPECT_EQ(Input::keyString, std::string(100, 'x').append("A"));
 }
 
 TEST_F(InputTest, SimulatedPressesActLikeTheControlsFirstKey)
