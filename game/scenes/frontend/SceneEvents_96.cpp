@@ -16,7 +16,7 @@ void SceneEvents_96::init()
     runLater(CLOSING_MS, [] { saveGame(progress::SaveFile, [](bool) { exitGame(); }); });
     if (auto flags = progress::list(progress::GameList))
         for (int n = 1; n <= CATS; ++n) {
-            char flag[8];
+            char flag[16];
             std::snprintf(flag, sizeof flag, "Neko%02d", n);
             auto it = std::find_if(flags->begin(), flags->end(),
                                    [&flag](const fw::Dynamic& e) { return sameAs(e, flag); });
