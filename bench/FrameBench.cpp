@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,35 +31,6 @@ namespace {
 constexpr int kFrames = 400;
 constexpr double kBudgetMs = 1000.0 / 65;
 
-void timeFrames(benchmark::State& state, HeadlessGame& game)
-{
-    const int64_t before = game.engine().stepCount;
-    for (auto _ : state) game.frame();
-    state.counters["order"] = runOrder();
-    state.counters["steps_per_frame"] = double(game.engine().stepCount - before) / double(state.iterations());
-    state.counters["draw_calls"] = double(game.backend().drawCalls());
-    state.counters["vertices"] = double(game.backend().vertexCount());
-    state.counters["actors"] = double(game.engine().allActors.size());
-}
-
-void Showcase(benchmark::State& state)
-{
-    HeadlessGame game(YORVANE_SHOWCASE_DIR, 18);
-    timeFrames(state, game);
-}
-
-void Dungeon(benchmark::State& state)
-{
-    HeadlessGame game(YORVANE_GAME_DIR, 87);
-    timeFrames(state, game);
-}
-
-void Festival(benchmark::State& state)
-{
-    HeadlessGame game(YORVANE_GAME_DIR, 84);
-    timeFrames(state, game);
-}
-
 // Whether the map's events are playing a path reveal.
 bool revealing(HeadlessGame& game)
 {
@@ -65,16 +38,42 @@ bool revealing(HeadlessGame& game)
     return events && events->script && fw::getField(events->script, "_PlayingCutscene").asBool();
 }
 
+// Starts `sceneID` of `folder` (not timed) and times the frames; `during`,
+// when given, must hold before and after them.
+void timeFrames(benchmark::State& state, const char* folder, int sceneID,
+                const std::map<std::string, fw::Dynamic>& attributes = {},
+                bool (*during)(HeadlessGame&) = nullptr, const char* what = "")
+{
+    std::unique_ptr<HeadlessGame> game;
+    try {
+        game = std::make_unique<HeadlessGame>(folder, sceneID, attributes);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    if (during && !during(*game)) {
+        state.SkipWithError((std::string("before the frames: not ") + what).c_str());
+        return;
+    }
+    const int64_t before = game->engine().stepCount;
+    for (auto _ : state) game->frame();
+    state.counters["order"] = runOrder();
+    state.counters["steps_per_frame"] = double(game->engine().stepCount - before) / double(state.iterations());
+    state.counters["draw_calls"] = double(game->backend().drawCalls());
+    state.counters["vertices"] = double(game->backend().vertexCount());
+    state.counters["actors"] = double(game->engine().allActors.size());
+    if (during && !during(*game)) state.SkipWithError((std::string("after the frames: not ") + what).c_str());
+}
+
+void Showcase(benchmark::State& state) { timeFrames(state, YORVANE_SHOWCASE_DIR, 18); }
+void Dungeon(benchmark::State& state) { timeFrames(state, YORVANE_GAME_DIR, 87); }
+void Festival(benchmark::State& state) { timeFrames(state, YORVANE_GAME_DIR, 84); }
+
 void MapReveal(benchmark::State& state)
 {
     // The first field cleared: its reveal runs five seconds, longer than the frames timed.
-    HeadlessGame game(YORVANE_GAME_DIR, 24, {{"Cutscene", "Field 01 CUT"}, {"Game List", fw::newArray()}});
-    if (!revealing(game)) {
-        state.SkipWithError("the map plays no path reveal");
-        return;
-    }
-    timeFrames(state, game);
-    if (!revealing(game)) state.SkipWithError("the path reveal ended before the frames timed did");
+    timeFrames(state, YORVANE_GAME_DIR, 24, {{"Cutscene", "Field 01 CUT"}, {"Game List", fw::newArray()}}, revealing,
+               "playing the path reveal");
 }
 
 BENCHMARK(Showcase)->Iterations(kFrames)->Unit(benchmark::kMillisecond);

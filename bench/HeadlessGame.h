@@ -66,6 +66,37 @@ public:
         fw::Clock::setSource([this] { return int(clock_); });
         previousDir_ = fs::current_path();
         fs::current_path(folder);
+        try {
+            start(sceneID, attributes);
+        } catch (...) {
+            stop(); // the next one starts clean
+            throw;
+        }
+    }
+
+    ~HeadlessGame() { stop(); }
+
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // One frame: the clock 10 ms on, the engine's frame (its step and its
+    // drawing), the display tree walked into the draw list and recorded.
+    void frame()
+    {
+        clock_ += STEP_MS;
+        engine_->onUpdate(nullptr);
+        brisane::DefaultAssetLibrary::pollWorker();
+        list_.clear();
+        fw::DrawListBuilder::build(*root_, list_);
+        backend_.render(list_, target_);
+    }
+
+    brisane::Engine& engine() { return *engine_; }
+    const fw::RecordingBackend& backend() const { return backend_; }
+
+private:
+    void start(int sceneID, const std::map<std::string, fw::Dynamic>& attributes)
+    {
         fw::Assets::registerLibrary("default", std::make_shared<brisane::DefaultAssetLibrary>());
 
         // What the engine's construction sets up around begin(), without a window.
@@ -92,11 +123,11 @@ public:
         for (int i = 0; i < 400 && engine_->isTransitioning(); ++i) frame();
     }
 
-    ~HeadlessGame()
+    void stop()
     {
         namespace fs = std::filesystem;
         using namespace brisane;
-        engine_->cleanup();
+        if (engine_) engine_->cleanup();
         Engine::engine.reset();
         engine_.reset();
         root_.reset();
@@ -120,25 +151,6 @@ public:
         fs::remove_all(saveDir_, ec);
     }
 
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
-
-    // One frame: the clock 10 ms on, the engine's frame (its step and its
-    // drawing), the display tree walked into the draw list and recorded.
-    void frame()
-    {
-        clock_ += STEP_MS;
-        engine_->onUpdate(nullptr);
-        brisane::DefaultAssetLibrary::pollWorker();
-        list_.clear();
-        fw::DrawListBuilder::build(*root_, list_);
-        backend_.render(list_, target_);
-    }
-
-    brisane::Engine& engine() { return *engine_; }
-    const fw::RecordingBackend& backend() const { return backend_; }
-
-private:
     std::shared_ptr<brisane::Engine> engine_;
     std::shared_ptr<brisane::Universal> root_;
     std::filesystem::path saveDir_, previousDir_;
