@@ -44,10 +44,10 @@ public:
 
 // One runnable folder's data: behaviour ID to class, and what names them.
 struct FolderData {
-    std::map<int, std::string> behaviorClass;
+    std::map<int, std::string> behaviorClass;       // behaviors.xml
     std::map<int, std::vector<int>> sceneBehaviors; // scene ID -> the behaviours its description attaches
-    std::map<int, int> actorEvents;          // actor type ID -> its event behaviour's ID (resources.xml)
-    std::vector<std::string> faults;         // unreadable files
+    std::map<int, int> actorEvents;                 // actor type ID -> its event behaviour's ID (resources.xml)
+    std::vector<std::string> faults;                // unreadable files
 
     static FolderData read(const fs::path& folder)
     {
@@ -65,9 +65,8 @@ struct FolderData {
             d.faults.push_back((data / "resources.xml").string() + ": cannot be read");
         } else {
             for (const pugi::xml_node& r : resources.document_element().children("actor"))
-                if (std::string(r.attribute("eventsnippetid").value()) != "" &&
-                    r.attribute("eventsnippetid").as_int(-1) >= 0)
-                    d.actorEvents[r.attribute("id").as_int()] = r.attribute("eventsnippetid").as_int();
+                if (const int event = r.attribute("eventsnippetid").as_int(-1); event >= 0)
+                    d.actorEvents[r.attribute("id").as_int()] = event;
         }
         for (const auto& e : fs::directory_iterator(data)) {
             const std::string file = e.path().filename().string();
@@ -83,7 +82,7 @@ struct FolderData {
             std::vector<int>& attached = d.sceneBehaviors[sceneID];
             for (const pugi::xml_node& snip : root.child("snippets").children("snip"))
                 attached.push_back(snip.attribute("id").as_int());
-            if (root.attribute("eventsnippetid").as_int(-1) >= 0) attached.push_back(root.attribute("eventsnippetid").as_int());
+            if (const int event = root.attribute("eventsnippetid").as_int(-1); event >= 0) attached.push_back(event);
         }
         return d;
     }

@@ -16,11 +16,11 @@ const std::vector<std::string_view>& complaintWords()
         "uninitialized sound",   // "Trying to play uninitialized sound: "
         "No channels available", // a sound with no channel left
         "no glyphs",             // a font description that is not one
-        "Null",                  // "Null Object Reference", "Null Function Pointer": a missing actor, region, sound, font...
+        "Null",                  // "Null Object Reference": a missing actor, region, sound or font used
         "Invalid",               // "Invalid Cast", "Invalid field:", "Invalid call", invalid directions and shapes
         "Illegal",               // "Illegal Grid, sizes cannot be 0."
         "Cannot",                // "Cannot open URL.", serialisation refusals
-        "cannot",                //
+        "cannot",                // a save that cannot be written or moved aside
         "has no tile layer",     // "Layer N has no tile layer"
         "no background named",   // addBackground
         "must be attached",      // a mask without its entity
