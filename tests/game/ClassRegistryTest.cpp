@@ -128,6 +128,7 @@ TEST(ClassRegistry, EveryClassTheGameDataNamesIsRegistered)
         EXPECT_TRUE(attached) << "scene " << scene.id << " \"" << scene.name << "\" does not attach " << cls;
     }
     // Each actor type's script is a behaviour of the list, of a registered class.
+    EXPECT_FALSE(game.actorEvents.empty()) << "resources.xml read as naming no actor-type script";
     for (const auto& [type, id] : game.actorEvents) {
         auto b = game.behaviorClass.find(id);
         if (b == game.behaviorClass.end()) {
