@@ -83,6 +83,14 @@ Registry& Registry::get()
 
 void Registry::add(const ClassInfo& info) { classes_[info.name()] = &info; }
 
+std::vector<std::string> Registry::names(std::string_view prefix) const
+{
+    std::vector<std::string> out;
+    for (auto it = classes_.lower_bound(prefix); it != classes_.end() && it->first.starts_with(prefix); ++it)
+        out.push_back(it->first);
+    return out;
+}
+
 const ClassInfo* Registry::find(std::string_view name) const
 {
     auto it = classes_.find(name);

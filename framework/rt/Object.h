@@ -122,6 +122,9 @@ public:
     Dynamic getStatic(std::string_view cls, std::string_view name) const;
     Dynamic callStatic(std::string_view cls, std::string_view name, std::span<const Dynamic> args) const;
     size_t size() const { return classes_.size(); }
+    // The dotted names of the registered classes, in name order; with a
+    // prefix, only those that start with it.
+    std::vector<std::string> names(std::string_view prefix = {}) const;
 
 private:
     std::map<std::string, const ClassInfo*, std::less<>> classes_;

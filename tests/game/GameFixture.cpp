@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/Config.h"
@@ -21,6 +22,8 @@
 #include "engine/models/GameModel.h"
 #include "engine/models/Sound.h"
 #include "engine/utils/Utils.h"
+#include "framework/audio/Sound.h"
+#include "framework/audio/SoundChannel.h"
 #include "framework/display/KeyboardEvent.h"
 #include "framework/system/Assets.h"
 #include "framework/system/Clock.h"
@@ -58,12 +61,28 @@ public:
     {
         auto r = SoundChannel::playSound(clip);
         note(clip ? "play" : "stop", clip);
+        playedMs_ = 0;
         return r;
+    }
+    // The harness never hands the mixer's reports to the engine, and its
+    // steps outrun the clock the mixer plays by: a sound played once ends
+    // here once it has played its length in game time, freeing its channel
+    // and telling the engine, as it would when the mixer reports it.
+    void advance(int ms)
+    {
+        if (!currentSound || !currentSound->isPlaying()) return;
+        playedMs_ += ms;
+        const double length = currentClip && currentClip->src ? currentClip->src->length() : 0;
+        if (looping || length <= 0 || playedMs_ < length) return;
+        auto finished = currentSound;
+        finished->stop();
+        stopped(fw::Dynamic());
     }
     std::shared_ptr<fw::SoundChannel> loopSound(const std::shared_ptr<brisane::Sound>& clip) override
     {
         auto r = SoundChannel::loopSound(clip);
         note(clip ? "loop" : "stop", clip);
+        playedMs_ = 0;
         return r;
     }
     void stopSound() override
@@ -93,6 +112,9 @@ public:
         SoundChannel::setVolume(v);
         note("volume", currentClip);
     }
+
+private:
+    double playedMs_ = 0; // of the current sound, while it plays
 };
 
 // A drawing context that reports the strings drawn.
@@ -151,8 +173,10 @@ void GameFixture::SetUp()
 {
     current = this;
     eventStep = 0;
-    saveDir_ = fs::temp_directory_path() / ("yorvane-game-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // One folder per test; a parameterised test's name ("Case/Param") is kept in one path part.
+    std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(testName.begin(), testName.end(), '/', '-');
+    saveDir_ = fs::temp_directory_path() / ("yorvane-game-" + std::to_string(::getpid()) + "-" + testName);
     fs::remove_all(saveDir_);
     fs::create_directories(saveDir_);
     fw::SharedObject::setStorageFolder(saveDir_.string());
@@ -246,6 +270,8 @@ void GameFixture::step(int n)
             engine_->onUpdate(nullptr);
         }
         ASSERT_EQ(engine_->stepCount, before + 1) << "the frame loop ran no single step";
+        for (const auto& c : engine_->channels)
+            if (auto* rc = dynamic_cast<RecordingChannel*>(c.get())) rc->advance(STEP_MS);
         steps_ = next;
         recordAfterStep();
     }

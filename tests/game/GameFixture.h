@@ -2,7 +2,8 @@
 // The game test harness: the game's real content (the runnable folder the
 // content tool makes, build/game/) played headless in this process, in fixed
 // 10 ms steps, with controls pressed and released by name at given steps, a
-// fixed random seed and saves in a temporary folder. It records what a
+// fixed random seed and saves in a temporary folder; a sound played once
+// ends when it has played its length in game time. It records what a
 // player would see and hear, for tests to assert on:
 //   sounds       every sound started, looped, stopped or faded, per channel
 //   strings      every string drawn, with its font and position

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/rt/Reflect.h"
 
 using fw::Dynamic;
@@ -122,4 +124,16 @@ TEST(Reflection, FieldsMethodsAndStaticsByName)
     EXPECT_EQ(reg.callStatic("test.Walker", "make", two).asInt(), 2);
     EXPECT_EQ(reg.getStatic("test.Walker", "made").asInt(), 2);
     EXPECT_EQ(reg.create("test.Nope"), nullptr);
+}
+
+TEST(Reflection, TheRegistryListsItsClassesByPrefix)
+{
+    auto& reg = fw::Registry::get();
+    reg.add(Walker::staticClassInfo());
+    const auto tests = reg.names("test.");
+    EXPECT_NE(std::find(tests.begin(), tests.end(), "test.Walker"), tests.end());
+    for (const std::string& n : tests) EXPECT_TRUE(n.starts_with("test.")) << n;
+    EXPECT_TRUE(std::is_sorted(tests.begin(), tests.end()));
+    EXPECT_TRUE(reg.names("test.Walker.").empty()) << "a prefix is not a name";
+    EXPECT_EQ(reg.names().size(), reg.size());
 }

@@ -4,6 +4,10 @@
 
 #include "FrontEndFixture.h"
 
+#include <gmock/gmock.h>
+
+#include "../../Complaints.h"
+
 using brisane::Actor;
 
 namespace game_test {
@@ -229,18 +233,13 @@ using FrontEndScenes = FrontEnd;
 
 TEST_F(FrontEndScenes, EachLoadsWithoutAComplaint)
 {
-    // The arenas name the minigame's own behaviour (579), which comes with
-    // the minigame; until then its absence is the one thing traced.
     for (int scene : {18, 44, 86, 73, 96, 13, 64, 112, 114, 85, 49, 50, 51, 110}) {
         begin(scene);
         step(5);
-        for (const std::string& line : traces.lines()) {
-            if (line.find("Behavior ID (Init): 579") != std::string::npos) continue;
-            for (const char* complaint : {"Could not", "Warning", "Error", "Non-Existent", "[Assets]", "Null"})
-                EXPECT_EQ(line.find(complaint), std::string::npos) << "scene " << scene << ": " << line;
-        }
+        EXPECT_THAT(complaints(traces), testing::IsEmpty()) << "scene " << scene;
         TearDown();
         SetUp();
+        traces.clear();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "framework/rt/Reflect.h"
 #include "game/scenes/frontend/SceneEvents_100.h"
 #include "game/scenes/frontend/SceneEvents_98.h"
+#include "../../Complaints.h"
 
 using brisane::Actor;
 using brisane::Script;
@@ -46,9 +47,7 @@ protected:
     }
     void complaintsFree()
     {
-        for (const std::string& line : traces.lines())
-            for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error"})
-                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+        EXPECT_THAT(complaints(traces), testing::IsEmpty());
     }
     // An attribute of the scene's own script.
     static fw::Dynamic sceneValue(int sceneID, const char* field)

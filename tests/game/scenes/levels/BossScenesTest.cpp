@@ -13,6 +13,7 @@
 #include "engine/models/Region.h"
 #include "engine/models/scene/layers/RegularLayer.h"
 #include "framework/rt/Reflect.h"
+#include "../../Complaints.h"
 
 using brisane::Actor;
 using brisane::Script;
@@ -53,9 +54,7 @@ protected:
     }
     void complaintsFree()
     {
-        for (const std::string& line : traces.lines())
-            for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error"})
-                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+        EXPECT_THAT(complaints(traces), testing::IsEmpty());
     }
     int liveOfType(int typeID)
     {

@@ -3,6 +3,7 @@
 // the scene script's attributes and the game attributes, counting the events
 // of a sound, and the check that a scene ran without complaints.
 
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
 #include "framework/rt/Reflect.h"
+#include "../../Complaints.h"
 
 namespace game_test {
 
@@ -62,9 +64,7 @@ protected:
     }
     void complaintsFree()
     {
-        for (const std::string& line : traces.lines())
-            for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error"})
-                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+        EXPECT_THAT(complaints(traces), testing::IsEmpty());
     }
     // A fresh engine and empty recorders, for a table of starts in one test.
     void restart()

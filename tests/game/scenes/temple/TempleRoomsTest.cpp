@@ -10,6 +10,7 @@
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/graphics/transitions/FadeInTransition.h"
 #include "engine/graphics/transitions/FadeOutTransition.h"
+#include "../../Complaints.h"
 
 using brisane::Actor;
 using brisane::Script;
@@ -25,9 +26,7 @@ TEST_P(TempleLoad, RunsThreeHundredFramesWithoutAComplaint)
     EXPECT_TRUE(fw::Registry::get().find("scripts.SceneEvents_" + std::to_string(GetParam())));
     start(GetParam(), {{"Game List", texts({})}});
     step(300);
-    for (const std::string& line : traces.lines())
-        for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error", "Invalid", "does not exist"})
-            EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+    EXPECT_THAT(complaints(traces), testing::IsEmpty());
     EXPECT_EQ(loads.back().sceneID, GetParam());
 }
 

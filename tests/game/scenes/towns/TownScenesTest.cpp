@@ -20,6 +20,7 @@
 #include "engine/models/Region.h"
 #include "framework/display/DisplayObjectContainer.h"
 #include "framework/rt/Reflect.h"
+#include "../../Complaints.h"
 
 using brisane::Actor;
 using brisane::Script;
@@ -109,9 +110,7 @@ protected:
     }
     void complaintsFree()
     {
-        for (const std::string& line : traces.lines())
-            for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error", "does not exist"})
-                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+        EXPECT_THAT(complaints(traces), testing::IsEmpty());
     }
     // Steps `ms` of game time and 30 ms more, so that a task due at `ms` has run.
     void wait(int ms) { step(ms / STEP_MS + 3); }

@@ -3,6 +3,7 @@
 // and the festival share: entering a scene, pressing a key for one step,
 // reading the scene script's fields and the game's lists.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "framework/rt/Object.h"
+#include "../../Complaints.h"
 
 namespace game_test {
 
@@ -87,9 +89,7 @@ protected:
     // No trace of a failure since the records were last cleared.
     void expectNoComplaint()
     {
-        for (const std::string& line : traces.lines())
-            for (const char* complaint : {"Could not", "Warning", "Error", "[Assets]"})
-                EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+        EXPECT_THAT(complaints(traces), testing::IsEmpty());
     }
 };
 

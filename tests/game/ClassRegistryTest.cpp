@@ -1,0 +1,162 @@
+// The game's data and its class registry agree both ways: every class the
+// data names (the behaviour list's classes, each listed scene's script, the
+// actor types' scripts, the asset loader) is registered, and every class
+// registered under "scripts." is named by the data.
+//
+// Deliberate exceptions: the engine showcase's behaviours (sample/),
+// registered beside the game's, are named by the showcase's own data and are
+// checked against that instead; and three listed scenes have no scene script
+// in the game (the block gallery, the movement test scene and the puzzle
+// level, whose puzzle is its behaviours'), so no "scripts.SceneEvents_<ID>"
+// exists for them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Data.h"
+#include "framework/rt/Object.h"
+#include "game/assets/SceneList.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kGame = YORVANE_GAME_DIR;
+const fs::path kSample = YORVANE_SHOWCASE_DIR;
+
+// The classes registered when the program's registration was done, before
+// any test adds classes of its own.
+std::vector<std::string> gRegistered;
+
+class RegistrySnapshot : public testing::Environment {
+public:
+    void SetUp() override { gRegistered = fw::Registry::get().names("scripts."); }
+};
+[[maybe_unused]] testing::Environment* const kSnapshot = testing::AddGlobalTestEnvironment(new RegistrySnapshot);
+
+// One runnable folder's data: behaviour ID to class, and what names them.
+struct FolderData {
+    std::map<int, std::string> behaviorClass;       // behaviors.xml
+    std::map<int, std::vector<int>> sceneBehaviors; // scene ID -> the behaviours its description attaches
+    std::map<int, int> actorEvents;                 // actor type ID -> its event behaviour's ID (resources.xml)
+    std::vector<std::string> faults;                // unreadable files
+
+    static FolderData read(const fs::path& folder)
+    {
+        FolderData d;
+        const fs::path data = folder / "assets/data";
+        pugi::xml_document doc;
+        if (!doc.load_file((data / "behaviors.xml").c_str())) {
+            d.faults.push_back((data / "behaviors.xml").string() + ": cannot be read");
+        } else {
+            for (const pugi::xml_node& b : doc.document_element().children())
+                if (b.attribute("id")) d.behaviorClass[b.attribute("id").as_int()] = b.attribute("class").value();
+        }
+        pugi::xml_document resources;
+        if (!resources.load_file((data / "resources.xml").c_str())) {
+            d.faults.push_back((data / "resources.xml").string() + ": cannot be read");
+        } else {
+            for (const pugi::xml_node& r : resources.document_element().children("actor"))
+                if (const int event = r.attribute("eventsnippetid").as_int(-1); event >= 0)
+                    d.actorEvents[r.attribute("id").as_int()] = event;
+        }
+        for (const auto& e : fs::directory_iterator(data)) {
+            const std::string file = e.path().filename().string();
+            if (!file.starts_with("scene-") || e.path().extension() != ".xml") continue;
+            pugi::xml_document scene;
+            if (!scene.load_file(e.path().c_str())) {
+                d.faults.push_back(e.path().string() + ": cannot be read");
+                continue;
+            }
+            // "scene-<ID>.xml": the scene's own behaviours, its event script among them.
+            const int sceneID = std::stoi(file.substr(6));
+            const pugi::xml_node root = scene.document_element();
+            std::vector<int>& attached = d.sceneBehaviors[sceneID];
+            for (const pugi::xml_node& snip : root.child("snippets").children("snip"))
+                attached.push_back(snip.attribute("id").as_int());
+            if (const int event = root.attribute("eventsnippetid").as_int(-1); event >= 0) attached.push_back(event);
+        }
+        return d;
+    }
+
+    std::set<std::string> classes() const
+    {
+        std::set<std::string> out;
+        for (const auto& [id, cls] : behaviorClass) out.insert(cls);
+        return out;
+    }
+};
+
+const std::set<int> kScenesWithoutAScript = {7, 46, 53};
+
+bool registered(const std::string& name) { return fw::Registry::get().find(name) != nullptr; }
+
+TEST(ClassRegistry, EveryClassTheGameDataNamesIsRegistered)
+{
+    FolderData game = FolderData::read(kGame);
+    EXPECT_THAT(game.faults, testing::IsEmpty());
+    ASSERT_FALSE(game.behaviorClass.empty());
+    for (const auto& [id, cls] : game.behaviorClass) {
+        EXPECT_TRUE(cls.starts_with("scripts.")) << "behaviour " << id << ": " << cls;
+        EXPECT_TRUE(registered(cls)) << "behaviour " << id << " names " << cls;
+    }
+    EXPECT_TRUE(registered(brisane::Data::LOADER_CLASS)) << "the asset loader";
+    // Each listed scene has its script, and its description names it.
+    for (const auto& scene : scripts::SceneList::entries()) {
+        const std::string cls = "scripts.SceneEvents_" + std::to_string(scene.id);
+        if (kScenesWithoutAScript.contains(scene.id)) {
+            EXPECT_FALSE(registered(cls)) << cls << " exists: take scene " << scene.id << " off the exceptions";
+            continue;
+        }
+        EXPECT_TRUE(registered(cls)) << cls << " (scene \"" << scene.name << "\")";
+        bool attached = false;
+        for (int id : game.sceneBehaviors[scene.id]) {
+            auto b = game.behaviorClass.find(id);
+            if (b == game.behaviorClass.end())
+                ADD_FAILURE() << "scene " << scene.id << " attaches the missing behaviour " << id;
+            else if (b->second == cls)
+                attached = true;
+        }
+        EXPECT_TRUE(attached) << "scene " << scene.id << " \"" << scene.name << "\" does not attach " << cls;
+    }
+    // Each actor type's script is a behaviour of the list, of a registered class.
+    EXPECT_FALSE(game.actorEvents.empty()) << "resources.xml read as naming no actor-type script";
+    for (const auto& [type, id] : game.actorEvents) {
+        auto b = game.behaviorClass.find(id);
+        if (b == game.behaviorClass.end()) {
+            ADD_FAILURE() << "actor type " << type << " names the missing behaviour " << id;
+            continue;
+        }
+        EXPECT_TRUE(b->second.starts_with("scripts.ActorEvents_")) << "actor type " << type << ": " << b->second;
+        EXPECT_TRUE(registered(b->second)) << "actor type " << type << ": " << b->second;
+    }
+}
+
+TEST(ClassRegistry, EveryRegisteredScriptClassIsNamedByTheData)
+{
+    ASSERT_FALSE(gRegistered.empty());
+    const FolderData game = FolderData::read(kGame), sample = FolderData::read(kSample);
+    EXPECT_THAT(sample.faults, testing::IsEmpty());
+    std::set<std::string> named = game.classes();
+    named.insert(brisane::Data::LOADER_CLASS);
+    const std::set<std::string> showcase = sample.classes();
+    std::vector<std::string> unnamed;
+    for (const std::string& cls : gRegistered)
+        if (!named.contains(cls) && !showcase.contains(cls)) unnamed.push_back(cls);
+    EXPECT_THAT(unnamed, testing::IsEmpty()) << "registered under scripts. but named by no data";
+    // The showcase's classes are the showcase's: none is a game class too.
+    for (const std::string& cls : showcase) {
+        EXPECT_TRUE(registered(cls)) << "the showcase names " << cls;
+        EXPECT_FALSE(named.contains(cls)) << cls << " is named by both the game and the showcase";
+    }
+}
+
+} // namespace
