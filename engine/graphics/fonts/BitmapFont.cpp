@@ -1,5 +1,6 @@
 #include "engine/graphics/fonts/BitmapFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -193,9 +194,10 @@ int32_t BitmapFont::getTextWidth(const std::string& text, double letterSpacing, 
     forEachCode(text, [&](int32_t code) {
         if (const FontSymbol* s = glyph(code)) sum += s->xadvance;
     });
-    auto width = int32_t(std::floor(scale * sum + 0.5));
-    if (text.size() > 1) width += int32_t(letterSpacing * double(text.size() - 1));
-    return width;
+    double width = std::floor(scale * sum + 0.5);
+    if (text.size() > 1) width += std::trunc(letterSpacing * double(text.size() - 1));
+    // Huge advances from a font file, or a non-finite scale, stay in range.
+    return width != width ? 0 : int32_t(std::clamp(width, double(INT32_MIN), double(INT32_MAX)));
 }
 
 bool BitmapFont::containsCharacter(const std::string& text) { return _glyphString.find(text) != std::string::npos; }

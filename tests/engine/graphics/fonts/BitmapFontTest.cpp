@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <pugixml.hpp>
 
 #include "engine/graphics/fonts/BitmapFont.h"
@@ -158,6 +160,10 @@ TEST_F(Fonts, TextWidth)
     EXPECT_EQ(font->getTextWidth("AZ", 1.5), 6 + 1); // no glyph for "Z"; spacing truncated
     const fw::Dynamic args[] = {"AB"};
     EXPECT_EQ(fw::callMethod(font, "getTextWidth", args).toInt(), 14); // omitted scale is 1
+    // Widths past the integers (huge advances or scales) stay in range.
+    EXPECT_EQ(font->getTextWidth("AB", 0, 1e12), INT32_MAX);
+    EXPECT_EQ(font->getTextWidth("AB", -1e12), INT32_MIN);
+    EXPECT_EQ(font->getTextWidth("AB", 0, std::nan("")), 0);
 }
 
 TEST_F(Fonts, DrawTextDrawsTheListInOneCall)
