@@ -158,7 +158,7 @@ void BitmapFont::setGlyph(int32_t code, const fw::Rect& rect, int32_t tile, int3
     (*_glyphs)[code] = std::move(symbol);
     ++_num_letters;
     const double height = std::floor(rect.height) + yoffset;
-    if (height > _maxHeight) _maxHeight = int32_t(height);
+    if (height > _maxHeight) _maxHeight = int32_t(std::min(height, double(INT32_MAX)));
 }
 
 void BitmapFont::render(std::vector<double>& drawData, const std::string& text, int32_t color, double alpha, int32_t x,
