@@ -1,8 +1,9 @@
 // The real program played through from a fresh save folder by its scripted
 // input (tests/data/game/playthrough.input): splash, title, new game,
-// opening, prologue, world map, Field 01 with its coins, kappa and goal, the
-// path reveal, a purchase in the Item Store, the temple entrance and
-// hallway, and a quit from the pause menu; then a second start
+// opening, prologue, world map, Field 01 with its coins, cats, kappa and
+// goal, the path reveal, a purchase in the Item Store, the temple entrance
+// and hallway, the first door unlocked by the cats, room 1 played to its
+// goal and back, and a quit from the hallway's pause menu; then a second start
 // (continue.input) that continues from the save. Checked as a player would
 // see it: the scenes in order, no complaint, and the save file's progress.
 // The same play-through twice gives the same state fingerprint.
@@ -31,7 +32,7 @@ namespace {
 
 const fs::path kGame = YORVANE_GAME_DIR;
 const fs::path kInputs = fs::path(YORVANE_TEST_DATA) / "game";
-constexpr int kPlayFrames = 9600, kContinueFrames = 1500;
+constexpr int kPlayFrames = 11400, kContinueFrames = 1500;
 
 std::string slurp(const fs::path& p)
 {
@@ -105,6 +106,20 @@ Save readSave(const fs::path& saves)
     return Save{so->data};
 }
 
+// What the play-through collected and recorded, as every save after it holds it.
+void expectTheProgress(const Save& save)
+{
+    // Three coins in the prologue and eight in Field 01, five spent on the Big Coin.
+    EXPECT_EQ(save.number("Total Coin"), 6);
+    EXPECT_EQ(save.number("Coins Spent"), 5);
+    EXPECT_EQ(save.count("Item List", "Big Coin"), 1);
+    // The five cats of Field 01, each counted once, opened the first door.
+    EXPECT_EQ(save.number("Total Neko"), 5);
+    for (const char* flag : {"Prologue Beat", "Neko01", "Neko02", "Neko03", "Neko07", "Neko32", "Field 01 Beat",
+                             "Visited Tesso", "Temple Room One", "Temple 01 BEAT"})
+        EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+}
+
 class PlayThrough : public testing::Test {
 protected:
     // One play-through for the whole suite: under the sanitizers it takes a while.
@@ -134,8 +149,9 @@ TEST_F(PlayThrough, ANewGameGoesThroughEveryStretchInOrderWithoutAComplaint)
     const Played& r = *first_;
     ASSERT_TRUE(r.exitedCleanly()) << r.err;
     // splash -> title -> opening -> prologue -> map -> Field 01 -> map (the
-    // reveal) -> Item Store -> map -> temple entrance -> hallway -> map (quit).
-    EXPECT_THAT(r.scenes(), testing::ElementsAre(44, 85, 79, 24, 1, 24, 76, 24, 78, 47, 24)) << r.out;
+    // reveal) -> Item Store -> map -> temple entrance -> hallway -> room 1 ->
+    // hallway -> map (quit).
+    EXPECT_THAT(r.scenes(), testing::ElementsAre(44, 85, 79, 24, 1, 24, 76, 24, 78, 47, 66, 47, 24)) << r.out;
     expectNoComplaint(r);
 }
 
@@ -143,14 +159,12 @@ TEST_F(PlayThrough, TheSaveHoldsTheCoinsThePurchaseAndTheFlags)
 {
     ASSERT_TRUE(first_->exitedCleanly());
     const Save save = readSave(root_ / "saves");
-    // Three coins in the prologue and eight in Field 01, five spent on the Big Coin.
-    EXPECT_EQ(save.number("Total Coin"), 6);
-    EXPECT_EQ(save.number("Coins Spent"), 5);
-    EXPECT_EQ(save.count("Item List", "Big Coin"), 1);
-    for (const char* flag : {"Prologue Beat", "Field 01 Beat", "Visited Tesso"}) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
-    // The reveal was played on the map, and the temple was the last square entered.
+    expectTheProgress(save);
+    // The reveal was played on the map, the temple was the last square
+    // entered and room 1 the last room saved from.
     EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
     EXPECT_EQ(save.get("Previous Scene").toString(), "House 01");
+    EXPECT_EQ(save.number("Previous Temple Room Number"), 1);
     EXPECT_FALSE(save.get("Checkpoint").toBool());
 }
 
@@ -165,10 +179,7 @@ TEST_F(PlayThrough, ASecondStartContinuesFromTheSaveWithTheProgressKept)
     expectNoComplaint(r);
     // Entering the square saved again: nothing of the progress was lost.
     const Save save = readSave(root_ / "saves");
-    EXPECT_EQ(save.number("Total Coin"), 6);
-    EXPECT_EQ(save.number("Coins Spent"), 5);
-    EXPECT_EQ(save.count("Item List", "Big Coin"), 1);
-    for (const char* flag : {"Prologue Beat", "Field 01 Beat", "Visited Tesso"}) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+    expectTheProgress(save);
     EXPECT_EQ(save.get("Previous Scene").toString(), "House 01");
 }
 

@@ -1,7 +1,8 @@
 // The temple's hub scenes played in the harness: the hallway (the save
 // reloaded with the coin totals and the last door kept, the player placed
 // at that door, beaten rooms' markers, door signs, titles and prices, the
-// layer switch, the waiting character), the entrance (placement, greeting,
+// layer switch, the waiting character, the walk to the first door and its
+// opening by the cats), the entrance (placement, greeting,
 // both ways out) and the golden-cat rooms (gift, save, reward, farewell).
 
 #include "TempleScenes.h"
@@ -170,6 +171,41 @@ TEST_F(Hallway, OneActorChangesLayerBetweenTwoMarkersAndTheExitLeadsOut)
     EXPECT_GT(fadesOut(), 0);
     expectSwitch(ENTRANCE, "Circle", 1, 1);
     EXPECT_EQ(game(kPrevious).toFloat(), 4);
+}
+
+// Walked, not placed: nothing in the walkway between the start and the
+// first door, whose five cats open it for good and whose "up" then enters
+// room 1 with a save; from that door the walk back to the exit is open too.
+TEST_F(Hallway, TheWalkwayLeadsToTheFirstDoorWhichFiveCatsOpen)
+{
+    start(HALLWAY, {{"Game List", texts({})}, {"Total Neko", 5}});
+    const auto doorOne = Script::getRegion(3);
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return Script::isInRegion(actor(PLAYER), doorOne); }, 400))
+        << "stopped at x " << actor(PLAYER)->getX();
+    release("right");
+    step(30);
+    ASSERT_TRUE(Script::isInRegion(actor(PLAYER), doorOne));
+    press("up");
+    step();
+    release("up");
+    EXPECT_EQ(count("Temple Room One"), 1);
+    ASSERT_TRUE(stepUntil([&] { return !paused(); }, 300)) << "the cat figures appear, then play goes on";
+    saves.clear();
+    press("up");
+    step();
+    release("up");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 200));
+    EXPECT_EQ(switches[0].sceneID, 66);
+    EXPECT_EQ(saved(), 1);
+    EXPECT_EQ(game(kPrevious).toFloat(), 1);
+
+    start(HALLWAY, {{"Game List", texts({"Temple Room One"})}, {kPrevious, 1}});
+    ASSERT_EQ(actor(PLAYER)->getX(), actor(874)->getX());
+    switches.clear();
+    press("left");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 400)) << "stopped at x " << actor(PLAYER)->getX();
+    EXPECT_EQ(switches[0].sceneID, ENTRANCE);
 }
 
 class Entrance : public TempleScene {
