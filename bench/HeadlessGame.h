@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/registerAll.h"
+#include "tests/game/HeadlessRun.h"
 #include "engine/Config.h"
 #include "engine/Data.h"
 #include "engine/DefaultAssetLibrary.h"
@@ -99,25 +100,10 @@ private:
     {
         fw::Assets::registerLibrary("default", std::make_shared<brisane::DefaultAssetLibrary>());
 
-        // What the engine's construction sets up around begin(), without a window.
-        using brisane::Engine;
-        Engine::IMG_BASE = scripts::MyAssets::gameImageBase;
-        Engine::SCALE = scripts::MyAssets::gameScale;
-        Engine::NO_PHYSICS = brisane::Config::getInt("physicsMode") == 1;
-        Engine::makeFadeIn = [](double s) -> std::shared_ptr<brisane::Transition> {
-            return std::make_shared<brisane::FadeInTransition>(s);
-        };
-        Engine::tweenFrameUpdate = &fw::Actuate::update;
-        engine_ = std::make_shared<Engine>();
-        Engine::engine = engine_;
-        brisane::Script::engine = engine_.get();
+        engine_ = game_test::installEngine(attributes);
         root_ = std::make_shared<brisane::Universal>();
         engine_->root = root_;
         engine_->shaderLayer = std::make_shared<fw::Sprite>();
-        if (!attributes.empty()) {
-            brisane::Data::get();
-            for (const auto& [name, v] : attributes) brisane::GameModel::get()->gameAttributes->set(name, v);
-        }
         engine_->begin(sceneID);
         root_->addChild(engine_->shaderLayer);
         for (int i = 0; i < 400 && engine_->isTransitioning(); ++i) frame();
@@ -125,30 +111,11 @@ private:
 
     void stop()
     {
-        namespace fs = std::filesystem;
-        using namespace brisane;
-        if (engine_) engine_->cleanup();
-        Engine::engine.reset();
-        engine_.reset();
+        game_test::resetAfterRun(engine_);
         root_.reset();
-        DefaultAssetLibrary::shutdownWorker();
-        fw::Actuate::reset();
-        Engine::resetStatics();
-        Script::resetStatics();
-        Actor::resetStatics();
-        Collision::resetStatics();
-        SoundChannel::resetStatics();
-        Font::resetStatics();
-        Utils::resetStatics();
-        Input::resetStatics();
-        Data::reset();
-        GameModel::reset();
-        fw::Assets::reset();
-        fw::Clock::reset();
-        fw::SharedObject::setStorageFolder("");
         std::error_code ec;
-        fs::current_path(previousDir_, ec);
-        fs::remove_all(saveDir_, ec);
+        std::filesystem::current_path(previousDir_, ec);
+        std::filesystem::remove_all(saveDir_, ec);
     }
 
     std::shared_ptr<brisane::Engine> engine_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 
+#include "HeadlessRun.h"
+
 #include "engine/Config.h"
 #include "engine/Data.h"
 #include "engine/DefaultAssetLibrary.h"
@@ -191,24 +193,7 @@ void GameFixture::SetUp()
 
 void GameFixture::TearDown()
 {
-    if (engine_) engine_->cleanup();
-    Engine::engine.reset();
-    engine_.reset();
-    DefaultAssetLibrary::shutdownWorker();
-    fw::Actuate::reset();
-    Engine::resetStatics();
-    Script::resetStatics();
-    Actor::resetStatics();
-    Collision::resetStatics();
-    SoundChannel::resetStatics();
-    Font::resetStatics();
-    Utils::resetStatics();
-    Input::resetStatics();
-    Data::reset();
-    GameModel::reset();
-    fw::Assets::reset();
-    fw::Clock::reset();
-    fw::SharedObject::setStorageFolder("");
+    resetAfterRun(engine_);
     fs::current_path(previousDir_);
     fs::remove_all(saveDir_);
     current = nullptr;
@@ -216,20 +201,7 @@ void GameFixture::TearDown()
 
 void GameFixture::begin(int sceneID, const std::map<std::string, fw::Dynamic>& attributes)
 {
-    // What the engine's construction sets up around begin(), without a window.
-    Engine::IMG_BASE = scripts::MyAssets::gameImageBase;
-    Engine::SCALE = scripts::MyAssets::gameScale;
-    Engine::NO_PHYSICS = Config::getInt("physicsMode") == 1;
-    Engine::makeFadeIn = [](double s) -> std::shared_ptr<Transition> { return std::make_shared<FadeInTransition>(s); };
-    Engine::tweenFrameUpdate = &fw::Actuate::update;
-    engine_ = std::make_shared<RecordingEngine>();
-    Engine::engine = engine_;
-    Script::engine = engine_.get();
-    if (!attributes.empty()) {
-        // Set where begin copies them from, so the first scene sees them.
-        Data::get();
-        for (const auto& [name, v] : attributes) GameModel::get()->gameAttributes->set(name, v);
-    }
+    engine_ = installEngine<RecordingEngine>(attributes);
     engine_->begin(sceneID);
     recordAfterStep();
 }
