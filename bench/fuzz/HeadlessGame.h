@@ -15,25 +15,8 @@
 #include <random>
 #include <string>
 
-#include "engine/Config.h"
-#include "engine/Data.h"
-#include "engine/DefaultAssetLibrary.h"
-#include "engine/Engine.h"
-#include "engine/SoundChannel.h"
-#include "engine/behavior/Script.h"
-#include "engine/graphics/transitions/FadeInTransition.h"
-#include "engine/input/Input.h"
-#include "engine/models/Actor.h"
-#include "engine/models/Collision.h"
-#include "engine/models/Font.h"
-#include "engine/models/GameModel.h"
-#include "engine/utils/Utils.h"
 #include "framework/rt/Serializer.h"
-#include "framework/system/Assets.h"
-#include "framework/system/Clock.h"
-#include "framework/system/SharedObject.h"
-#include "framework/tween/Actuate.h"
-#include "game/assets/MyAssets.h"
+#include "tests/game/HeadlessRun.h"
 
 namespace fuzz {
 
@@ -55,28 +38,8 @@ public:
 
     ~HeadlessGame()
     {
-        using namespace brisane;
-        if (engine_) engine_->cleanup();
-        Engine::engine.reset();
-        engine_.reset();
-        DefaultAssetLibrary::shutdownWorker();
-        fw::Actuate::reset();
-        Engine::resetStatics();
-        Script::resetStatics();
-        Actor::resetStatics();
-        Collision::resetStatics();
-        SoundChannel::resetStatics();
-        Font::resetStatics();
-        Utils::resetStatics();
-        Input::resetStatics();
-        if (!keepData_) {
-            Data::reset();
-            GameModel::reset();
-            fw::Assets::reset();
-            dataKept() = false;
-        }
-        fw::Clock::reset();
-        fw::SharedObject::setStorageFolder("");
+        game_test::resetAfterRun(engine_, keepData_);
+        if (!keepData_) dataKept() = false;
     }
 
     // Starts the engine on `sceneID`, with `attributes` set over the game's
@@ -84,16 +47,7 @@ public:
     void begin(int sceneID, const std::map<std::string, fw::Dynamic>& attributes = {})
     {
         using namespace brisane;
-        Engine::IMG_BASE = scripts::MyAssets::gameImageBase;
-        Engine::SCALE = scripts::MyAssets::gameScale;
-        Engine::NO_PHYSICS = Config::getInt("physicsMode") == 1;
-        Engine::makeFadeIn = [](double s) -> std::shared_ptr<Transition> {
-            return std::make_shared<FadeInTransition>(s);
-        };
-        Engine::tweenFrameUpdate = &fw::Actuate::update;
-        engine_ = std::make_shared<Engine>();
-        Engine::engine = engine_;
-        Script::engine = engine_.get();
+        engine_ = game_test::installEngine({});
         Data::get();
         auto& defaults = GameModel::get()->gameAttributes;
         if (keepData_) {

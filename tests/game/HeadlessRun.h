@@ -56,8 +56,10 @@ std::shared_ptr<E> installEngine(const std::map<std::string, fw::Dynamic>& attri
 }
 
 // Cleans up `engine` (when there is one), lets it go and puts back every
-// static a run leaves set.
-inline void resetAfterRun(std::shared_ptr<brisane::Engine>& engine)
+// static a run leaves set; with `keepGameData`, all but the loaded game
+// data (pictures, sounds, resources, the game model), which takes most of
+// a start.
+inline void resetAfterRun(std::shared_ptr<brisane::Engine>& engine, bool keepGameData = false)
 {
     using namespace brisane;
     if (engine) engine->cleanup();
@@ -73,9 +75,11 @@ inline void resetAfterRun(std::shared_ptr<brisane::Engine>& engine)
     Font::resetStatics();
     Utils::resetStatics();
     Input::resetStatics();
-    Data::reset();
-    GameModel::reset();
-    fw::Assets::reset();
+    if (!keepGameData) {
+        Data::reset();
+        GameModel::reset();
+        fw::Assets::reset();
+    }
     fw::Clock::reset();
     fw::SharedObject::setStorageFolder("");
 }
