@@ -10,11 +10,13 @@ namespace fw {
 
 namespace {
 
-// Running tweens in the order they were made.
+// Running tweens in the order they were made. Never destroyed: objects held
+// by other statics (the engine's sound channels) unload their tweens when the
+// program's statics are torn down at exit, in no order we control.
 std::vector<std::shared_ptr<Tween>>& tweens()
 {
-    static std::vector<std::shared_ptr<Tween>> list;
-    return list;
+    static auto* list = new std::vector<std::shared_ptr<Tween>>;
+    return *list;
 }
 
 double now() { return double(getTimer()); }
