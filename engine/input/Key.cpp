@@ -17,8 +17,8 @@ const fw::ClassInfo& Key::staticClassInfo()
 std::string Key::nameOfKey(int code)
 {
     if (code >= 97 && code <= 122) return std::string(1, char(code));
-    if (code >= 112 && code <= 126) return "F" + std::to_string(code - 111);
-    if (code >= 96 && code <= 105) return "NUMPAD " + std::to_string(code - 96);
+    if (code >= 112 && code <= 126) return std::string("F").append(std::to_string(code - 111));
+    if (code >= 96 && code <= 105) return std::string("NUMPAD ").append(std::to_string(code - 96));
     switch (code) {
     case 8: return "BACKSPACE";
     case 9: return "TAB";

@@ -60,9 +60,10 @@ double XmlAccess::attPhysicsFloat(const char* attribute, double fallback, bool n
 
 std::string XmlAccess::describe() const
 {
-    std::string d = "<" + name();
-    if (has("id")) d += std::string(" id=\"") + node_.attribute("id").value() + "\"";
-    return d + ">";
+    std::string d = "<";
+    d.append(name());
+    if (has("id")) d.append(" id=\"").append(node_.attribute("id").value()).append("\"");
+    return d.append(">");
 }
 
 bool XmlAccess::hasNode(const char* child) const { return bool(node_.child(child)); }

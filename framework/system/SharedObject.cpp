@@ -161,7 +161,8 @@ std::string freshCorruptName(const std::string& path)
 {
     std::error_code ec;
     for (int i = 1; i <= 999; ++i) {
-        std::string name = path + ".corrupt" + (i == 1 ? "" : "-" + std::to_string(i));
+        std::string name = path + ".corrupt";
+        if (i > 1) name.append("-").append(std::to_string(i));
         if (!fs::exists(fs::symlink_status(name, ec))) return name;
     }
     return {};
