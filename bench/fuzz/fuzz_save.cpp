@@ -28,6 +28,7 @@
 #include "app/registerAll.h"
 #include "framework/rt/Serializer.h"
 #include "framework/rt/Trace.h"
+#include "framework/system/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -38,14 +39,6 @@ constexpr int kSteps = 20;
 
 fs::path saveFolder;
 std::map<int, std::map<std::string, std::string>> withoutSave; // per scene: attribute texts
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return std::move(all).str();
-}
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -93,7 +86,7 @@ fw::SharedObject::State readAlone(const std::string& bytes)
     const State state = so->state();
     if (state == State::Unreadable) {
         if (fs::exists(saveFolder / "mySave.sol")) fail("an unreadable save was left in place");
-        if (slurp(saveFolder / "mySave.sol.corrupt") != bytes) fail("an unreadable save was not kept as it was");
+        if (fw::Files::readText((saveFolder / "mySave.sol.corrupt").string()) != bytes) fail("an unreadable save was not kept as it was");
         if (!so->data || !so->data->fields.entries().empty()) fail("an unreadable save gave data");
         return state;
     }
@@ -106,7 +99,7 @@ fw::SharedObject::State readAlone(const std::string& bytes)
         written = fw::Serializer::run(fw::Dynamic(so->data));
         so->flush();
     } catch (const fw::ScriptError&) {
-        if (slurp(saveFolder / "mySave.sol") != bytes) fail("a failed write changed the save");
+        if (fw::Files::readText((saveFolder / "mySave.sol").string()) != bytes) fail("a failed write changed the save");
         return state;
     }
     auto again = fw::SharedObject::getLocal("mySave");
@@ -165,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         layOut(&bytes);
         const auto attributes = play(scene);
         if (!unreadable) continue;
-        if (slurp(saveFolder / "mySave.sol.corrupt") != bytes)
+        if (fw::Files::readText((saveFolder / "mySave.sol.corrupt").string()) != bytes)
             fail("scene " + std::to_string(scene) + " lost the unreadable save");
         if (attributes != withoutSave[scene])
             fail("scene " + std::to_string(scene) + " did not start clean after an unreadable save");

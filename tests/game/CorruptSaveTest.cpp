@@ -13,20 +13,13 @@
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
 #include "framework/system/SharedObject.h"
+#include "framework/system/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace game_test {
 
 namespace {
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return std::move(all).str();
-}
 
 class CorruptSave : public GameFixture {
 protected:
@@ -66,10 +59,10 @@ TEST_F(CorruptSave, IsReportedKeptAsideAndTheGameStartsClean)
             EXPECT_TRUE(traces.contains("Could not unserialize SharedObject: mySave")) << where;
             EXPECT_TRUE(traces.contains("is unreadable")) << where;
             EXPECT_EQ(after, clean) << where;
-            EXPECT_EQ(slurp(saveFolder() / "mySave.sol.corrupt"), bytes) << where;
+            EXPECT_EQ(fw::Files::readText((saveFolder() / "mySave.sol.corrupt").string()), bytes) << where;
 
             brisane::Script::saveGame("mySave");
-            EXPECT_EQ(slurp(saveFolder() / "mySave.sol.corrupt"), bytes) << where;
+            EXPECT_EQ(fw::Files::readText((saveFolder() / "mySave.sol.corrupt").string()), bytes) << where;
             auto reread = fw::SharedObject::getLocal("mySave");
             EXPECT_EQ(reread->state(), fw::SharedObject::State::Loaded) << where;
         }

@@ -23,6 +23,7 @@
 
 #include "framework/rt/Dynamic.h"
 #include "framework/system/SharedObject.h"
+#include "framework/system/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -33,14 +34,6 @@ namespace {
 const fs::path kGame = YORVANE_GAME_DIR;
 const fs::path kInputs = fs::path(YORVANE_TEST_DATA) / "game";
 constexpr int kPlayFrames = 11400, kContinueFrames = 1500;
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream f(p);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 struct Played {
     int status = -1;
@@ -69,9 +62,9 @@ Played play(const fs::path& input, int frames, const fs::path& saves, const fs::
                             "' '" YORVANE_EXE "' >'" + out.string() + "' 2>'" + err.string() + "'";
     Played r;
     r.status = std::system(cmd.c_str());
-    r.out = slurp(out);
-    r.err = slurp(err);
-    r.hash = slurp(hash);
+    r.out = fw::Files::readText(out.string()).value_or("");
+    r.err = fw::Files::readText(err.string()).value_or("");
+    r.hash = fw::Files::readText(hash.string()).value_or("");
     return r;
 }
 
