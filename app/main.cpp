@@ -13,6 +13,9 @@
 #include "engine/DefaultAssetLibrary.h"
 #include "engine/Engine.h"
 #include "engine/Universal.h"
+#include "engine/models/Actor.h"
+#include "engine/models/ActorType.h"
+#include "engine/models/Scene.h"
 #include "framework/display/Stage.h"
 #include "framework/rt/Object.h"
 #include "framework/system/Application.h"
@@ -45,6 +48,37 @@ void writeStateHash()
     }
 }
 
+// Test hook: YORVANE_PROBE=N prints, every N frames, the frame, the scene and
+// every live actor of the player's group (0): its type, position, velocity and
+// animation. Used to write and check replays of controls.
+int probeEvery()
+{
+    const char* v = std::getenv("YORVANE_PROBE");
+    if (!v || !*v) return 0;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    if (*end != '\0' || n < 1 || n > 1000000) {
+        std::fprintf(stderr, "YORVANE_PROBE: expected a whole number of frames from 1, got \"%s\"\n", v);
+        std::exit(1);
+    }
+    return int(n);
+}
+
+void probe(int frame)
+{
+    brisane::Engine* e = brisane::Engine::engine.get();
+    if (!e || !e->scene) return;
+    std::printf("probe %d scene %d%s", frame, e->scene->ID, brisane::Engine::paused ? " paused" : "");
+    e->allActors.forEach([](int, const std::shared_ptr<brisane::Actor>& a) {
+        if (!a || a->dead || a->recycled || a->getGroupID() != 0) return;
+        auto type = a->getType();
+        std::printf(" | type %d at %.1f,%.1f v %.1f,%.1f %s", type ? type->ID : -1, a->getX(false), a->getY(false),
+                    a->getXVelocity(), a->getYVelocity(), a->getAnimation().c_str());
+    });
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 // Test hook: YORVANE_FAIL_AT=register makes class registration throw, to
 // exercise the path that ends in the "Error" box.
 void failIfAsked(const char* where)
@@ -63,6 +97,11 @@ void onWindowReady()
     if (stateHashFile())
         stage->on(fw::Event::ENTER_FRAME, [](fw::Event&) {
             if (brisane::Engine::engine) gStateHash = brisane::Engine::engine->stateHash();
+        });
+    if (const int every = probeEvery())
+        stage->on(fw::Event::ENTER_FRAME, [every](fw::Event&) {
+            const int frame = fw::Application::frameCount();
+            if (frame % every == 0) probe(frame);
         });
     static bool assetsReady = false;
     if (!assetsReady) {

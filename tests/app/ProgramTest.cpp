@@ -76,3 +76,20 @@ TEST(Program, ErrorDuringStartUpWritesTextAndStackAndExitsOne)
     EXPECT_EQ(r.err.find("Error: "), std::string::npos) << "no message box on this path: " << r.err;
     EXPECT_NE(r.err.find("Call stack:"), std::string::npos) << "a call stack: " << r.err;
 }
+
+TEST(Program, ProbeReportsThePlayersGroupEveryNFramesAndRefusesABadCount)
+{
+    ProcessResult r = runProgram(YORVANE_SHOWCASE_EXE, "YORVANE_FRAMES=130 YORVANE_FIXED_STEP_MS=16 YORVANE_PROBE=50",
+                                 fs::temp_directory_path());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("probe 50 scene "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" | type "), std::string::npos) << r.out; // the showcase's heroes are in group 0
+    EXPECT_EQ(r.out.find("probe 75 "), std::string::npos) << r.out;
+
+    for (const char* bad : {"0", "ten", "-3"}) {
+        ProcessResult b = runProgram(YORVANE_SHOWCASE_EXE, std::string("YORVANE_FRAMES=5 YORVANE_PROBE=") + bad,
+                                     fs::temp_directory_path());
+        EXPECT_EQ(b.code, 1) << bad;
+        EXPECT_NE(b.err.find("YORVANE_PROBE"), std::string::npos) << b.err;
+    }
+}
