@@ -42,7 +42,7 @@ public:
             texts[std::string("assets/data/") + f] = readFile(std::string(YORVANE_SAMPLE_DIR "/assets/data/") + f);
         texts["assets/data/scenes.xml"] = R"(<scenes><scene id="18" name="Sample Field"/><scene id="1" name="Sample Map"/></scenes>)";
         for (const auto& s : sample::TileGen::scenes())
-            binaries["assets/data/scene-" + std::to_string(s.sceneID) + ".scn"] = sample::TileGen::encode(s.blocks);
+            binaries["assets/data/scene-" + std::to_string(s.sceneID) + ".scn"] = assetgen::TileLayers::encode(s.blocks);
     }
     bool exists(const std::string& id, std::optional<fw::AssetType>) const override
     {

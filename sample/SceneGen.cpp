@@ -1,5 +1,5 @@
 #include "sample/SceneGen.h"
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +9,9 @@
 namespace fs = std::filesystem;
 
 namespace sample {
+
+using assetgen::rect;
+using assetgen::save;
 
 namespace {
 

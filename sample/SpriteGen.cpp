@@ -1,5 +1,5 @@
 #include "sample/SpriteGen.h"
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -11,6 +11,10 @@
 namespace fs = std::filesystem;
 
 namespace sample {
+
+using assetgen::rect;
+using assetgen::save;
+using assetgen::saveText;
 
 namespace {
 

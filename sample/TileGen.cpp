@@ -1,5 +1,5 @@
 #include "sample/TileGen.h"
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -9,6 +9,9 @@
 namespace fs = std::filesystem;
 
 namespace sample {
+
+using assetgen::rect;
+using assetgen::save;
 
 namespace {
 
@@ -144,17 +147,6 @@ bool writePictures(const fs::path& folder, std::map<std::string, fs::path>& file
     return true;
 }
 
-void put32(std::vector<uint8_t>& out, int32_t v)
-{
-    for (int shift : {24, 16, 8, 0}) out.push_back(uint8_t(uint32_t(v) >> shift));
-}
-
-void put16(std::vector<uint8_t>& out, int v)
-{
-    out.push_back(uint8_t(uint16_t(v) >> 8));
-    out.push_back(uint8_t(uint16_t(v)));
-}
-
 } // namespace
 
 std::vector<TileGen::SceneLayers> TileGen::scenes()
@@ -190,19 +182,6 @@ std::vector<TileGen::SceneLayers> TileGen::scenes()
     return out;
 }
 
-std::vector<uint8_t> TileGen::encode(const std::vector<Block>& blocks)
-{
-    std::vector<uint8_t> out;
-    for (const Block& b : blocks) put32(out, int32_t(8 + 8 * b.runs.size()));
-    for (const Block& b : blocks) {
-        put32(out, b.layerID);
-        put32(out, b.zOrder);
-        for (const Run& r : b.runs)
-            for (int v : {r.autotile, r.tileset, r.tile, r.length}) put16(out, v);
-    }
-    return out;
-}
-
 bool TileGen::write(const fs::path& folder, std::map<std::string, fs::path>& files)
 {
     if (!writePictures(folder, files)) return false;
@@ -211,7 +190,7 @@ bool TileGen::write(const fs::path& folder, std::map<std::string, fs::path>& fil
         const fs::path path = folder / rel;
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
-        const std::vector<uint8_t> bytes = encode(scene.blocks);
+        const std::vector<uint8_t> bytes = assetgen::TileLayers::encode(scene.blocks);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out) {

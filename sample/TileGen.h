@@ -7,9 +7,8 @@
 //   assets/graphics/<scale>/tileset-6-2.png   the strip of the animated water tile 2 (2 frames)
 //   assets/graphics/<scale>/tileset-6-4.png   the source picture of the autotile 4
 //                                             (format 1 "Sample Block": 2 x 3 tiles, one frame)
-// Tile layers, in the big-endian block format of the engine's tile-layer
-// reader (autotile cells carry ready-made variant indices, written in the
-// editor's negative form; empty runs use tileset -1):
+// Tile layers, in the block format of assetgen::TileLayers (autotile cells
+// carry ready-made variant indices, written in the editor's negative form):
 //   assets/data/scene-18.scn  "Sample Field": 1280 x 320 pixels, 32 x 32 tiles,
 //                             depth 2: layer 0 (z 0, scenery: grass and water)
 //                             and layer 1 (z 1, ground and autotiled blocks)
@@ -17,24 +16,18 @@
 //                             depth 1: layer 0 (z 0)
 // The scene descriptions must give these sizes, depths and layer IDs.
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/TileLayers.h"
+
 namespace sample {
 
 class TileGen {
 public:
-    // One record: autotile index, tileset ID (-1: none), tile ID, cells filled.
-    struct Run {
-        int autotile, tileset, tile, length;
-    };
-    struct Block {
-        int layerID, zOrder;
-        std::vector<Run> runs;
-    };
+    using Block = assetgen::TileLayers::Block;
     // A sample scene with tile layers: its ID, size in tiles and blocks.
     struct SceneLayers {
         int sceneID, cols, rows;
@@ -43,8 +36,6 @@ public:
 
     // The sample's tile-layer scenes.
     static std::vector<SceneLayers> scenes();
-    // The file bytes of the blocks: lengths, then blocks.
-    static std::vector<uint8_t> encode(const std::vector<Block>& blocks);
     // Writes every generated file under `folder` and enters it in `files`
     // (path relative to the game folder -> file written). False, with the
     // reason on standard error, when a file cannot be written.

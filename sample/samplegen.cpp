@@ -1,29 +1,32 @@
 // Makes the runnable game folder from the readable sample sources:
-//   yorvane_samplegen <sample/data> <build/game>
+//   yorvane_samplegen <sample/data> <build/game> <game lists>
 // Every file under the source folder is copied to the same relative path in
 // the game folder and listed in the asset manifest ("manifest", the run
-// time's serialised array of {id, path, type} records, id = path).
+// time's serialised array of {id, path, type} records, id = path). The game
+// lists file (written by yorvane_gamelists) names the files the game's asset
+// loader asks for and the game's scenes.
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "sample/AssetGen.h"
-#include "sample/GenFiles.h"
 #include "sample/SceneGen.h"
 #include "sample/SpriteGen.h"
 #include "sample/TileGen.h"
+#include "tools/assetgen/GenFiles.h"
+#include "tools/assetgen/Placeholders.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <sample data folder> <game folder>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <sample data folder> <game folder> <game lists>\n", argv[0]);
         return 2;
     }
-    const fs::path src = argv[1], out = argv[2];
+    const fs::path src = argv[1], out = argv[2], lists = argv[3];
     if (!fs::is_directory(src)) {
         std::fprintf(stderr, "%s: not a folder\n", src.c_str());
         return 1;
@@ -36,7 +39,11 @@ int main(int argc, char** argv)
     if (!sample::SpriteGen::write(out.parent_path() / "sample-generated", files)) return 1;
     if (!sample::SceneGen::write(out.parent_path() / "sample-generated", files)) return 1;
     // Placeholders for the game's asset list (files already listed are kept) and the game's scene list.
-    if (!sample::AssetGen::write(out.parent_path() / "sample-generated", files)) return 1;
+    std::vector<assetgen::Placeholders::File> list;
+    std::vector<assetgen::Placeholders::Scene> scenes;
+    if (!assetgen::Placeholders::readLists(lists, list, scenes) ||
+        !assetgen::Placeholders::write(list, scenes, out.parent_path() / "sample-generated", files))
+        return 1;
 
-    return sample::install(files, out) ? 0 : 1;
+    return assetgen::install(files, out) ? 0 : 1;
 }

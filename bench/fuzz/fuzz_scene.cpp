@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     registerAll();
     assets = std::make_shared<FuzzAssets>();
     for (const auto& s : sample::TileGen::scenes())
-        if (s.sceneID == 18) assets->tiles = sample::TileGen::encode(s.blocks);
+        if (s.sceneID == 18) assets->tiles = assetgen::TileLayers::encode(s.blocks);
     fw::Assets::registerLibrary("default", assets);
     brisane::Engine::screenWidth = 400;
     brisane::Engine::screenHeight = 220;

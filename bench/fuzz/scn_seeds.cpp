@@ -16,7 +16,7 @@ int main(int argc, char** argv)
         // count, tile width and height (32 = 4 * 8), then (size + 16) / 8 per side.
         std::vector<uint8_t> seed{uint8_t(scene.blocks.size()), 4, 4, uint8_t((scene.cols * 32 + 16) / 8),
                                   uint8_t((scene.rows * 32 + 16) / 8)};
-        const std::vector<uint8_t> file = sample::TileGen::encode(scene.blocks);
+        const std::vector<uint8_t> file = assetgen::TileLayers::encode(scene.blocks);
         seed.insert(seed.end(), file.begin(), file.end());
         const auto path = std::filesystem::path(argv[1]) / ("scene-" + std::to_string(scene.sceneID));
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

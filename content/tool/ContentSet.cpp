@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -168,8 +168,8 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     // Resources: sprites before the actor types that name them.
     std::vector<pugi::xml_node> resources = sprites_;
     resources.insert(resources.end(), otherResources_.begin(), otherResources_.end());
-    if (!sample::saveText(document("behaviors", behaviors_), work, "assets/data/behaviors.xml", files) ||
-        !sample::saveText(document("resources", resources), work, "assets/data/resources.xml", files))
+    if (!assetgen::saveText(document("behaviors", behaviors_), work, "assets/data/behaviors.xml", files) ||
+        !assetgen::saveText(document("resources", resources), work, "assets/data/resources.xml", files))
         return false;
 
     // The game description with the gathered groups, collisions, attributes and the one atlas.
@@ -195,7 +195,7 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     always.append_attribute("allScenes") = "true";
     std::ostringstream gameText;
     game.save(gameText, "  ");
-    if (!sample::saveText(gameText.str(), work, "assets/data/game.xml", files)) return false;
+    if (!assetgen::saveText(gameText.str(), work, "assets/data/game.xml", files)) return false;
 
     // One description per scene, and the scene list of the content's own scenes.
     std::ostringstream list;
@@ -216,12 +216,12 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         }
         std::ostringstream text;
         scene.save(text, "  ");
-        if (!sample::saveText(text.str(), work, "assets/data/scene-" + id + ".xml", files) ||
-            !sample::saveText("", work, "assets/data/scene-" + id + ".scn", files))
+        if (!assetgen::saveText(text.str(), work, "assets/data/scene-" + id + ".xml", files) ||
+            !assetgen::saveText("", work, "assets/data/scene-" + id + ".scn", files))
             return false;
     }
     list << "</scenes>\n";
-    return sample::saveText(list.str(), work, "assets/data/scenes.xml", files);
+    return assetgen::saveText(list.str(), work, "assets/data/scenes.xml", files);
 }
 
 } // namespace content

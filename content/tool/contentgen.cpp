@@ -13,11 +13,12 @@
 #include <string>
 
 #include "content/tool/ContentSet.h"
-#include "content/tool/PixelFont.h"
-#include "content/tool/SpriteArt.h"
-#include "content/tool/ToneGen.h"
-#include "sample/AssetGen.h"
-#include "sample/GenFiles.h"
+#include "content/tool/GameLists.h"
+#include "tools/assetgen/GenFiles.h"
+#include "tools/assetgen/PixelFont.h"
+#include "tools/assetgen/Placeholders.h"
+#include "tools/assetgen/SpriteArt.h"
+#include "tools/assetgen/ToneGen.h"
 
 namespace fs = std::filesystem;
 
@@ -39,12 +40,13 @@ int main(int argc, char** argv)
     }
     content::ContentSet set;
     if (!set.read(src) || !set.write(work, files)) return 1;
-    content::PixelFont font;
-    const std::set<std::string> scales = sample::AssetGen::scaleFolders(files);
-    if (!font.read(files) || !content::SpriteArt::write(set.sprites(), font, scales, work, files) ||
+    assetgen::PixelFont font;
+    const std::set<std::string> scales = assetgen::Placeholders::scaleFolders(files);
+    if (!font.read(files) || !assetgen::SpriteArt::write(set.sprites(), font, scales, work, files) ||
         !font.writeFonts(set.fonts(), scales, work, files))
         return 1;
-    if (!content::ToneGen::write(set.sounds(), work, files)) return 1;
-    if (!sample::AssetGen::write(work, files)) return 1;
-    return sample::install(files, out) ? 0 : 1;
+    if (!assetgen::ToneGen::write(set.sounds(), work, files)) return 1;
+    if (!assetgen::Placeholders::write(content::GameLists::files(), content::GameLists::scenes(), work, files))
+        return 1;
+    return assetgen::install(files, out) ? 0 : 1;
 }

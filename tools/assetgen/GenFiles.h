@@ -12,7 +12,7 @@ namespace fw {
 class BitmapData;
 }
 
-namespace sample {
+namespace assetgen {
 
 // Fills the rectangle (x, y, w, h), given at 1x, at asset scale `s`.
 void rect(fw::BitmapData& b, int s, int x, int y, int w, int h, uint32_t argb);
@@ -31,4 +31,4 @@ bool saveText(const std::string& text, const std::filesystem::path& folder, cons
 // id = path. False, with the reason on standard error, on a failure.
 bool install(const std::map<std::string, std::filesystem::path>& files, const std::filesystem::path& out);
 
-} // namespace sample
+} // namespace assetgen

@@ -1,4 +1,4 @@
-#include "content/tool/ToneGen.h"
+#include "tools/assetgen/ToneGen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,11 +9,11 @@
 
 #include <vorbis/vorbisenc.h>
 
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 namespace fs = std::filesystem;
 
-namespace content {
+namespace assetgen {
 
 namespace {
 
@@ -126,9 +126,9 @@ bool ToneGen::write(const std::vector<pugi::xml_node>& sounds, const fs::path& w
             std::fprintf(stderr, "sound %s: the Vorbis encoder refused the tone\n", id.c_str());
             return false;
         }
-        if (!sample::saveText(bytes, work, rel, files)) return false;
+        if (!saveText(bytes, work, rel, files)) return false;
     }
     return true;
 }
 
-} // namespace content
+} // namespace assetgen

@@ -21,7 +21,7 @@ namespace fw {
 class BitmapData;
 }
 
-namespace content {
+namespace assetgen {
 
 class PixelFont {
 public:
@@ -53,4 +53,4 @@ private:
 // "#RRGGBB" as opaque ARGB, or `fallback`.
 uint32_t colourAttribute(pugi::xml_node n, uint32_t fallback);
 
-} // namespace content
+} // namespace assetgen

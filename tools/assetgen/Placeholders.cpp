@@ -1,5 +1,5 @@
-#include "sample/AssetGen.h"
-#include "sample/GenFiles.h"
+#include "tools/assetgen/Placeholders.h"
+#include "tools/assetgen/GenFiles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -9,12 +9,10 @@
 #include <pugixml.hpp>
 
 #include "framework/display/BitmapData.h"
-#include "game/assets/AssetList.h"
-#include "game/assets/SceneList.h"
 
 namespace fs = std::filesystem;
 
-namespace sample {
+namespace assetgen {
 
 namespace {
 
@@ -26,7 +24,7 @@ constexpr const char* kSceneFile = "assets/data/scenes.xml";
 
 } // namespace
 
-std::set<std::string> AssetGen::scaleFolders(const std::map<std::string, fs::path>& files)
+std::set<std::string> Placeholders::scaleFolders(const std::map<std::string, fs::path>& files)
 {
     std::set<std::string> out{"1x", "3x"};
     auto it = files.find(kGameFile);
@@ -91,13 +89,13 @@ std::string fontDescription(const std::string& pageName, double scale)
     return s.str();
 }
 
-bool writeAssets(const fs::path& folder, std::map<std::string, fs::path>& files)
+bool writeAssets(const std::vector<Placeholders::File>& list, const fs::path& folder,
+                 std::map<std::string, fs::path>& files)
 {
-    const std::vector<scripts::AssetList::File> list = scripts::AssetList::files();
-    for (const std::string& scaleFolder : AssetGen::scaleFolders(files)) {
+    for (const std::string& scaleFolder : Placeholders::scaleFolders(files)) {
         const double scale = scaleOf(scaleFolder);
         const std::string dir = "assets/graphics/" + scaleFolder + "/";
-        for (const scripts::AssetList::File& f : list) {
+        for (const Placeholders::File& f : list) {
             const std::string rel = dir + f.name;
             if (files.count(rel)) continue; // someone else's file
             const bool ok = f.text ? saveText(fontDescription(fs::path(f.name).replace_extension(".png").string(),
@@ -111,7 +109,8 @@ bool writeAssets(const fs::path& folder, std::map<std::string, fs::path>& files)
     return true;
 }
 
-bool writeScenes(const fs::path& folder, std::map<std::string, fs::path>& files)
+bool writeScenes(const std::vector<Placeholders::Scene>& scenes, const fs::path& folder,
+                 std::map<std::string, fs::path>& files)
 {
     pugi::xml_document own;
     auto it = files.find(kSceneFile);
@@ -122,7 +121,7 @@ bool writeScenes(const fs::path& folder, std::map<std::string, fs::path>& files)
     std::ostringstream s;
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scenes>\n";
     std::set<int> listed;
-    for (const scripts::SceneList::Entry& e : scripts::SceneList::entries()) {
+    for (const Placeholders::Scene& e : scenes) {
         s << "  <scene id=\"" << e.id << "\" name=\"" << e.name << "\"/>\n";
         listed.insert(e.id);
     }
@@ -138,9 +137,45 @@ bool writeScenes(const fs::path& folder, std::map<std::string, fs::path>& files)
 
 } // namespace
 
-bool AssetGen::write(const fs::path& folder, std::map<std::string, fs::path>& files)
+std::string Placeholders::listsText(const std::vector<File>& list, const std::vector<Scene>& scenes)
 {
-    return writeAssets(folder, files) && writeScenes(folder, files);
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("lists");
+    for (const File& f : list) {
+        pugi::xml_node n = root.append_child("file");
+        n.append_attribute("key") = f.key.c_str();
+        n.append_attribute("name") = f.name.c_str();
+        n.append_attribute("text") = f.text;
+    }
+    for (const Scene& e : scenes) {
+        pugi::xml_node n = root.append_child("scene");
+        n.append_attribute("id") = e.id;
+        n.append_attribute("name") = e.name.c_str();
+    }
+    std::ostringstream s;
+    doc.save(s, "  ");
+    return s.str();
 }
 
-} // namespace sample
+bool Placeholders::readLists(const fs::path& file, std::vector<File>& list, std::vector<Scene>& scenes)
+{
+    pugi::xml_document doc;
+    if (pugi::xml_parse_result r = doc.load_file(file.c_str()); !r || std::string(doc.document_element().name()) != "lists") {
+        std::fprintf(stderr, "%s: not a readable asset and scene list (%s)\n", file.c_str(),
+                     r ? "the root element must be <lists>" : r.description());
+        return false;
+    }
+    for (pugi::xml_node n : doc.document_element().children("file"))
+        list.push_back({n.attribute("key").value(), n.attribute("name").value(), n.attribute("text").as_bool()});
+    for (pugi::xml_node n : doc.document_element().children("scene"))
+        scenes.push_back({n.attribute("id").as_int(), n.attribute("name").value()});
+    return true;
+}
+
+bool Placeholders::write(const std::vector<File>& list, const std::vector<Scene>& scenes, const fs::path& folder,
+                         std::map<std::string, fs::path>& files)
+{
+    return writeAssets(list, folder, files) && writeScenes(scenes, folder, files);
+}
+
+} // namespace assetgen

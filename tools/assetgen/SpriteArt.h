@@ -25,7 +25,7 @@
 
 #include <pugixml.hpp>
 
-namespace content {
+namespace assetgen {
 
 class PixelFont;
 
@@ -38,4 +38,4 @@ public:
                       std::map<std::string, std::filesystem::path>& files);
 };
 
-} // namespace content
+} // namespace assetgen

@@ -1,17 +1,17 @@
-#include "content/tool/SpriteArt.h"
+#include "tools/assetgen/SpriteArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "content/tool/PixelFont.h"
+#include "tools/assetgen/PixelFont.h"
 #include "framework/display/BitmapData.h"
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 namespace fs = std::filesystem;
 
-namespace content {
+namespace assetgen {
 
 namespace {
 
@@ -149,11 +149,11 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
                 }
                 const std::string rel = "assets/graphics/" + scale + "/sprite-" + id + "-" +
                                         anim.attribute("id").value() + ".png";
-                if (!sample::save(b, work, rel, files)) return false;
+                if (!save(b, work, rel, files)) return false;
             }
         }
     }
     return true;
 }
 
-} // namespace content
+} // namespace assetgen

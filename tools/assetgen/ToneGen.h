@@ -13,7 +13,7 @@
 
 #include <pugixml.hpp>
 
-namespace content {
+namespace assetgen {
 
 class ToneGen {
 public:
@@ -25,4 +25,4 @@ public:
     static std::string encode(const std::vector<float>& samples, int rate);
 };
 
-} // namespace content
+} // namespace assetgen

@@ -1,4 +1,4 @@
-#include "content/tool/PixelFont.h"
+#include "tools/assetgen/PixelFont.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "framework/display/BitmapData.h"
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 namespace fs = std::filesystem;
 
-namespace content {
+namespace assetgen {
 
 uint32_t colourAttribute(pugi::xml_node n, uint32_t fallback)
 {
@@ -98,11 +98,11 @@ bool PixelFont::writeFonts(const std::vector<pugi::xml_node>& fonts, const std::
                   << "\" xadvance=\"" << (g.xadvance + 1) * s << "\" page=\"0\" chnl=\"15\"/>\n";
             d << "  </chars>\n</font>\n";
             const std::string base = "assets/graphics/" + folder + "/font-" + id;
-            if (!sample::save(image, work, base + ".png", files) || !sample::saveText(d.str(), work, base + ".fnt", files))
+            if (!save(image, work, base + ".png", files) || !saveText(d.str(), work, base + ".fnt", files))
                 return false;
         }
     }
     return true;
 }
 
-} // namespace content
+} // namespace assetgen

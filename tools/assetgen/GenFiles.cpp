@@ -1,4 +1,4 @@
-#include "sample/GenFiles.h"
+#include "tools/assetgen/GenFiles.h"
 
 #include <cstdio>
 #include <fstream>
@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace sample {
+namespace assetgen {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool install(const std::map<std::string, fs::path>& files, const fs::path& out)
     return true;
 }
 
-} // namespace sample
+} // namespace assetgen
