@@ -33,7 +33,7 @@ namespace {
 
 const fs::path kGame = YORVANE_GAME_DIR;
 const fs::path kInputs = fs::path(YORVANE_TEST_DATA) / "game";
-constexpr int kPlayFrames = 11400, kContinueFrames = 1500;
+constexpr int kPlayFrames = 11760, kContinueFrames = 1500;
 
 struct Played {
     int status = -1;

@@ -126,6 +126,10 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
         const bool round = std::string(sprite.attribute("shape").value()) == "round";
         const bool feet = sprite.attribute("feet").as_bool();
         for (pugi::xml_node anim : sprite.children("anim")) {
+            // An animation may give its own colour; "none" leaves its frames empty.
+            const bool ownColour = anim.attribute("colour");
+            const uint32_t animColour = ownColour ? colourAttribute(anim, colour) : colour;
+            const bool animHidden = ownColour ? std::string(anim.attribute("colour").value()) == "none" : hidden;
             const int across = std::max(1, anim.attribute("across").as_int(1));
             const int down = std::max(1, anim.attribute("down").as_int(1));
             const int frames = std::max(1, anim.attribute("numframes").as_int(1));
@@ -143,9 +147,10 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
                 fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
                 for (int i = 0; i < frames; ++i) {
                     const int ox = w * (i % across), oy = h * (i / across);
-                    if (!hidden)
-                        frame(Painter{b, s, ox, oy}, w, h, anim.attribute("name").value(), i, colour, round, feet);
-                    writeLabel(font, b, s, ox, oy, w, h, label, pitch, hidden ? 0xFFFFFFFFu : textColourOn(colour));
+                    if (!animHidden)
+                        frame(Painter{b, s, ox, oy}, w, h, anim.attribute("name").value(), i, animColour, round, feet);
+                    writeLabel(font, b, s, ox, oy, w, h, label, pitch,
+                               animHidden ? 0xFFFFFFFFu : textColourOn(animColour));
                 }
                 const std::string rel = "assets/graphics/" + scale + "/sprite-" + id + "-" +
                                         anim.attribute("id").value() + ".png";

@@ -6,7 +6,9 @@
 //
 // A sprite gives its colour as colour="#RRGGBB" (grey when none) and may
 // give shape="round" for a disc in place of a box and feet="true" for a
-// figure standing on two feet. Each frame shows the body
+// figure standing on two feet; an <anim> may give its own colour="#RRGGBB"
+// (or "none" for empty frames, a thing that shows in some animations
+// only). Each frame shows the body
 // with a darker rim; an animation whose name ends in "Right" or "Left" has
 // an eye on that side; names with "Duck" lower the body, "Up" lifts the eye
 // to the top, "Jump" and "Fall" tuck the feet up or let them hang, "Push"

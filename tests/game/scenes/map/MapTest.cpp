@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "../../GameFixture.h"
 #include "engine/Engine.h"
@@ -18,6 +19,9 @@
 #include "engine/models/Actor.h"
 #include "engine/models/Font.h"
 #include "engine/models/GameModel.h"
+#include "engine/models/Region.h"
+#include "framework/display/BitmapData.h"
+#include "framework/display/Tilesheet.h"
 #include "framework/rt/Reflect.h"
 #include "game/scenes/map/MapSquares.h"
 
@@ -110,6 +114,31 @@ protected:
     static double width(const std::string& text)
     {
         return Script::getFont(MEASURE_FONT)->font->getTextWidth(text) / brisane::Engine::SCALE;
+    }
+    // Holds a control for n steps, then lets go and lets the figure stop.
+    void hold(const char* control, int n)
+    {
+        press(control);
+        step(n);
+        release(control);
+        step(2);
+    }
+    void tap(const char* control)
+    {
+        press(control);
+        step();
+        release(control);
+        step();
+    }
+    // Waits for a pending path reveal to give the figure back.
+    void awaitTheRevealsEnd()
+    {
+        ASSERT_TRUE(stepUntil([&] { return !playingCutscene(); }, 800));
+        step();
+    }
+    bool figureOn(int region)
+    {
+        return Script::isInRegion(actor(FIGURE), fw::Conv<std::shared_ptr<brisane::Region>>::to(Script::getRegion(region)));
     }
     std::vector<DrawnString> drawn() const { return stringsAt(now()); }
     const DrawnString* drawn(const std::string& text) const
@@ -430,6 +459,164 @@ TEST_F(Map, ShopsAreLeftFasterAndOffTheSquaresTheKeyDoesNothing)
     EXPECT_EQ(switches[0].sceneID, 76);
     EXPECT_EQ(switches[0].leaveSeconds, 1.0);
     EXPECT_EQ(switches[0].enterSeconds, 0.5);
+}
+
+TEST_F(Map, TheEdgeOfTheMapStopsTheFigure)
+{
+    // The two roads that run to the edge: the Item Store's beach at the
+    // bottom and the peak at the top. The edge is 12 pixels wide.
+    const struct {
+        const char* previous;
+        const char* control;
+        double x, y; // where the figure comes to rest
+        int square;
+    } cases[] = {{"Item Store", "down", 415, MAP_SIZE - 12 - 16, 20}, {"Boss 04", "up", 645, 12, 19}};
+    auto all = fw::newArray();
+    for (const char* flag : {"Field 01 Beat", "Field 02 Beat", "Forest 01 Beat", "Town 02 Beat", "Volcano 02 Beat",
+                             "Cave 01 LEFT", "Volcano 01 Beat", "Boss 03 Beat", "Mountain 01 Beat", "Mountain 02 Beat"})
+        all->push_back(flag);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previous);
+        toMap({{"Previous Scene", c.previous}, {"Game List", all}});
+        hold(c.control, 150);
+        EXPECT_NEAR(actor(FIGURE)->getX(), c.x, 0.5);
+        EXPECT_NEAR(actor(FIGURE)->getY(), c.y, 0.5);
+        hold(c.control, 50); // pressing on moves it no further
+        EXPECT_NEAR(actor(FIGURE)->getY(), c.y, 0.5);
+        EXPECT_TRUE(figureOn(c.square));
+    }
+}
+
+TEST_F(Map, APieceInTheRoadHoldsItShutUntilTheRevealOrTheLayoutMovesItAway)
+{
+    // From a square, a control held long: where the figure comes to rest.
+    // Before "Field 01 Beat" the rocks east (5) and north (6, 49) of Field 01
+    // stop it; its reveal, and at later starts the layout, take them away,
+    // and the figure walks on to the next piece in the road.
+    const struct {
+        std::vector<const char*> flags;
+        const char* cutscene;
+        const char* from;
+        const char* control;
+        double x, y;
+        int reaches; // a square passed or reached on the way (-1: none)
+    } cases[] = {
+        {{}, "Blank", "Field 01", "right", 463 - 16, 885, -1},
+        {{}, "Blank", "Field 01", "up", 405, 833 + 20, -1},
+        {{}, "Field 01 CUT", "Field 01", "right", 620 - 16, 885, 2},     // on to the flood east of Field 02
+        {{"Field 01 Beat"}, "Blank", "Field 01", "up", 405, 713 + 20, 3}, // past Forest 01 to its rocks
+        {{"Field 01 Beat"}, "Blank", "Field 02", "right", 620 - 16, 885, -1},
+        {{"Field 01 Beat", "Field 02 Beat"}, "Blank", "Field 02", "right", 823 - 16, 885, 16}, // past Boss 01
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cutscene) + " " + c.from + " " + c.control);
+        auto flags = fw::newArray();
+        for (const char* f : c.flags) flags->push_back(f);
+        toMap({{"Previous Scene", c.from}, {"Game List", flags}, {"Cutscene", c.cutscene}});
+        awaitTheRevealsEnd();
+        press(c.control);
+        bool reached = false;
+        for (int i = 0; i < 300; ++i) {
+            step();
+            reached = reached || (c.reaches >= 0 && figureOn(c.reaches));
+        }
+        release(c.control);
+        step(2);
+        EXPECT_NEAR(actor(FIGURE)->getX(), c.x, 0.5);
+        EXPECT_NEAR(actor(FIGURE)->getY(), c.y, 0.5);
+        if (c.reaches >= 0) {
+            EXPECT_TRUE(reached);
+        }
+    }
+}
+
+TEST_F(Map, ATapMovesTheFigureAStepSoThatItStopsOnASquare)
+{
+    toMap({{"Previous Scene", "Field 01"}, {"Game List", texts({"Field 01 Beat"})}});
+    // Walking speed: 1.5 pixels a step; the neighbouring square is 120 away.
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return figureOn(2); }, 100));
+    const int onIt = now();
+    ASSERT_TRUE(stepUntil([&] { return !figureOn(2); }, 100));
+    release("right");
+    EXPECT_GE(now() - onIt, 30) << "the square takes a third of a second to cross";
+    // Back a tap at a time: each moves the figure a few pixels, one of them onto the square.
+    int taps = 0;
+    while (!figureOn(2) && taps < 10) {
+        const double x = actor(FIGURE)->getX();
+        hold("left", 5); // a twentieth of a second
+        EXPECT_GT(x - actor(FIGURE)->getX(), 2);
+        EXPECT_LT(x - actor(FIGURE)->getX(), 10);
+        ++taps;
+    }
+    EXPECT_TRUE(figureOn(2));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Map, ThePauseMenuWaitsForTheRevealThenQuitsToTheTitle)
+{
+    toMap({{"Cutscene", "Field 01 CUT"}, {"Game List", texts({})}});
+    // While the reveal plays "Pause On Map" is off: enter does nothing.
+    tap("enter");
+    EXPECT_FALSE(engine().isPaused());
+    awaitTheRevealsEnd();
+    EXPECT_FALSE(isTrue(Script::getValueForScene("Pause On Map", "Game is Paused")));
+
+    tap("enter");
+    EXPECT_TRUE(engine().isPaused());
+    EXPECT_TRUE(isTrue(Script::getValueForScene("Pause On Map", "Game is Paused")));
+    EXPECT_EQ(actor(PANEL)->getAnimation(), "Blank");
+    hold("right", 20); // the figure stays put while the game is paused
+    EXPECT_EQ(actor(FIGURE)->getX(), 295);
+    // The second row: back to the title, the save reloaded first.
+    tap("down");
+    tap("action1");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].sceneID, 44);
+    ASSERT_TRUE(stepUntil([&] { return loads.back().sceneID == 44; }, 400));
+}
+
+TEST_F(Map, ThePanelShowsOnlyOverASquareAndItsNamesReadClearly)
+{
+    toMap({{"Game List", texts({})}});
+    const auto panel = actor(PANEL);
+    // The figure starts on the Prologue square: the panel open, a dark plate.
+    ASSERT_TRUE(stepUntil([&] { return panel->getCurrentFrame() == 9; }, 100));
+    const auto opaque = [](const std::shared_ptr<fw::BitmapData>& image) {
+        return image ? std::count_if(image->pixels().begin(), image->pixels().end(),
+                                     [](uint32_t p) { return (p >> 24) != 0; })
+                     : 0;
+    };
+    const auto open = panel->getCurrentImage();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(opaque(open), long(open->pixels().size()));
+    // The names' pale font on it: a contrast of at least 7 to 1.
+    const auto luminance = [](uint32_t argb) {
+        const auto channel = [](uint32_t c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel((argb >> 16) & 0xFF) + 0.7152 * channel((argb >> 8) & 0xFF) +
+               0.0722 * channel(argb & 0xFF);
+    };
+    const auto& glyphs = Script::getFont(NAME_FONT)->font->_tileSheet->image()->pixels();
+    const auto ink = std::find_if(glyphs.begin(), glyphs.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    ASSERT_NE(ink, glyphs.end());
+    const double plate = luminance(open->getPixel32(open->width() / 2, open->height() / 2));
+    EXPECT_GE((luminance(*ink) + 0.05) / (plate + 0.05), 7);
+
+    // Up the road off the square: the panel closes and shows nothing.
+    hold("up", 40);
+    ASSERT_FALSE(figureOn(21));
+    step(20);
+    EXPECT_EQ(panel->getAnimation(), "Close");
+    EXPECT_EQ(opaque(panel->getCurrentImage()), 0);
+    EXPECT_TRUE(drawn().empty());
+    // Paused ("Blank"): nothing either.
+    engine().pause();
+    step();
+    EXPECT_EQ(panel->getAnimation(), "Blank");
+    EXPECT_EQ(opaque(panel->getCurrentImage()), 0);
 }
 
 TEST(MapSquares, EverySquareLeadsToASceneOfTheContent)
