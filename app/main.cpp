@@ -2,20 +2,29 @@
 // escape before the window exists end in the "Error" box and exit code -1;
 // errors inside the window's callbacks are the application's (exit code 1).
 
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/registerAll.h"
+#include "engine/Config.h"
+#include "engine/Data.h"
 #include "engine/DefaultAssetLibrary.h"
 #include "engine/Engine.h"
 #include "engine/Universal.h"
 #include "engine/models/Actor.h"
 #include "engine/models/ActorType.h"
 #include "engine/models/Scene.h"
+#include "engine/behavior/Script.h"
+#include "engine/io/XmlAccess.h"
 #include "framework/display/Stage.h"
 #include "framework/rt/Object.h"
 #include "framework/system/Application.h"
@@ -79,6 +88,72 @@ void probe(int frame)
     std::fflush(stdout);
 }
 
+// Test hook: YORVANE_CLASS_LOG=file writes, at exit, the dotted name of
+// every script class (behaviours, actor-type scripts, scene scripts) the run
+// made an instance of, one a line, sorted, each once. A relative path is
+// taken from the folder the program was started in.
+std::string gClassLog;
+std::set<std::string> gClassesMade;
+
+void recordClassesIfAsked()
+{
+    const char* path = std::getenv("YORVANE_CLASS_LOG");
+    if (!path || !*path) return;
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+    gClassLog = ec ? std::string(path) : whole.string();
+    fw::Registry::get().setCreationObserver([](const fw::ClassInfo& c) {
+        if (c.isA(brisane::Script::staticClassInfo())) gClassesMade.insert(c.name());
+    });
+}
+
+// False (with the reason on standard error) when the log cannot be written.
+bool writeClassLog()
+{
+    if (gClassLog.empty()) return true;
+    const char* path = gClassLog.c_str();
+    fw::Registry::get().setCreationObserver(nullptr);
+    FILE* f = std::fopen(path, "w");
+    bool written = f != nullptr;
+    for (const std::string& name : gClassesMade)
+        if (written) written = std::fprintf(f, "%s\n", name.c_str()) >= 0;
+    if (f) written = std::fclose(f) == 0 && written;
+    if (!written) std::fprintf(stderr, "YORVANE_CLASS_LOG: could not write \"%s\": %s\n", path, std::strerror(errno));
+    return written;
+}
+
+// Test hook: YORVANE_START_SCENE=ID begins the game at scene ID of the scene
+// list instead of its first scene. A value that is not the ID of a listed
+// scene ends the run with exit code 1; false then.
+bool startSceneIfAsked()
+{
+    const char* v = std::getenv("YORVANE_START_SCENE");
+    if (!v || !*v) return true;
+    const char* list = brisane::Data::SCENE_FILE;
+    auto refuse = [&](const std::string& why) {
+        std::fprintf(stderr, "YORVANE_START_SCENE: %s\n", why.c_str());
+        fw::Application::quit(1);
+        return false;
+    };
+    char* end = nullptr;
+    errno = 0;
+    const long id = std::strtol(v, &end, 10);
+    if (*end != '\0' || errno == ERANGE || id < INT_MIN || id > INT_MAX)
+        return refuse(std::string("expected the ID of a scene of ") + list + ", got \"" + v + "\"");
+    const auto text = fw::Assets::getText(list);
+    if (!text) return refuse(std::string("the scene list ") + list + " cannot be read");
+    bool listed = false;
+    try {
+        for (const brisane::XmlAccess& e : brisane::XmlAccess::parse(*text, list).elements())
+            listed = listed || e.attInt("id") == id;
+    } catch (const std::exception& e) {
+        return refuse(e.what());
+    }
+    if (!listed) return refuse(std::string(list) + " has no scene " + std::to_string(id));
+    brisane::Config::set("initSceneID", int(id));
+    return true;
+}
+
 // Test hook: YORVANE_FAIL_AT=register makes class registration throw, to
 // exercise the path that ends in the "Error" box.
 void failIfAsked(const char* where)
@@ -114,6 +189,7 @@ void onWindowReady()
             brisane::DefaultAssetLibrary::pollWorker();
         });
     }
+    if (!startSceneIfAsked()) return;
     // The main class is started through its static "main" when it has one.
     const fw::ClassInfo* mainClass = fw::Registry::get().find("Universal");
     bool hasMain = false;
@@ -134,10 +210,11 @@ int main(int argc, char** argv)
     try {
         registerAll();
         failIfAsked("register");
+        recordClassesIfAsked();
         fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
         const int code = fw::Application::run(config, onWindowReady);
         writeStateHash();
-        return code;
+        return writeClassLog() ? code : (code ? code : 1);
     } catch (const std::exception& e) {
         fw::showErrorBox(e.what());
         return -1;

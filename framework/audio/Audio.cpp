@@ -11,6 +11,7 @@
 
 #include "framework/audio/SoundChannel.h"
 #include "framework/audio/VorbisStream.h"
+#include "framework/system/Clock.h"
 
 namespace fw {
 
@@ -36,6 +37,7 @@ struct State {
     // Mixer channels reported finished, filled on the mixer's thread.
     std::mutex finishedMutex;
     std::vector<int> finished;
+    bool clockTimed = false; // sounds started now end by the framework's clock
 };
 
 State& state()
@@ -149,6 +151,9 @@ void Audio::shutdown()
     s.frequency = s.frameBytes = 0;
 }
 
+void Audio::setClockTimed(bool on) { state().clockTimed = on; }
+bool Audio::isClockTimed() { return state().clockTimed; }
+
 int Audio::startStream(const std::shared_ptr<SoundChannel>& owner, VorbisStream* stream, int preferred, double volume,
                        double pan)
 {
@@ -183,6 +188,8 @@ int Audio::start(const std::shared_ptr<SoundChannel>& owner, Mix_Chunk* chunk, i
         return -1;
     }
     s.owners[channel] = owner;
+    owner->clockTimed_ = s.clockTimed;
+    owner->startClock_ = Clock::now();
     return channel;
 }
 
@@ -205,10 +212,12 @@ void Audio::pollEvents()
 {
     State& s = state();
     // A stream that has ended leaves its channel looping silence: stop it,
-    // which reports the channel finished like any other sound.
+    // which reports the channel finished like any other sound. One timed by
+    // the clock plays silence until its time is up.
     if (isOpen())
         for (int c = 0; c < CHANNELS; ++c)
-            if (s.owners[c] && s.owners[c]->stream_ && s.owners[c]->stream_->ended()) Mix_HaltChannel(c);
+            if (s.owners[c] && !s.owners[c]->clockTimed_ && s.owners[c]->stream_ && s.owners[c]->stream_->ended())
+                Mix_HaltChannel(c);
     std::vector<int> finished;
     {
         std::lock_guard lock(s.finishedMutex);
@@ -217,8 +226,16 @@ void Audio::pollEvents()
     std::vector<std::shared_ptr<SoundChannel>> done;
     for (int c : finished) {
         // A report can be late: the channel may have been stopped or given
-        // to a new sound since. Only a channel still held and silent is done.
-        if (valid(c) && s.owners[c] && !Mix_Playing(c)) done.push_back(std::move(s.owners[c]));
+        // to a new sound since. Only a channel still held and silent is done;
+        // a sound timed by the clock keeps its channel until its time is up.
+        if (valid(c) && s.owners[c] && !s.owners[c]->clockTimed_ && !Mix_Playing(c))
+            done.push_back(std::move(s.owners[c]));
+    }
+    const int now = Clock::now();
+    for (int c = 0; c < CHANNELS; ++c) {
+        if (!s.owners[c] || !s.owners[c]->clockTimed_ || !s.owners[c]->playedOutBy(now)) continue;
+        done.push_back(std::move(s.owners[c]));
+        if (isOpen()) Mix_HaltChannel(c); // its report finds the channel no longer held
     }
     for (auto& o : s.completeLater) done.push_back(std::move(o));
     s.completeLater.clear();

@@ -7,6 +7,15 @@
 // The mixer reports finished sounds on its own thread. pollEvents(), called
 // by the application once per frame, delivers them on the main thread as
 // "soundComplete" events of their SoundChannel.
+//
+// Under a clock that is not real time (the fixed-step hook, the game test
+// harness) the mixer still plays in real time while the game's time runs
+// faster or slower, so which sounds have ended, and which mixing channels
+// are free, would differ from run to run. With setClockTimed(true), a sound
+// started from then on ends when the framework's clock (getTimer) has run
+// its length since it started: pollEvents halts it, frees its channel and
+// reports it complete, the mixer's own report is ignored, and its position
+// is read from the clock as well.
 
 #include <memory>
 #include <string>
@@ -31,6 +40,10 @@ public:
     static int frameBytes();
     // Delivers the sounds that finished since the last call.
     static void pollEvents();
+    // Times the sounds started from now on by the framework's clock (see
+    // above); off by default.
+    static void setClockTimed(bool on);
+    static bool isClockTimed();
     // Stops every sound and closes the device. Call before SDL_Quit.
     static void shutdown();
     static const std::string& lastError();

@@ -2,11 +2,15 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/audio/Audio.h"
 #include "framework/audio/SoundTransform.h"
 #include "framework/audio/VorbisStream.h"
 #include "framework/display/Event.h"
 #include "framework/rt/Reflect.h"
+#include "framework/system/Clock.h"
 
 namespace fw {
 
@@ -23,8 +27,22 @@ double SoundChannel::toMs(uint64_t bytes) const
     return double(bytes / uint64_t(frameBytes_)) * 1000.0 / frequency_;
 }
 
+double SoundChannel::playLength() const
+{
+    if (stream_) return std::max(0.0, stream_->lengthMs() - startMs_);
+    return toMs(chunk_ ? chunk_->alen : 0);
+}
+
+bool SoundChannel::playedOutBy(int now) const { return double(now - startClock_) >= playLength() * plays_; }
+
 double SoundChannel::position() const
 {
+    if (clockTimed_) {
+        const double length = playLength();
+        const double elapsed = state_ == State::STOPPED ? stopClock_ - startClock_ : Clock::now() - startClock_;
+        if (state_ == State::COMPLETE || length <= 0 || elapsed >= length * plays_) return startMs_ + length;
+        return startMs_ + std::fmod(std::max(0.0, elapsed), length);
+    }
     if (stream_) return state_ == State::COMPLETE ? stream_->lengthMs() : stream_->positionMs();
     const uint64_t length = chunk_ ? chunk_->alen : 0;
     const uint64_t played = played_.load(std::memory_order_relaxed);
@@ -50,6 +68,7 @@ void SoundChannel::stop()
 {
     if (state_ != State::PLAYING) return;
     state_ = State::STOPPED;
+    stopClock_ = Clock::now();
     const int channel = channel_;
     channel_ = -1;
     Audio::halt(channel, this); // may drop the mixer's reference to this channel: nothing after it

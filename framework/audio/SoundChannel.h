@@ -52,6 +52,10 @@ private:
     // The sound played to its end: dispatches SOUND_COMPLETE once.
     void complete();
     double toMs(uint64_t bytes) const;
+    // Milliseconds one play lasts, from the start position to the end.
+    double playLength() const;
+    // Timed by the clock: every play is over at clock time `now`.
+    bool playedOutBy(int now) const;
 
     std::shared_ptr<Mix_Chunk> chunk_;
     std::shared_ptr<VorbisStream> stream_; // what a streamed sound plays, or null
@@ -62,6 +66,8 @@ private:
     int channel_ = -1;
     State state_ = State::PLAYING;
     std::atomic<uint64_t> played_{0}; // bytes mixed, counted on the mixer's thread
+    bool clockTimed_ = false;         // ends, and tells its position, by the framework's clock
+    int startClock_ = 0, stopClock_ = 0; // the clock when it started and when it was stopped
 };
 
 } // namespace fw

@@ -54,7 +54,13 @@ const StaticInfo* ClassInfo::findStatic(std::string_view n) const
 
 std::shared_ptr<Object> ClassInfo::create(std::span<const Dynamic> args) const
 {
-    return factory_ ? factory_(args) : nullptr;
+    if (!factory_) return nullptr;
+    std::shared_ptr<Object> made = factory_(args);
+    if (made) {
+        const auto& observer = Registry::get().observer_;
+        if (observer) observer(*this);
+    }
+    return made;
 }
 
 void ClassInfo::addField(std::string n, FieldInfo f)

@@ -125,9 +125,16 @@ public:
     // The dotted names of the registered classes, in name order; with a
     // prefix, only those that start with it.
     std::vector<std::string> names(std::string_view prefix = {}) const;
+    // Called with the class of every instance made by name (by create here
+    // or a ClassInfo's create), after it is made; one observer at a time,
+    // none by default, an empty function removes it. For records of what a
+    // run made.
+    void setCreationObserver(std::function<void(const ClassInfo&)> observer) { observer_ = std::move(observer); }
 
 private:
+    friend class ClassInfo;
     std::map<std::string, const ClassInfo*, std::less<>> classes_;
+    std::function<void(const ClassInfo&)> observer_;
 };
 
 // By-name access on any object. Reading an unknown name gives null; reading

@@ -404,6 +404,9 @@ int Application::run(const WindowConfig& config, std::function<void()> onReady)
     std::function<int()> previousClock;
     const bool fixed = s.config.fixedStepMs > 0;
     if (fixed) previousClock = Clock::setSource([] { return state().fixedNow; });
+    // Sounds end by the fixed clock too, not by the mixer's real time.
+    const bool wasClockTimed = Audio::isClockTimed();
+    if (fixed) Audio::setClockTimed(true);
 
     if (onReady) guarded(onReady);
 
@@ -416,6 +419,7 @@ int Application::run(const WindowConfig& config, std::function<void()> onReady)
 
     if (!s.config.screenshot.empty()) writeScreenshot();
     if (fixed) Clock::setSource(std::move(previousClock));
+    if (fixed) Audio::setClockTimed(wasClockTimed);
     s.stage->displayStateHook = nullptr;
     s.stage.reset();
     s.drawList.clear();

@@ -15,7 +15,8 @@
 //
 // Test hooks from the environment (they override WindowConfig):
 //   YORVANE_FRAMES=N          run N frames, then return 0
-//   YORVANE_FIXED_STEP_MS=ms  every frame advances the clock by exactly ms; frames are not paced
+//   YORVANE_FIXED_STEP_MS=ms  every frame advances the clock by exactly ms; frames are not paced,
+//                             and sounds end by this clock (Audio::setClockTimed)
 //   YORVANE_SCREENSHOT=file   write the last frame to a PNG on exit
 //   YORVANE_INPUT=file        play the key presses and releases of `file` at their frames
 //                             (see ScriptedInput); a malformed file ends the run with exit code 1

@@ -36,8 +36,13 @@ const std::vector<std::string_view>& complaintWords()
 
 std::vector<std::string> complaints(const fw::TraceCapture& traces, const std::vector<std::string>& allowed)
 {
+    return complaints(traces.lines(), allowed);
+}
+
+std::vector<std::string> complaints(const std::vector<std::string>& lines, const std::vector<std::string>& allowed)
+{
     std::vector<std::string> out;
-    for (const std::string& line : traces.lines()) {
+    for (const std::string& line : lines) {
         bool complaint = false;
         for (std::string_view word : complaintWords())
             if (line.find(word) != std::string::npos) complaint = true;

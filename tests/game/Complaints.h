@@ -23,5 +23,7 @@ const std::vector<std::string_view>& complaintWords();
 // The captured lines that carry a complaint word, less those that carry one
 // of the `allowed` texts.
 std::vector<std::string> complaints(const fw::TraceCapture& traces, const std::vector<std::string>& allowed = {});
+// The same for lines of text (a program's output).
+std::vector<std::string> complaints(const std::vector<std::string>& lines, const std::vector<std::string>& allowed = {});
 
 } // namespace game_test

@@ -5,17 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "../engine/behavior/BehaviorListCheck.h"
 #include "GameFixture.h"
+#include "ProgramRun.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
@@ -28,14 +23,6 @@ namespace game_test {
 namespace {
 
 const fs::path kGame = YORVANE_GAME_DIR;
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream f(p);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 TEST(GameContent, EveryListedFileIsThereAtEachScale)
 {
@@ -55,22 +42,11 @@ TEST(GameContent, TheBehaviourListAgreesWithTheRegisteredClasses)
 
 TEST(GameContent, TheProgramStartsWithoutAComplaintAndReachesTheTitle)
 {
-    const fs::path tmp = fs::temp_directory_path() / ("yorvane-content-" + std::to_string(::getpid()));
-    fs::create_directories(tmp / "saves");
-    const std::string cmd = "cd '" + kGame.string() +
-                            "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy YORVANE_FRAMES=400 "
-                            "YORVANE_FIXED_STEP_MS=16 YORVANE_SAVE_DIR='" + (tmp / "saves").string() + "' '" YORVANE_EXE
-                            "' >'" + (tmp / "out").string() + "' 2>'" + (tmp / "err").string() + "'";
-    const int status = std::system(cmd.c_str());
-    const std::string out = slurp(tmp / "out"), err = slurp(tmp / "err");
-    fs::remove_all(tmp);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
-    EXPECT_NE(out.find("Engine Scale: 3x"), std::string::npos) << out;
-    EXPECT_NE(out.find("Switching to scene 44"), std::string::npos) << out;
-    for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error"}) {
-        EXPECT_EQ(out.find(complaint), std::string::npos) << out;
-        EXPECT_EQ(err.find(complaint), std::string::npos) << err;
-    }
+    const ProgramRun r = ProgramRun::play({.frames = 400, .env = {{"YORVANE_FIXED_STEP_MS", "16"}}});
+    EXPECT_TRUE(r.exitedCleanly()) << r.err;
+    EXPECT_NE(r.out.find("Engine Scale: 3x"), std::string::npos) << r.out;
+    EXPECT_THAT(r.scenes(), testing::Contains(44)) << r.out;
+    EXPECT_THAT(r.complaints(), testing::IsEmpty()) << r.out;
 }
 
 using GameHarness = GameFixture;

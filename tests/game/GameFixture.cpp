@@ -24,7 +24,7 @@
 #include "engine/models/GameModel.h"
 #include "engine/models/Sound.h"
 #include "engine/utils/Utils.h"
-#include "framework/audio/Sound.h"
+#include "framework/audio/Audio.h"
 #include "framework/audio/SoundChannel.h"
 #include "framework/display/KeyboardEvent.h"
 #include "framework/system/Assets.h"
@@ -63,28 +63,12 @@ public:
     {
         auto r = SoundChannel::playSound(clip);
         note(clip ? "play" : "stop", clip);
-        playedMs_ = 0;
         return r;
-    }
-    // The harness never hands the mixer's reports to the engine, and its
-    // steps outrun the clock the mixer plays by: a sound played once ends
-    // here once it has played its length in game time, freeing its channel
-    // and telling the engine, as it would when the mixer reports it.
-    void advance(int ms)
-    {
-        if (!currentSound || !currentSound->isPlaying()) return;
-        playedMs_ += ms;
-        const double length = currentClip && currentClip->src ? currentClip->src->length() : 0;
-        if (looping || length <= 0 || playedMs_ < length) return;
-        auto finished = currentSound;
-        finished->stop();
-        stopped(fw::Dynamic());
     }
     std::shared_ptr<fw::SoundChannel> loopSound(const std::shared_ptr<brisane::Sound>& clip) override
     {
         auto r = SoundChannel::loopSound(clip);
         note(clip ? "loop" : "stop", clip);
-        playedMs_ = 0;
         return r;
     }
     void stopSound() override
@@ -114,9 +98,6 @@ public:
         SoundChannel::setVolume(v);
         note("volume", currentClip);
     }
-
-private:
-    double playedMs_ = 0; // of the current sound, while it plays
 };
 
 // A drawing context that reports the strings drawn.
@@ -185,6 +166,7 @@ void GameFixture::SetUp()
     auto rng = std::make_shared<std::mt19937>(SEED);
     Engine::random = [rng] { return std::uniform_real_distribution<double>(0, 1)(*rng); };
     fw::Clock::setSource([this] { return int(clock_); });
+    fw::Audio::setClockTimed(true); // sounds end by the clock, as under the fixed-step hook
     // The runnable folder is the working directory, as for the game itself.
     previousDir_ = fs::current_path();
     fs::current_path(YORVANE_GAME_DIR);
@@ -194,6 +176,7 @@ void GameFixture::SetUp()
 void GameFixture::TearDown()
 {
     resetAfterRun(engine_);
+    fw::Audio::setClockTimed(false);
     fs::current_path(previousDir_);
     fs::remove_all(saveDir_);
     current = nullptr;
@@ -237,13 +220,14 @@ void GameFixture::step(int n)
         eventStep = next;
         const int64_t before = engine_->stepCount;
         // The frame loop runs whole steps only once more than one is due.
+        // As the program's frame under a fixed step: the clock moves on, the
+        // sounds that have played their length by it end, then the frame.
         for (int tries = 0; tries < 3 && engine_->stepCount == before; ++tries) {
             clock_ += STEP_MS;
+            fw::Audio::pollEvents();
             engine_->onUpdate(nullptr);
         }
         ASSERT_EQ(engine_->stepCount, before + 1) << "the frame loop ran no single step";
-        for (const auto& c : engine_->channels)
-            if (auto* rc = dynamic_cast<RecordingChannel*>(c.get())) rc->advance(STEP_MS);
         steps_ = next;
         recordAfterStep();
     }

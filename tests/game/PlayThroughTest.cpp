@@ -6,23 +6,15 @@
 // goal and back, and a quit from the hallway's pause menu; then a second start
 // (continue.input) that continues from the save. Checked as a player would
 // see it: the scenes in order, no complaint, and the save file's progress.
-// The same play-through twice gives the same state fingerprint.
+// The same play-through twice gives the same state fingerprint, output and
+// save (Field 01's many sounds once ran out of channels at fixed 10 ms frames).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
-#include "framework/rt/Dynamic.h"
-#include "framework/system/SharedObject.h"
+#include "ProgramRun.h"
 #include "framework/system/Files.h"
 
 namespace fs = std::filesystem;
@@ -31,76 +23,11 @@ namespace game_test {
 
 namespace {
 
-const fs::path kGame = YORVANE_GAME_DIR;
 const fs::path kInputs = fs::path(YORVANE_TEST_DATA) / "game";
 constexpr int kPlayFrames = 11760, kContinueFrames = 1500;
 
-struct Played {
-    int status = -1;
-    std::string out, err, hash;
-    bool exitedCleanly() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-    // The scenes switched to, in order.
-    std::vector<int> scenes() const
-    {
-        std::vector<int> ids;
-        const std::string mark = "Switching to scene ";
-        for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1))
-            ids.push_back(std::atoi(out.c_str() + at + mark.size()));
-        return ids;
-    }
-};
-
-// Runs the program headless on `input` for `frames` frames with its saves in `saves`.
-Played play(const fs::path& input, int frames, const fs::path& saves, const fs::path& scratch)
-{
-    const fs::path out = scratch / "out", err = scratch / "err", hash = scratch / "hash";
-    fs::remove(hash);
-    const std::string cmd = "cd '" + kGame.string() +
-                            "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy YORVANE_FIXED_STEP_MS=10"
-                            " YORVANE_SAVE_DIR='" + saves.string() + "' YORVANE_INPUT='" + input.string() +
-                            "' YORVANE_FRAMES=" + std::to_string(frames) + " YORVANE_STATE_HASH='" + hash.string() +
-                            "' '" YORVANE_EXE "' >'" + out.string() + "' 2>'" + err.string() + "'";
-    Played r;
-    r.status = std::system(cmd.c_str());
-    r.out = fw::Files::readText(out.string()).value_or("");
-    r.err = fw::Files::readText(err.string()).value_or("");
-    r.hash = fw::Files::readText(hash.string()).value_or("");
-    return r;
-}
-
-void expectNoComplaint(const Played& r)
-{
-    for (const char* complaint : {"[Assets]", "Could not", "Warning", "Error", "Invalid"}) {
-        EXPECT_EQ(r.out.find(complaint), std::string::npos) << r.out;
-        EXPECT_EQ(r.err.find(complaint), std::string::npos) << r.err;
-    }
-}
-
-// The game attributes in the "mySave" file of `saves`, read as the framework reads them.
-struct Save {
-    fw::AnonPtr data;
-    fw::Dynamic get(const char* name) const { return data ? data->fields.get(name) : fw::Dynamic(); }
-    double number(const char* name) const { return get(name).toFloat(); }
-    int count(const char* list, const std::string& entry) const
-    {
-        const fw::Dynamic l = get(list);
-        if (!l.isArray()) return -1;
-        const auto& a = *l.asArray();
-        return int(std::count_if(a.begin(), a.end(), [&](const fw::Dynamic& e) { return e.toString() == entry; }));
-    }
-};
-
-Save readSave(const fs::path& saves)
-{
-    fw::SharedObject::setStorageFolder(saves.string());
-    auto so = fw::SharedObject::getLocal("mySave");
-    fw::SharedObject::setStorageFolder("");
-    EXPECT_EQ(so->state(), fw::SharedObject::State::Loaded) << so->path();
-    return Save{so->data};
-}
-
 // What the play-through collected and recorded, as every save after it holds it.
-void expectTheProgress(const Save& save)
+void expectTheProgress(const SaveFile& save)
 {
     // Three coins in the prologue and eight in Field 01, five spent on the Big Coin.
     EXPECT_EQ(save.number("Total Coin"), 6);
@@ -116,42 +43,32 @@ void expectTheProgress(const Save& save)
 class PlayThrough : public testing::Test {
 protected:
     // One play-through for the whole suite: under the sanitizers it takes a while.
-    static void SetUpTestSuite()
-    {
-        root_ = fs::temp_directory_path() / ("yorvane-playthrough-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "saves");
-        first_ = play(kInputs / "playthrough.input", kPlayFrames, root_ / "saves", root_);
-    }
-    static void TearDownTestSuite()
-    {
-        fs::remove_all(root_);
-        first_.reset();
-    }
-    static fs::path root_;
-    static std::optional<Played> first_;
+    static void SetUpTestSuite() { first_ = play(); }
+    static void TearDownTestSuite() { first_.reset(); }
+    static ProgramRun play() { return ProgramRun::play({.input = kInputs / "playthrough.input", .frames = kPlayFrames}); }
+    static std::optional<ProgramRun> first_;
 };
 
-fs::path PlayThrough::root_;
-std::optional<Played> PlayThrough::first_;
+std::optional<ProgramRun> PlayThrough::first_;
 
 } // namespace
 
 TEST_F(PlayThrough, ANewGameGoesThroughEveryStretchInOrderWithoutAComplaint)
 {
-    const Played& r = *first_;
+    const ProgramRun& r = *first_;
     ASSERT_TRUE(r.exitedCleanly()) << r.err;
     // splash -> title -> opening -> prologue -> map -> Field 01 -> map (the
     // reveal) -> Item Store -> map -> temple entrance -> hallway -> room 1 ->
     // hallway -> map (quit).
     EXPECT_THAT(r.scenes(), testing::ElementsAre(44, 85, 79, 24, 1, 24, 76, 24, 78, 47, 66, 47, 24)) << r.out;
-    expectNoComplaint(r);
+    EXPECT_THAT(r.complaints(), testing::IsEmpty()) << r.out;
 }
 
 TEST_F(PlayThrough, TheSaveHoldsTheCoinsThePurchaseAndTheFlags)
 {
     ASSERT_TRUE(first_->exitedCleanly());
-    const Save save = readSave(root_ / "saves");
+    const SaveFile save = first_->save();
+    ASSERT_TRUE(save.data) << first_->saveFile();
     expectTheProgress(save);
     // The reveal was played on the map, the temple was the last square
     // entered and room 1 the last room saved from.
@@ -164,14 +81,15 @@ TEST_F(PlayThrough, TheSaveHoldsTheCoinsThePurchaseAndTheFlags)
 TEST_F(PlayThrough, ASecondStartContinuesFromTheSaveWithTheProgressKept)
 {
     ASSERT_TRUE(first_->exitedCleanly());
-    const Played r = play(kInputs / "continue.input", kContinueFrames, root_ / "saves", root_);
+    const ProgramRun r =
+        ProgramRun::play({.input = kInputs / "continue.input", .save = first_->saveFile(), .frames = kContinueFrames});
     ASSERT_TRUE(r.exitedCleanly()) << r.err;
     // "continue" offered and chosen: straight to the map, where the figure
     // stands on the temple's square, whose scene the action enters.
     EXPECT_THAT(r.scenes(), testing::ElementsAre(44, 24, 78)) << r.out;
-    expectNoComplaint(r);
+    EXPECT_THAT(r.complaints(), testing::IsEmpty()) << r.out;
     // Entering the square saved again: nothing of the progress was lost.
-    const Save save = readSave(root_ / "saves");
+    const SaveFile save = r.save();
     expectTheProgress(save);
     EXPECT_EQ(save.get("Previous Scene").toString(), "House 01");
 }
@@ -180,12 +98,14 @@ TEST_F(PlayThrough, PlayedTwiceItEndsInTheSameState)
 {
     ASSERT_TRUE(first_->exitedCleanly());
     ASSERT_FALSE(first_->hash.empty());
-    const fs::path again = root_ / "again";
-    fs::create_directories(again / "saves");
-    const Played r = play(kInputs / "playthrough.input", kPlayFrames, again / "saves", again);
+    const ProgramRun r = play();
     ASSERT_TRUE(r.exitedCleanly()) << r.err;
     EXPECT_EQ(r.hash, first_->hash);
     EXPECT_EQ(r.scenes(), first_->scenes());
+    // Every sound ended by the fixed clock, not by the mixer's real time:
+    // the same output (no sound dropped for want of a channel) and the same save.
+    EXPECT_EQ(r.out, first_->out);
+    EXPECT_EQ(fw::Files::readText(r.saveFile().string()), fw::Files::readText(first_->saveFile().string()));
 }
 
 } // namespace game_test

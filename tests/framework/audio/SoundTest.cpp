@@ -7,6 +7,7 @@
 #include "framework/audio/SoundChannel.h"
 #include "framework/audio/SoundTransform.h"
 #include "framework/rt/Trace.h"
+#include "framework/system/Clock.h"
 
 using namespace fw;
 using fw::test::sineWav;
@@ -275,4 +276,101 @@ TEST_F(SoundTest, ClosingKeepsPlayingSoundsAlive)
     bool done = false;
     ch->on(SoundChannel::SOUND_COMPLETE, [&](Event&) { done = true; });
     EXPECT_TRUE(waitFor([&] { return done; }));
+}
+
+namespace {
+
+// Sounds timed by a clock the test moves, as under the fixed-step hook.
+class ClockTimedSoundTest : public fw::test::AudioTest {
+protected:
+    int clock = 1000;
+    void SetUp() override
+    {
+        Clock::setSource([this] { return clock; });
+        Audio::setClockTimed(true);
+    }
+    void TearDown() override
+    {
+        Audio::setClockTimed(false);
+        Clock::reset();
+        AudioTest::TearDown();
+    }
+    // Counts the completions of `ch`.
+    static std::shared_ptr<int> completions(const std::shared_ptr<SoundChannel>& ch)
+    {
+        auto n = std::make_shared<int>(0);
+        ch->on(SoundChannel::SOUND_COMPLETE, [n](Event&) { ++*n; });
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(ClockTimedSoundTest, ASoundEndsWhenTheClockHasRunItsLengthWhateverTheMixerDid)
+{
+    auto sound = Sound::fromBytes(sineWav(60));
+    // Slower than the mixer: played out in real time, it keeps its channel until the clock says so.
+    auto slow = sound->play(0, 0, nullptr, 3);
+    ASSERT_NE(slow, nullptr);
+    auto slowDone = completions(slow);
+    SDL_Delay(250);
+    clock += 30;
+    Audio::pollEvents();
+    EXPECT_EQ(*slowDone, 0);
+    EXPECT_TRUE(slow->isPlaying());
+    EXPECT_DOUBLE_EQ(slow->position(), 30);
+    auto other = sound->play(0, 0, nullptr, 3);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->mixerChannel(), 3) << "the channel is still held";
+    clock += 29;
+    Audio::pollEvents();
+    EXPECT_EQ(*slowDone, 0);
+    clock += 1;
+    Audio::pollEvents();
+    EXPECT_EQ(*slowDone, 1);
+    EXPECT_EQ(slow->mixerChannel(), -1);
+    EXPECT_DOUBLE_EQ(slow->position(), 60);
+    Audio::pollEvents();
+    EXPECT_EQ(*slowDone, 1) << "once";
+
+    // Faster than the mixer: a second's sound is over, and silent, a second of the clock later.
+    auto fast = Sound::fromBytes(sineWav(1000))->play();
+    ASSERT_NE(fast, nullptr);
+    auto fastDone = completions(fast);
+    const int mixer = fast->mixerChannel();
+    clock += 999;
+    Audio::pollEvents();
+    EXPECT_EQ(*fastDone, 0);
+    clock += 1;
+    Audio::pollEvents();
+    EXPECT_EQ(*fastDone, 1);
+    EXPECT_FALSE(Mix_Playing(mixer));
+}
+
+TEST_F(ClockTimedSoundTest, RepetitionsStartPositionsAndStopsFollowTheClock)
+{
+    auto sound = Sound::fromBytes(sineWav(100));
+    // Three times from 40 ms: 60 ms each, 180 ms in all.
+    auto thrice = sound->play(40, 3);
+    ASSERT_NE(thrice, nullptr);
+    auto done = completions(thrice);
+    clock += 70;
+    EXPECT_NEAR(thrice->position(), 50, 0.1);
+    clock += 109;
+    Audio::pollEvents();
+    EXPECT_EQ(*done, 0);
+    clock += 1;
+    Audio::pollEvents();
+    EXPECT_EQ(*done, 1);
+    EXPECT_NEAR(thrice->position(), 100, 0.1);
+
+    // A stopped sound keeps the position it was stopped at, and reports nothing.
+    auto stopped = sound->play();
+    auto stoppedDone = completions(stopped);
+    clock += 25;
+    stopped->stop();
+    clock += 500;
+    Audio::pollEvents();
+    EXPECT_EQ(*stoppedDone, 0);
+    EXPECT_DOUBLE_EQ(stopped->position(), 25);
 }

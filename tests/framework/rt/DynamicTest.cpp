@@ -137,3 +137,18 @@ TEST(Reflection, TheRegistryListsItsClassesByPrefix)
     EXPECT_TRUE(reg.names("test.Walker.").empty()) << "a prefix is not a name";
     EXPECT_EQ(reg.names().size(), reg.size());
 }
+
+TEST(Reflection, TheCreationObserverSeesEveryInstanceMadeByName)
+{
+    auto& reg = fw::Registry::get();
+    reg.add(Walker::staticClassInfo());
+    std::vector<std::string> seen;
+    reg.setCreationObserver([&](const fw::ClassInfo& c) { seen.push_back(c.name()); });
+    const Dynamic args[] = {Dynamic(2)};
+    reg.create("test.Walker", args);
+    Walker::staticClassInfo().create(args); // the class's own factory, as the behaviour runtime calls it
+    reg.create("test.Nope");                // nothing made, nothing seen
+    reg.setCreationObserver(nullptr);
+    reg.create("test.Walker", args);
+    EXPECT_EQ(seen, (std::vector<std::string>{"test.Walker", "test.Walker"}));
+}

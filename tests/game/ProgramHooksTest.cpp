@@ -1,0 +1,76 @@
+// The real program's test hooks on the game's content: the record of the
+// script classes a run made (YORVANE_CLASS_LOG), the start at a scene of the
+// scene list (YORVANE_START_SCENE), and sounds that end by the fixed clock,
+// so that a fast fixed-step run never runs out of channels and plays the
+// same twice.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ProgramRun.h"
+#include "engine/behavior/Script.h"
+#include "framework/rt/Object.h"
+
+namespace fs = std::filesystem;
+
+namespace game_test {
+
+TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnce)
+{
+    // The splash (18) hands on to the title (44) after a few seconds.
+    const ProgramRun r = ProgramRun::play({.frames = 500});
+    ASSERT_TRUE(r.exitedCleanly()) << r.err;
+    ASSERT_THAT(r.scenes(), testing::Contains(44)) << r.out;
+    EXPECT_TRUE(r.made("scripts.SceneEvents_18")) << testing::PrintToString(r.classes);
+    EXPECT_TRUE(r.made("scripts.SceneEvents_44")) << testing::PrintToString(r.classes);
+    EXPECT_TRUE(std::is_sorted(r.classes.begin(), r.classes.end()));
+    EXPECT_EQ(std::adjacent_find(r.classes.begin(), r.classes.end()), r.classes.end()) << "each name once";
+    // Only scripts: the asset loader and the engine's own classes are made by name too.
+    EXPECT_FALSE(r.made("scripts.MyAssets"));
+    for (const std::string& name : r.classes) {
+        const fw::ClassInfo* c = fw::Registry::get().find(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isA(brisane::Script::staticClassInfo())) << name;
+    }
+}
+
+TEST(ProgramHooks, AClassLogThatCannotBeWrittenEndsTheRunWithCodeOne)
+{
+    const ProgramRun r = ProgramRun::play({.frames = 20, .env = {{"YORVANE_CLASS_LOG", "/nonexistent-folder/classes"}}});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.err, testing::HasSubstr("YORVANE_CLASS_LOG: could not write \"/nonexistent-folder/classes\""));
+}
+
+TEST(ProgramHooks, TheGameStartsAtTheSceneAsked)
+{
+    const ProgramRun r = ProgramRun::play({.frames = 100, .env = {{"YORVANE_START_SCENE", "24"}}});
+    ASSERT_TRUE(r.exitedCleanly()) << r.err;
+    EXPECT_TRUE(r.made("scripts.SceneEvents_24")) << testing::PrintToString(r.classes);
+    EXPECT_FALSE(r.made("scripts.SceneEvents_18")) << "the splash was not played";
+    EXPECT_THAT(r.complaints(), testing::IsEmpty());
+}
+
+TEST(ProgramHooks, AStartSceneThatIsNotListedEndsTheRunWithCodeOneAndSaysWhy)
+{
+    const struct {
+        const char* value;
+        const char* why;
+    } cases[] = {
+        {"9999", "assets/data/scenes.xml has no scene 9999"},
+        {"-1", "assets/data/scenes.xml has no scene -1"},
+        {"map", "expected the ID of a scene of assets/data/scenes.xml, got \"map\""},
+        {"24x", "expected the ID of a scene of assets/data/scenes.xml, got \"24x\""},
+        {"99999999999", "expected the ID of a scene of assets/data/scenes.xml, got \"99999999999\""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = ProgramRun::play({.frames = 100, .env = {{"YORVANE_START_SCENE", c.value}}});
+        EXPECT_EQ(r.code, 1) << c.value;
+        EXPECT_THAT(r.err, testing::HasSubstr(std::string("YORVANE_START_SCENE: ") + c.why)) << c.value;
+        EXPECT_TRUE(r.classes.empty()) << c.value << ": no scene was started";
+    }
+}
+
+} // namespace game_test
