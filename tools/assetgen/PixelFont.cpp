@@ -3,18 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <algorithm>
 
 #include "framework/display/BitmapData.h"
-#include "tools/assetgen/GenFiles.h"
+#include "tools/assetgen/FontArt.h"
 
 namespace fs = std::filesystem;
 
 namespace assetgen {
 
-uint32_t colourAttribute(pugi::xml_node n, uint32_t fallback)
+uint32_t colourAttribute(pugi::xml_node n, uint32_t fallback, const char* name)
 {
-    const std::string text = n.attribute("colour").value();
+    const std::string text = n.attribute(name).value();
     if (text.size() == 7 && text[0] == '#') return 0xFF000000u | uint32_t(std::strtoul(text.c_str() + 1, nullptr, 16));
     return fallback;
 }
@@ -34,7 +34,6 @@ bool PixelFont::read(const std::map<std::string, fs::path>& files)
     }
     pugi::xml_node font = doc.child("font");
     lineHeight_ = font.child("common").attribute("lineHeight").as_int();
-    base_ = font.child("common").attribute("base").as_int();
     for (pugi::xml_node c : font.child("chars").children("char"))
         glyphs_[c.attribute("id").as_int()] = {c.attribute("x").as_int(),       c.attribute("y").as_int(),
                                                c.attribute("width").as_int(),   c.attribute("height").as_int(),
@@ -73,36 +72,30 @@ void PixelFont::draw(fw::BitmapData& b, double scale, double x, double y, const 
     }
 }
 
+int PixelFont::glyphWidth(int code) const
+{
+    auto it = glyphs_.find(code);
+    if (it == glyphs_.end()) return -1;
+    const Glyph& g = it->second;
+    int w = std::max(0, g.w - 1); // the clear column every glyph ends in
+    for (int x = w; x < g.w; ++x)
+        for (int y = 0; y < g.h; ++y)
+            if (pixel(code, x, y)) w = x + 1;
+    return w;
+}
+
+bool PixelFont::pixel(int code, int x, int y) const
+{
+    auto it = glyphs_.find(code);
+    if (it == glyphs_.end()) return false;
+    const Glyph& g = it->second;
+    return x >= 0 && y >= 0 && x < g.w && y < g.h && (page_->getPixel32(g.x + x, g.y + y) >> 24) != 0;
+}
+
 bool PixelFont::writeFonts(const std::vector<pugi::xml_node>& fonts, const std::set<std::string>& scales,
                            const fs::path& work, std::map<std::string, fs::path>& files) const
 {
-    for (pugi::xml_node f : fonts) {
-        if (!f.attribute("colour")) continue;
-        const std::string id = f.attribute("id").value();
-        const uint32_t colour = colourAttribute(f, 0xFFFFFFFFu);
-        for (const std::string& folder : scales) {
-            const int s = std::max(1, int(std::lround(std::stod(folder))));
-            fw::BitmapData image(page_->width() * s, page_->height() * s, true, 0);
-            for (int y = 0; y < page_->height(); ++y)
-                for (int x = 0; x < page_->width(); ++x)
-                    if (page_->getPixel32(x, y) >> 24) image.fillRect({double(x * s), double(y * s), double(s), double(s)}, colour);
-            std::ostringstream d;
-            d << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"" << f.attribute("name").value() << "\" size=\""
-              << lineHeight_ * s << "\"/>\n  <common lineHeight=\"" << lineHeight_ * s << "\" base=\"" << base_ * s
-              << "\" scaleW=\"" << image.width() << "\" scaleH=\"" << image.height() << "\" pages=\"1\"/>\n"
-              << "  <pages><page id=\"0\" file=\"font-" << id << ".png\"/></pages>\n  <chars count=\"" << glyphs_.size()
-              << "\">\n";
-            for (const auto& [c, g] : glyphs_)
-                d << "    <char id=\"" << c << "\" x=\"" << g.x * s << "\" y=\"" << g.y * s << "\" width=\"" << g.w * s
-                  << "\" height=\"" << g.h * s << "\" xoffset=\"" << g.xoffset * s << "\" yoffset=\"" << g.yoffset * s
-                  << "\" xadvance=\"" << (g.xadvance + 1) * s << "\" page=\"0\" chnl=\"15\"/>\n";
-            d << "  </chars>\n</font>\n";
-            const std::string base = "assets/graphics/" + folder + "/font-" + id;
-            if (!save(image, work, base + ".png", files) || !saveText(d.str(), work, base + ".fnt", files))
-                return false;
-        }
-    }
-    return true;
+    return FontArt::write(fonts, *this, scales, work, files);
 }
 
 } // namespace assetgen

@@ -3,9 +3,7 @@
 // picture), read once so that the content tool can draw readable text: the
 // bitmap fonts that ask for it and the labels of sprites.
 //
-// A <font> that gives colour="#RRGGBB" is made from these glyphs, enlarged
-// to each asset scale and drawn in that colour ("font-<ID>.fnt" and ".png");
-// a <font> without a colour keeps the placeholder boxes.
+// The bitmap fonts of a content set are drawn from these glyphs (FontArt).
 
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +35,12 @@ public:
     // picture drawn at `scale`.
     void draw(fw::BitmapData& b, double scale, double x, double y, const std::string& text, uint32_t argb) const;
 
-    // Writes the fonts of `fonts` that give a colour, at every scale folder.
+    // The width of the glyph of `code` without the clear column after it
+    // (-1: the font has no such glyph), and whether its pixel (x, y) is set.
+    int glyphWidth(int code) const;
+    bool pixel(int code, int x, int y) const;
+
+    // Writes the fonts of `fonts` at every scale folder (FontArt).
     bool writeFonts(const std::vector<pugi::xml_node>& fonts, const std::set<std::string>& scales,
                     const std::filesystem::path& work, std::map<std::string, std::filesystem::path>& files) const;
 
@@ -47,10 +50,10 @@ private:
     };
     std::map<int, Glyph> glyphs_;
     std::shared_ptr<fw::BitmapData> page_;
-    int lineHeight_ = 0, base_ = 0;
+    int lineHeight_ = 0;
 };
 
-// "#RRGGBB" as opaque ARGB, or `fallback`.
-uint32_t colourAttribute(pugi::xml_node n, uint32_t fallback);
+// The attribute `name` ("#RRGGBB") as opaque ARGB, or `fallback`.
+uint32_t colourAttribute(pugi::xml_node n, uint32_t fallback, const char* name = "colour");
 
 } // namespace assetgen

@@ -53,8 +53,11 @@ struct Painter {
     }
 };
 
-void frame(const Painter& p, int w, int h, const std::string& name, int index, uint32_t colour, bool round, bool feet)
+enum class Shape { Box, Round, Frame };
+
+void frame(const Painter& p, int w, int h, const std::string& name, int index, uint32_t colour, Shape shape, bool feet)
 {
+    const bool round = shape == Shape::Round;
     const double rim = std::max(1.0, std::min(w, h) / 16.0);
     const double foot = feet ? std::max(2.0, h / 8.0) : 0;
     const bool airborne = has(name, "Jump") || has(name, "Fall");
@@ -65,6 +68,12 @@ void frame(const Painter& p, int w, int h, const std::string& name, int index, u
         const double r = std::min(w, h) / 2.0;
         p.disc(w / 2.0, h / 2.0, r, darker(colour));
         p.disc(w / 2.0, h / 2.0, r - rim, colour);
+    } else if (shape == Shape::Frame) { // a rim round a clear middle: a cursor that leaves what it marks readable
+        const double edge = rim * 2;
+        p.rect(0, top, w, edge, colour);
+        p.rect(0, bottom - edge, w, edge, colour);
+        p.rect(0, top, edge, bottom - top, colour);
+        p.rect(w - edge, top, edge, bottom - top, colour);
     } else {
         p.rect(0, top, w, bottom - top, darker(colour));
         p.rect(rim, top + rim, w - 2 * rim, bottom - top - 2 * rim, colour);
@@ -93,10 +102,17 @@ void frame(const Painter& p, int w, int h, const std::string& name, int index, u
     if (has(name, "Push")) p.rect(right ? w - rim * 3 : 0, top + (bottom - top) * 0.5, rim * 3, rim * 2, dark);
 }
 
+// Where a label stands in its frame: its block's left and top, game pixels
+// (-1: centred across or down the frame).
+struct LabelPlace {
+    int x = -1, y = -1;
+};
+
 // The label's lines ("|" between them), `pitch` game pixels apart, each
-// centred across the frame, the block centred down it.
+// centred across the frame (or from its left at place.x), the block centred
+// down it (or from place.y).
 void writeLabel(const PixelFont& font, fw::BitmapData& b, double s, int ox, int oy, int w, int h,
-                const std::string& label, int pitch, uint32_t argb)
+                const std::string& label, int pitch, LabelPlace place, uint32_t argb)
 {
     if (label.empty()) return;
     std::vector<std::string> lines(1);
@@ -105,11 +121,26 @@ void writeLabel(const PixelFont& font, fw::BitmapData& b, double s, int ox, int 
         else lines.back() += c;
     }
     const double block = double(lines.size() - 1) * pitch + font.height();
-    double y = oy + std::floor((h - block) / 2);
+    double y = oy + (place.y >= 0 ? place.y : std::floor((h - block) / 2));
     for (const std::string& line : lines) {
-        font.draw(b, s, ox + std::floor((w - font.width(line)) / 2.0), y, line, argb);
+        font.draw(b, s, ox + (place.x >= 0 ? place.x : std::floor((w - font.width(line)) / 2.0)), y, line, argb);
         y += pitch;
     }
+}
+
+// The animation's own attribute, or else the sprite's.
+pugi::xml_attribute either(pugi::xml_node anim, pugi::xml_node sprite, const char* name)
+{
+    return anim.attribute(name) ? anim.attribute(name) : sprite.attribute(name);
+}
+
+// The body's rectangle in the frame: panel="x,y,w,h", or the whole frame.
+bool panelOf(pugi::xml_attribute a, int w, int h, int r[4])
+{
+    r[0] = 0, r[1] = 0, r[2] = w, r[3] = h;
+    if (!a) return true;
+    return std::sscanf(a.value(), "%d,%d,%d,%d", &r[0], &r[1], &r[2], &r[3]) == 4 && r[2] > 0 && r[3] > 0 &&
+           r[0] >= 0 && r[1] >= 0 && r[0] + r[2] <= w && r[1] + r[3] <= h;
 }
 
 } // namespace
@@ -122,8 +153,8 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
         const std::string id = sprite.attribute("id").value();
         const uint32_t colour = colourOf(sprite);
         const bool hidden = std::string(sprite.attribute("colour").value()) == "none";
-        const int pitch = sprite.attribute("pitch").as_int(font.height() + 3);
-        const bool round = std::string(sprite.attribute("shape").value()) == "round";
+        const std::string shapeName = sprite.attribute("shape").value();
+        const Shape shape = shapeName == "round" ? Shape::Round : shapeName == "frame" ? Shape::Frame : Shape::Box;
         const bool feet = sprite.attribute("feet").as_bool();
         for (pugi::xml_node anim : sprite.children("anim")) {
             // An animation may give its own colour; "none" leaves its frames empty.
@@ -140,17 +171,25 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
                              id.c_str(), anim.attribute("name").value(), sheetW, sheetH, frames, across, down);
                 return false;
             }
-            const std::string label = anim.attribute("label") ? anim.attribute("label").value()
-                                                              : sprite.attribute("label").value();
+            const std::string label = either(anim, sprite, "label").value();
+            const int pitch = either(anim, sprite, "pitch").as_int(font.height() + 3);
+            const LabelPlace place{either(anim, sprite, "labelx").as_int(-1), either(anim, sprite, "labely").as_int(-1)};
+            int body[4];
+            if (!panelOf(either(anim, sprite, "panel"), w, h, body)) {
+                std::fprintf(stderr, "sprite %s, animation %s: panel=\"%s\" is not x,y,w,h inside the %d x %d frame\n",
+                             id.c_str(), anim.attribute("name").value(), either(anim, sprite, "panel").value(), w, h);
+                return false;
+            }
             for (const std::string& scale : scales) {
                 const double s = std::stod(scale);
                 fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
                 for (int i = 0; i < frames; ++i) {
                     const int ox = w * (i % across), oy = h * (i / across);
                     if (!animHidden)
-                        frame(Painter{b, s, ox, oy}, w, h, anim.attribute("name").value(), i, animColour, round, feet);
-                    writeLabel(font, b, s, ox, oy, w, h, label, pitch,
-                               animHidden ? 0xFFFFFFFFu : textColourOn(animColour));
+                        frame(Painter{b, s, ox + body[0], oy + body[1]}, body[2], body[3], anim.attribute("name").value(),
+                              i, animColour, shape, feet);
+                    writeLabel(font, b, s, ox, oy, w, h, label, pitch, place,
+                               animHidden || shape == Shape::Frame ? 0xFFFFFFFFu : textColourOn(animColour));
                 }
                 const std::string rel = "assets/graphics/" + scale + "/sprite-" + id + "-" +
                                         anim.attribute("id").value() + ".png";

@@ -5,8 +5,11 @@
 // height at 1x, frames across and down, frame count).
 //
 // A sprite gives its colour as colour="#RRGGBB" (grey when none) and may
-// give shape="round" for a disc in place of a box and feet="true" for a
-// figure standing on two feet; an <anim> may give its own colour="#RRGGBB"
+// give shape="round" for a disc in place of a box, shape="frame" for a
+// box's rim alone (a cursor over what it marks) and feet="true" for a
+// figure standing on two feet; panel="x,y,w,h" (on the sprite or one
+// animation) draws the body in that part of the frame only, the rest left
+// clear (a menu over the scene); an <anim> may give its own colour="#RRGGBB"
 // (or "none" for empty frames, a thing that shows in some animations
 // only). Each frame shows the body
 // with a darker rim; an animation whose name ends in "Right" or "Left" has
@@ -16,8 +19,11 @@
 // other animations of a figure mark their frame with a bar along its foot.
 // A label="TEXT" on the sprite, or on one animation, is written across the
 // middle of each frame in the default pixel font: menu items and signs;
-// "|" starts a new line, pitch="N" game pixels below the last. A sprite of
-// colour="none" draws its label alone (white) on a transparent frame.
+// "|" starts a new line, pitch="N" game pixels below the last; labelx="N"
+// and labely="N" put the label's lines from that left edge and its first
+// line's top (game pixels of the frame) in place of centring them. A sprite
+// of colour="none" draws its label alone (white) on a transparent frame, and
+// so does shape="frame".
 
 #include <filesystem>
 #include <map>
