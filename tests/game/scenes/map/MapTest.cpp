@@ -600,7 +600,10 @@ TEST_F(Map, ThePanelShowsOnlyOverASquareAndItsNamesReadClearly)
                0.0722 * channel(argb & 0xFF);
     };
     const auto& glyphs = Script::getFont(NAME_FONT)->font->_tileSheet->image()->pixels();
-    const auto ink = std::find_if(glyphs.begin(), glyphs.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    // The letters' ink is the font's palest opaque colour (a dark rim may frame it).
+    auto ink = glyphs.end();
+    for (auto p = glyphs.begin(); p != glyphs.end(); ++p)
+        if ((*p >> 24) == 0xFF && (ink == glyphs.end() || luminance(*p) > luminance(*ink))) ink = p;
     ASSERT_NE(ink, glyphs.end());
     const double plate = luminance(open->getPixel32(open->width() / 2, open->height() / 2));
     EXPECT_GE((luminance(*ink) + 0.05) / (plate + 0.05), 7);
