@@ -1,0 +1,274 @@
+// The boss fights played with the controls alone, as a player would: the
+// test reads what is on screen (where the foot hovers, where the boss
+// stands) to choose its keys, and never moves an actor or sets an
+// attribute once the scene runs. Each fight is won, its bone (or flag)
+// picked up, and a death always ends in the scene's restart.
+
+#include "LevelFixture.h"
+
+using brisane::Actor;
+using brisane::Script;
+
+namespace game_test {
+
+namespace {
+
+class BossWins : public LevelFixture {
+protected:
+    std::shared_ptr<Actor> hero;
+
+    void play(int scene, std::initializer_list<const char*> flags = {})
+    {
+        auto l = fw::newArray();
+        for (const char* f : flags) l->push_back(fw::Dynamic(std::string(f)));
+        start(scene, {{"Game List", fw::Dynamic(l)}, {"Total Bones", double(flags.size())}});
+        hero = player();
+        ASSERT_TRUE(hero);
+    }
+    bool holds(const char* flag)
+    {
+        const auto l = game("Game List");
+        if (!l.isArray()) return false;
+        for (const auto& v : *l.asArray())
+            if (v.isString() && v.asString() == flag) return true;
+        return false;
+    }
+    double heroX() { return hero->getX() + hero->getWidth() / 2; }
+    bool onGround() { return isTrue(value(hero, "On Ground?")); }
+
+    // Holds one control until `done` or `limit` steps, then lets it go.
+    bool hold(const char* control, const std::function<bool()>& done, int limit = 600)
+    {
+        press(control);
+        const bool ok = stepUntil(done, limit);
+        release(control);
+        step();
+        return ok;
+    }
+    // Walks until the player's centre is within a few pixels of x.
+    bool walkTo(double x, int limit = 800)
+    {
+        if (std::abs(heroX() - x) < 4) return true;
+        const bool right = heroX() < x;
+        const bool ok = hold(right ? "right" : "left",
+                             [&] { return right ? heroX() >= x - 2 : heroX() <= x + 2; }, limit);
+        stepUntil([&] { return std::abs(hero->getXVelocity()) < 0.5; }, 60);
+        return ok;
+    }
+    // A jump, drifting toward `direction` ("" for straight up) while in the air.
+    void jump(const char* direction = "", int drift = 40)
+    {
+        stepUntil([&] { return onGround(); }, 200);
+        press("action1");
+        if (*direction) press(direction);
+        step(drift);
+        if (*direction) release(direction);
+        stepUntil([&] { return onGround(); }, 200);
+        release("action1");
+        step();
+    }
+    // Steps until `done`, steering in the air toward the middle of `target`
+    // (both direction keys let go near it).
+    bool steerOnto(const std::shared_ptr<Actor>& target, const std::function<bool()>& done, int limit)
+    {
+        const auto centre = [&] { return target->getX() + target->getWidth() / 2; };
+        const bool ok = stepUntil([&] {
+            const double dx = centre() - heroX() - hero->getXVelocity() * 0.6;
+            release(dx > 3 ? "left" : "right");
+            if (std::abs(dx) > 3) press(dx > 0 ? "right" : "left");
+            else release(dx > 0 ? "right" : "left");
+            return done();
+        }, limit);
+        release("left");
+        release("right");
+        return ok;
+    }
+    bool reloaded(int scene, size_t before)
+    {
+        return loads.size() > before && loads.back().sceneID == scene;
+    }
+};
+
+// ---- Boss01: the foot ------------------------------------------------------------------------
+
+constexpr int BOSS01 = 34;
+
+TEST_F(BossWins, ACrushedHeroineInBoss01FallsOutAndTheArenaRestartsWithinFiveSeconds)
+{
+    play(BOSS01);
+    const auto foot = actor(23);
+    // Standing still under the foot until it comes down on her.
+    ASSERT_TRUE(stepUntil([&] { return hero->getAnimation() == "Death"; }, 1400)) << "never crushed";
+    const int crushed = now();
+    const size_t before = loads.size();
+    EXPECT_FALSE(hero->isBehaviorEnabled("Walking"));
+    ASSERT_TRUE(stepUntil([&] { return reloaded(BOSS01, before); }, 500)) << "left standing dead";
+    EXPECT_LE(now() - crushed, 500);
+    hero = player();
+    ASSERT_TRUE(hero);
+    EXPECT_NE(hero->getAnimation(), "Death");
+    step(120);
+    EXPECT_TRUE(hero->isBehaviorEnabled("Walking"));
+    (void)foot;
+    complaintsFree();
+}
+
+TEST_F(BossWins, Boss01IsWonByLuringTheStompsOntoTheBucketsAndGivesBoneOne)
+{
+    play(BOSS01);
+    const auto foot = actor(23);
+    const std::shared_ptr<Actor> buckets[] = {actor(6), actor(7)};
+    const auto footCentre = [&] { return foot->getX() + foot->getWidth() / 2; };
+    EXPECT_FALSE(holds("Bone01"));
+    // Over the first bucket.
+    jump("right", 60);
+    // Wait beside a bucket, on its open side; when the foot winds up, run
+    // out from under it, so that it comes down on the bucket alone.
+    const auto fighting = [&] { return Script::asNumber(sceneField(BOSS01, "_Stage")) >= 1; };
+    for (int round = 0; round < 12 && fighting(); ++round) {
+        SCOPED_TRACE(round);
+        std::shared_ptr<Actor> bucket;
+        for (const auto& b : buckets)
+            if (!bucket || std::abs(b->getX() - heroX()) < std::abs(bucket->getX() - heroX())) bucket = b;
+        stepUntil([&] { return std::abs(bucket->getYVelocity()) < 0.1 && bucket->getY() > 100; }, 300);
+        const bool leftBucket = bucket->getX() < 300;
+        const double beside = leftBucket ? bucket->getX() + bucket->getWidth() + 24 : bucket->getX() - 24;
+        walkTo(beside);
+        ASSERT_TRUE(stepUntil([&] { return foot->getAnimation() == "Hit" || !fighting(); }, 1100)) << "no stomp";
+        if (!fighting()) break;
+        press("action2");
+        hold(leftBucket ? "right" : "left", [&] {
+            return leftBucket ? hero->getX() > footCentre() + 52 : hero->getX() + hero->getWidth() < footCentre() - 52;
+        }, 150);
+        release("action2");
+        stepUntil([&] { return foot->getAnimation() == "Idle" || hero->getAnimation() == "Death"; }, 300);
+        ASSERT_NE(hero->getAnimation(), "Death") << "crushed at " << now() << ": foot " << footCentre() << ", hero "
+                                                 << heroX() << ", bucket " << bucket->getX();
+    }
+    ASSERT_TRUE(isTrue(sceneField(BOSS01, "_BossDefeated"))) << "the bandages stay on";
+    EXPECT_EQ(actor(61)->getX(), 300) << "the bone comes out";
+    if (!holds("Bone01")) ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
+    step(20);
+    EXPECT_TRUE(holds("Bone01"));
+    EXPECT_EQ(Script::asNumber(game("Total Bones")), 1);
+    ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 800)) << "no way out";
+    EXPECT_EQ(switches[0].sceneID, 24);
+    EXPECT_EQ(game("Cutscene").asString(), "Boss 01 CUT");
+    complaintsFree();
+}
+
+// ---- Boss02: the oni ------------------------------------------------------------------------
+
+constexpr int BOSS02 = 37;
+
+TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
+{
+    play(BOSS02);
+    hero = actor(2);
+    EXPECT_FALSE(holds("Bone02"));
+    const auto oni = actor(253);
+    const auto hp = [&] { return Script::asNumber(sceneField(BOSS02, "_OniHP")); };
+    const auto oniCentre = [&] { return oni->getX() + oni->getWidth() / 2; };
+    const auto block1 = actor(1), block3 = actor(3);
+    const auto on = [&](const std::shared_ptr<Actor>& b) {
+        return onGround() && hero->getX() + hero->getWidth() > b->getX() && hero->getX() < b->getX() + b->getWidth() &&
+               std::abs(hero->getY() + hero->getHeight() - b->getY()) < 4;
+    };
+    // Thrown up at the start, she comes down on block 1; while the blocks
+    // are low, over to block 3, the one that rises beside the oni's ledge.
+    ASSERT_TRUE(stepUntil([&] { return on(block1); }, 300));
+    walkTo(block1->getX() + block1->getWidth() - 14);
+    jump("right", 45);
+    ASSERT_TRUE(on(block3)) << "missed block 3: " << hero->getX() << "," << hero->getY();
+    // Clear of the ledge overhead, and at the top off onto it, by the oni.
+    walkTo(block3->getX() + 18);
+    ASSERT_TRUE(stepUntil([&] { return block3->getY() < 224; }, 900)) << "block 3 never rises";
+    hold("right", [&] { return hero->getX() + hero->getWidth() >= oni->getX() - 1; }, 100);
+    ASSERT_TRUE(stepUntil([&] { return onGround(); }, 100));
+    ASSERT_LE(hero->getY() + hero->getHeight(), oni->getY() + oni->getHeight() + 1) << "not on the ledge";
+    for (int tries = 0; tries < 8 && hp() >= 1 && hp() <= 3; ++tries) {
+        SCOPED_TRACE(tries);
+        ASSERT_TRUE(stepUntil([&] { return onGround() || hp() > 3; }, 300))
+            << "she never lands: " << hero->getX() << "," << hero->getY() << " hp " << hp();
+        if (hp() > 3) break;
+        ASSERT_TRUE(isTrue(sceneField(BOSS02, "_PlayerAlive")));
+        const double before = hp();
+        // Up, and steered over the oni's middle all the way down onto it.
+        press("action1");
+        steerOnto(oni, [&] { return hp() != before; }, 160);
+        release("action1");
+        step();
+    }
+    ASSERT_EQ(hp(), 5) << "the oni stands";
+    ASSERT_TRUE(isTrue(sceneField(BOSS02, "_PlayerAlive")));
+    // The bone comes in two seconds after the win; then the way out.
+    const auto bone = actor(377);
+    ASSERT_TRUE(stepUntil([&] { return bone->getX() == 260; }, 300));
+    ASSERT_TRUE(stepUntil([&] { return onGround(); }, 300));
+    for (int tries = 0; tries < 4 && !holds("Bone02"); ++tries) {
+        walkTo(bone->getX() + bone->getWidth() / 2);
+        if (!holds("Bone02")) jump();
+    }
+    EXPECT_TRUE(holds("Bone02"));
+    EXPECT_EQ(actor(378)->getX(), 474) << "no tape before the bone is held";
+    for (int tries = 0; tries < 4 && switches.empty(); ++tries) {
+        hold("right", [&] { return !switches.empty(); }, 300);
+        if (switches.empty()) jump("right", 60);
+    }
+    ASSERT_FALSE(switches.empty()) << "no way out";
+    EXPECT_EQ(switches[0].sceneID, 24);
+    EXPECT_EQ(game("Cutscene").asString(), "Boss 02 CUT");
+    complaintsFree();
+}
+
+// ---- Boss04 V2: the final fight ---------------------------------------------------------------
+
+constexpr int BOSS04V2 = 95;
+
+TEST_F(BossWins, TheFinalFightsBallsLockSolidByTheCoinsCarried)
+{
+    play(BOSS04V2);
+    const auto yellow = actor(40), orange = actor(41), white = actor(42);
+    step(100);
+    for (const auto& ball : {yellow, orange, white}) EXPECT_EQ(ball->getAnimation(), "Ball");
+    // The first coin lies on the floor ahead.
+    ASSERT_TRUE(hold("right", [&] { return Script::asNumber(game("Coin")) >= 1; }, 400));
+    EXPECT_TRUE(stepUntil([&] { return yellow->getAnimation() == "Solid"; }, 100)) << "one coin locks yellow";
+    EXPECT_EQ(orange->getAnimation(), "Ball");
+    EXPECT_EQ(white->getAnimation(), "Ball");
+    ASSERT_TRUE(hold("right", [&] { return Script::asNumber(game("Coin")) >= 2; }, 400));
+    step(100);
+    EXPECT_EQ(white->getAnimation(), "Ball") << "two coins are not enough for the white one";
+    complaintsFree();
+}
+
+TEST_F(BossWins, TheFinalFightIsWonByPushingTheWhiteBallFromTheLedge)
+{
+    play(BOSS04V2, {"Bone01", "Bone02", "Bone03"});
+    const auto boss = actor(24), white = actor(42);
+    // The floor coins, then the yellow ball pushed through the band: an
+    // ordinary hit, after which the boss is alive again.
+    ASSERT_TRUE(hold("right", [&] { return heroX() > 440; }, 600)) << "stuck on the floor";
+    EXPECT_EQ(Script::asNumber(game("Coin")), 2);
+    const auto all = started();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const SoundEvent& e) { return e.soundID == 2419; }), 1);
+    step(60);
+    EXPECT_EQ(boss->getAnimation(), "Alive");
+    // Back to the steps, and up onto the ledge.
+    ASSERT_TRUE(walkTo(115));
+    jump("left", 25);
+    jump("right", 30);
+    EXPECT_EQ(Script::asNumber(game("Coin")), 3);
+    jump("right", 45);
+    ASSERT_LE(hero->getY(), 200) << "not on the ledge: " << heroX() << ", " << hero->getY();
+    ASSERT_TRUE(stepUntil([&] { return white->getAnimation() == "Solid"; }, 100));
+    ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 600)) << "the last blow never lands";
+    EXPECT_TRUE(holds("Game Complete"));
+    EXPECT_EQ(switches[0].sceneID, 101);
+    EXPECT_FALSE(saves.empty());
+    complaintsFree();
+}
+
+} // namespace
+
+} // namespace game_test
