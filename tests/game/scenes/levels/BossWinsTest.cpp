@@ -221,6 +221,39 @@ TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
     complaintsFree();
 }
 
+// ---- Boss03: the skeleton --------------------------------------------------------------------
+
+constexpr int BOSS03 = 39;
+
+TEST_F(BossWins, Boss03IsWonByOutrunningTheArmsToTheExitWithBoneThree)
+{
+    play(BOSS03);
+    // Right, under the hovering arm, over the gap, on past the bone.
+    ASSERT_TRUE(hold("right", [&] { return heroX() > 1570; }, 1200));
+    ASSERT_NE(hero->getAnimation(), "Death");
+    press("right");
+    jump("right", 60);
+    ASSERT_NE(hero->getAnimation(), "Death");
+    ASSERT_GT(heroX(), 1680) << "in the gap";
+    ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 1500)) << "no way out";
+    EXPECT_TRUE(holds("Bone03"));
+    EXPECT_EQ(Script::asNumber(game("Total Bones")), 1);
+    EXPECT_EQ(switches[0].sceneID, 24);
+    EXPECT_EQ(game("Cutscene").asString(), "Boss 03 CUT");
+    complaintsFree();
+}
+
+TEST_F(BossWins, Boss03sArmsKillAndTheRunRestarts)
+{
+    play(BOSS03);
+    // Jumping up into the arm that hovers ahead.
+    ASSERT_TRUE(hold("right", [&] { return heroX() > actor(5)->getX() + 10; }, 600));
+    const size_t before = loads.size();
+    jump();
+    EXPECT_EQ(hero->getAnimation(), "Death");
+    EXPECT_TRUE(stepUntil([&] { return reloaded(BOSS03, before); }, 500)) << "left dead";
+}
+
 // ---- Boss04 V2: the final fight ---------------------------------------------------------------
 
 constexpr int BOSS04V2 = 95;
