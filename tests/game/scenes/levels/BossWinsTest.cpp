@@ -67,6 +67,18 @@ protected:
         release("action1");
         step();
     }
+    // Through a door: "up" in front of it, then the passage's second.
+    void throughDoor(const std::shared_ptr<Actor>& door)
+    {
+        walkTo(door->getX() + door->getWidth() / 2);
+        const double x = hero->getX(), y = hero->getY();
+        press("up");
+        step(2);
+        release("up");
+        ASSERT_TRUE(stepUntil([&] { return std::abs(hero->getX() - x) + std::abs(hero->getY() - y) > 50; }, 200))
+            << "the door stays shut";
+        step(60);
+    }
     // Steps until `done`, steering in the air toward the middle of `target`
     // (both direction keys let go near it).
     bool steerOnto(const std::shared_ptr<Actor>& target, const std::function<bool()>& done, int limit)
@@ -82,6 +94,39 @@ protected:
         release("left");
         release("right");
         return ok;
+    }
+    // The foot fight of Boss01 and the Boss House: wait beside a bucket, on
+    // its open side; when the foot winds up, run out from under it, so that
+    // it comes down on the bucket alone and the splash washes the bandages.
+    void beatTheFoot(int scene)
+    {
+        const auto foot = actor(23);
+        const std::shared_ptr<Actor> buckets[] = {actor(6), actor(7)};
+        const auto footCentre = [&] { return foot->getX() + foot->getWidth() / 2; };
+        // Over the first bucket.
+        jump("right", 60);
+        const auto fighting = [&] { return Script::asNumber(sceneField(scene, "_Stage")) >= 1; };
+        for (int round = 0; round < 12 && fighting(); ++round) {
+            SCOPED_TRACE(round);
+            std::shared_ptr<Actor> bucket;
+            for (const auto& b : buckets)
+                if (!bucket || std::abs(b->getX() - heroX()) < std::abs(bucket->getX() - heroX())) bucket = b;
+            stepUntil([&] { return std::abs(bucket->getYVelocity()) < 0.1 && bucket->getY() > 100; }, 300);
+            const bool leftBucket = bucket->getX() < 300;
+            const double beside = leftBucket ? bucket->getX() + bucket->getWidth() + 24 : bucket->getX() - 24;
+            walkTo(beside);
+            ASSERT_TRUE(stepUntil([&] { return foot->getAnimation() == "Hit" || !fighting(); }, 1100)) << "no stomp";
+            if (!fighting()) break;
+            press("action2");
+            hold(leftBucket ? "right" : "left", [&] {
+                return leftBucket ? hero->getX() > footCentre() + 52 : hero->getX() + hero->getWidth() < footCentre() - 52;
+            }, 150);
+            release("action2");
+            stepUntil([&] { return foot->getAnimation() == "Idle" || hero->getAnimation() == "Death"; }, 300);
+            ASSERT_NE(hero->getAnimation(), "Death") << "crushed at " << now() << ": foot " << footCentre() << ", hero "
+                                                     << heroX() << ", bucket " << bucket->getX();
+        }
+        ASSERT_FALSE(fighting()) << "the bandages stay on";
     }
     bool reloaded(int scene, size_t before)
     {
@@ -116,35 +161,8 @@ TEST_F(BossWins, ACrushedHeroineInBoss01FallsOutAndTheArenaRestartsWithinFiveSec
 TEST_F(BossWins, Boss01IsWonByLuringTheStompsOntoTheBucketsAndGivesBoneOne)
 {
     play(BOSS01);
-    const auto foot = actor(23);
-    const std::shared_ptr<Actor> buckets[] = {actor(6), actor(7)};
-    const auto footCentre = [&] { return foot->getX() + foot->getWidth() / 2; };
     EXPECT_FALSE(holds("Bone01"));
-    // Over the first bucket.
-    jump("right", 60);
-    // Wait beside a bucket, on its open side; when the foot winds up, run
-    // out from under it, so that it comes down on the bucket alone.
-    const auto fighting = [&] { return Script::asNumber(sceneField(BOSS01, "_Stage")) >= 1; };
-    for (int round = 0; round < 12 && fighting(); ++round) {
-        SCOPED_TRACE(round);
-        std::shared_ptr<Actor> bucket;
-        for (const auto& b : buckets)
-            if (!bucket || std::abs(b->getX() - heroX()) < std::abs(bucket->getX() - heroX())) bucket = b;
-        stepUntil([&] { return std::abs(bucket->getYVelocity()) < 0.1 && bucket->getY() > 100; }, 300);
-        const bool leftBucket = bucket->getX() < 300;
-        const double beside = leftBucket ? bucket->getX() + bucket->getWidth() + 24 : bucket->getX() - 24;
-        walkTo(beside);
-        ASSERT_TRUE(stepUntil([&] { return foot->getAnimation() == "Hit" || !fighting(); }, 1100)) << "no stomp";
-        if (!fighting()) break;
-        press("action2");
-        hold(leftBucket ? "right" : "left", [&] {
-            return leftBucket ? hero->getX() > footCentre() + 52 : hero->getX() + hero->getWidth() < footCentre() - 52;
-        }, 150);
-        release("action2");
-        stepUntil([&] { return foot->getAnimation() == "Idle" || hero->getAnimation() == "Death"; }, 300);
-        ASSERT_NE(hero->getAnimation(), "Death") << "crushed at " << now() << ": foot " << footCentre() << ", hero "
-                                                 << heroX() << ", bucket " << bucket->getX();
-    }
+    beatTheFoot(BOSS01);
     ASSERT_TRUE(isTrue(sceneField(BOSS01, "_BossDefeated"))) << "the bandages stay on";
     EXPECT_EQ(actor(61)->getX(), 300) << "the bone comes out";
     if (!holds("Bone01")) ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
@@ -252,6 +270,107 @@ TEST_F(BossWins, Boss03sArmsKillAndTheRunRestarts)
     jump();
     EXPECT_EQ(hero->getAnimation(), "Death");
     EXPECT_TRUE(stepUntil([&] { return reloaded(BOSS03, before); }, 500)) << "left dead";
+}
+
+// ---- the Boss House: the foot, then the wheel yokai and its bouncer below ---------------------
+
+constexpr int BOSS_HOUSE = 89;
+
+class BossHouse : public BossWins {
+protected:
+    void winTheFoot()
+    {
+        play(BOSS_HOUSE);
+        beatTheFoot(BOSS_HOUSE);
+    }
+};
+
+TEST_F(BossHouse, TheFootIsBeatenBoneOnePickedUpAndTheExitRecordsTheWin)
+{
+    winTheFoot();
+    if (!holds("Bone01")) ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
+    EXPECT_TRUE(holds("Bone01"));
+    ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 800)) << "no way out";
+    EXPECT_TRUE(holds("Boss 01 Beat"));
+    EXPECT_EQ(switches[0].sceneID, 24);
+    complaintsFree();
+}
+
+// The wheel yokai's hall, as in its test arena: she waits on the shelter
+// ledge until it has rolled into the obstacle of its window, drops down,
+// jumps and steers onto its right half, away from the wheel, and moves on;
+// in the next arena likewise, until it dies. Then the tape in the last.
+TEST_F(BossHouse, TheWheelYokaisHallIsReachedByItsDoorAndWonAndGivesItsTape)
+{
+    winTheFoot();
+    throughDoor(actor(60));
+    ASSERT_GT(hero->getY(), 300) << "not in the hall";
+    const auto boss = actor(101);
+    const auto get = [&](const char* name) { return boss->getValue("New Wanyudo Behaviour", name); };
+    for (int jump = 0; jump < 3 && isTrue(get("Alive")); ++jump) {
+        SCOPED_TRACE(jump);
+        const double hits = Script::asNumber(get("HP"));
+        ASSERT_TRUE(stepUntil([&] { return boss->getAnimation() == "Confusion"; }, 3000)) << "never confused";
+        const double right = boss->getX() + boss->getWidth();
+        ASSERT_TRUE(hold("left", [&] { return hero->getX() < right + 70; }, 600));
+        ASSERT_TRUE(stepUntil([&] { return onGround() && std::abs(hero->getXVelocity()) < 0.1; }));
+        press("action1");
+        steerOnto(boss, [&] { return Script::asNumber(get("HP")) > hits; }, 200);
+        release("action1");
+        ASSERT_GT(Script::asNumber(get("HP")), hits) << "she never lands on it";
+        hold("right", [] { return false; }, 60);
+        ASSERT_NE(hero->getAnimation(), "Death");
+        if (!isTrue(get("Alive"))) break;
+        step(500);
+        const double target = boss->getX() + 200;
+        ASSERT_TRUE(hold("right", [&] { return hero->getX() > target; }, 1000)) << "the way is shut";
+    }
+    ASSERT_FALSE(isTrue(get("Alive")));
+    EXPECT_EQ(boss->getAnimation(), "Death");
+    step(500); // the last arena opens
+    for (int tries = 0; tries < 12 && !holds("Tape24"); ++tries) {
+        const double from = hero->getX();
+        hold("right", [&] { return holds("Tape24"); }, 300);
+        if (!holds("Tape24") && hero->getX() - from < 100) jump("right", 40); // over a step
+    }
+    ASSERT_TRUE(holds("Tape24")) << "no tape: " << hero->getX() << "," << hero->getY() << " barrier "
+                                 << actor(102)->getX();
+    ASSERT_NE(hero->getAnimation(), "Death");
+    complaintsFree();
+}
+
+TEST_F(BossHouse, TheBouncersYardIsReachedByItsDoorAndTwoLandingsWinItsTape)
+{
+    winTheFoot();
+    throughDoor(actor(62));
+    ASSERT_GT(hero->getY(), 600) << "not in the yard";
+    const auto bouncer = actor(201);
+    for (int tries = 0; tries < 6 && bouncer->getAnimation() != "Death"; ++tries) {
+        SCOPED_TRACE(tries);
+        ASSERT_TRUE(stepUntil([&] { return onGround(); }, 300));
+        walkTo(bouncer->getX() - 40);
+        const std::string before = bouncer->getValue("Wanyudo Behaviour", "HP").toString();
+        press("action1");
+        steerOnto(bouncer, [&] { return bouncer->getValue("Wanyudo Behaviour", "HP").toString() != before; }, 200);
+        release("action1");
+    }
+    ASSERT_EQ(bouncer->getAnimation(), "Death");
+    // The tape comes out above it (taken at once, bouncing on it, or with a jump).
+    const auto tape = actor(210);
+    for (int tries = 0; tries < 4 && tape && !holds("Tape25"); ++tries) {
+        EXPECT_LT(tape->getX(), 700) << "the tape stays in the wall";
+        stepUntil([&] { return onGround(); }, 300);
+        walkTo(tape->getX() + tape->getWidth() / 2 - 30);
+        press("action1");
+        steerOnto(tape, [&] { return holds("Tape25"); }, 150);
+        release("action1");
+    }
+    EXPECT_TRUE(holds("Tape25"));
+    // Back up through the yard's door.
+    step(100);
+    throughDoor(actor(260));
+    EXPECT_LT(hero->getY(), 240) << "back in the arena";
+    complaintsFree();
 }
 
 // ---- Boss04 V2: the final fight ---------------------------------------------------------------
