@@ -421,6 +421,82 @@ TEST_F(BossWins, TheFinalFightIsWonByPushingTheWhiteBallFromTheLedge)
     complaintsFree();
 }
 
+// ---- the intros walked into, and the first Boss04 ------------------------------------------
+
+struct IntroWalk {
+    int scene, next;
+    int bones;
+};
+
+class IntroWalked : public BossWins, public ::testing::WithParamInterface<IntroWalk> {};
+
+TEST_P(IntroWalked, WalkingInStartsTheCutsceneAndItsSwitchFollows)
+{
+    const IntroWalk c = GetParam();
+    if (c.bones == 3) play(c.scene, {"Bone01", "Bone02", "Bone03"});
+    else play(c.scene);
+    ASSERT_TRUE(hold("right", [&] { return !hero->isBehaviorEnabled("Walking"); }, 800)) << "no cutscene";
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 1000));
+    EXPECT_EQ(switches[0].sceneID, c.next);
+    complaintsFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Intros, IntroWalked,
+                         ::testing::Values(IntroWalk{35, 34, 0}, IntroWalk{88, 34, 0}, IntroWalk{38, 37, 0},
+                                           IntroWalk{94, 39, 0}, IntroWalk{97, 95, 3}, IntroWalk{97, 24, 0},
+                                           IntroWalk{45, 41, 3}, IntroWalk{45, 24, 0}),
+                         [](const ::testing::TestParamInfo<IntroWalk>& info) {
+                             return "Scene" + std::to_string(info.param.scene) + "To" + std::to_string(info.param.next);
+                         });
+
+TEST_F(BossWins, Boss04IsWonByJumpingOntoTheBlockOnceItHasFallen)
+{
+    play(41);
+    const auto block = actor(32);
+    ASSERT_TRUE(stepUntil([&] { return block->getY() > 340 && std::abs(block->getYVelocity()) < 0.1; }, 400));
+    walkTo(block->getX() - 30);
+    for (int tries = 0; tries < 4 && switches.empty(); ++tries) {
+        press("action1");
+        steerOnto(block, [&] { return !switches.empty(); }, 150);
+        release("action1");
+        stepUntil([&] { return onGround() || !switches.empty(); }, 100);
+    }
+    ASSERT_FALSE(switches.empty()) << "never on top of it";
+    EXPECT_TRUE(holds("Boss 04 Beat"));
+    EXPECT_EQ(switches[0].sceneID, 84);
+    complaintsFree();
+}
+
+// ---- the pause menu of every boss scene -------------------------------------------------------
+
+class BossPause : public BossWins, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BossPause, EnterOpensTheMenuAndItsRetryRowRestartsTheScene)
+{
+    const int scene = GetParam();
+    play(scene);
+    step(20);
+    press("enter");
+    step(2);
+    release("enter");
+    ASSERT_TRUE(engine().isPaused()) << "no pause menu";
+    EXPECT_EQ(liveOfType(791), 1) << "the menu's title";
+    EXPECT_EQ(liveOfType(799), 1) << "its cursor";
+    // The second row, retry.
+    press("down");
+    step(2);
+    release("down");
+    const size_t before = loads.size();
+    press("action1");
+    step(2);
+    release("action1");
+    ASSERT_TRUE(stepUntil([&] { return reloaded(scene, before); }, 300)) << "no retry";
+    complaintsFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BossPause, ::testing::Values(34, 35, 37, 38, 39, 41, 45, 88, 89, 94, 95, 97),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Scene" + std::to_string(info.param); });
+
 } // namespace
 
 } // namespace game_test
