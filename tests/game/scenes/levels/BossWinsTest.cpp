@@ -165,7 +165,9 @@ TEST_F(BossWins, Boss01IsWonByLuringTheStompsOntoTheBucketsAndGivesBoneOne)
     beatTheFoot(BOSS01);
     ASSERT_TRUE(isTrue(sceneField(BOSS01, "_BossDefeated"))) << "the bandages stay on";
     EXPECT_EQ(actor(61)->getX(), 300) << "the bone comes out";
-    if (!holds("Bone01")) ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
+    if (!holds("Bone01")) {
+        ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
+    }
     step(20);
     EXPECT_TRUE(holds("Bone01"));
     EXPECT_EQ(Script::asNumber(game("Total Bones")), 1);
@@ -186,7 +188,6 @@ TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
     EXPECT_FALSE(holds("Bone02"));
     const auto oni = actor(253);
     const auto hp = [&] { return Script::asNumber(sceneField(BOSS02, "_OniHP")); };
-    const auto oniCentre = [&] { return oni->getX() + oni->getWidth() / 2; };
     const auto block1 = actor(1), block3 = actor(3);
     const auto on = [&](const std::shared_ptr<Actor>& b) {
         return onGround() && hero->getX() + hero->getWidth() > b->getX() && hero->getX() < b->getX() + b->getWidth() &&
@@ -288,7 +289,9 @@ protected:
 TEST_F(BossHouse, TheFootIsBeatenBoneOnePickedUpAndTheExitRecordsTheWin)
 {
     winTheFoot();
-    if (!holds("Bone01")) ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
+    if (!holds("Bone01")) {
+        ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
+    }
     EXPECT_TRUE(holds("Bone01"));
     ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 800)) << "no way out";
     EXPECT_TRUE(holds("Boss 01 Beat"));
