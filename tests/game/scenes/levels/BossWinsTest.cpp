@@ -376,6 +376,18 @@ TEST_F(BossHouse, TheBouncersYardIsReachedByItsDoorAndTwoLandingsWinItsTape)
     complaintsFree();
 }
 
+TEST_F(BossWins, Boss02sDeadlyBandRestartsTheArena)
+{
+    play(BOSS02);
+    hero = actor(2);
+    // Off block 1 to the left, down the shaft past its deadly band.
+    ASSERT_TRUE(stepUntil([&] { return actor(1)->getY() < 300; }, 900));
+    const size_t before = loads.size();
+    hold("left", [&] { return !isTrue(sceneField(BOSS02, "_PlayerAlive")); }, 400);
+    ASSERT_FALSE(isTrue(sceneField(BOSS02, "_PlayerAlive")));
+    EXPECT_TRUE(stepUntil([&] { return reloaded(BOSS02, before); }, 500)) << "left falling";
+}
+
 // ---- Boss04 V2: the final fight ---------------------------------------------------------------
 
 constexpr int BOSS04V2 = 95;
@@ -422,6 +434,21 @@ TEST_F(BossWins, TheFinalFightIsWonByPushingTheWhiteBallFromTheLedge)
     EXPECT_EQ(switches[0].sceneID, 101);
     EXPECT_FALSE(saves.empty());
     complaintsFree();
+}
+
+TEST_F(BossWins, TheFinalFightsSpikesKillAndTheFightRestarts)
+{
+    play(BOSS04V2);
+    // Right, pushing the balls up to the spikes, and over them onto the spikes.
+    hold("right", [&] { return hero->getAnimation() == "Death"; }, 400);
+    for (int tries = 0; tries < 3 && hero->getAnimation() != "Death"; ++tries) {
+        press("action1");
+        steerOnto(actor(44), [&] { return hero->getAnimation() == "Death"; }, 150);
+        release("action1");
+    }
+    ASSERT_EQ(hero->getAnimation(), "Death") << "the spikes are harmless";
+    const size_t before = loads.size();
+    EXPECT_TRUE(stepUntil([&] { return reloaded(BOSS04V2, before); }, 500)) << "left dead";
 }
 
 // ---- the intros walked into, and the first Boss04 ------------------------------------------
