@@ -348,6 +348,12 @@ TEST_F(BossHouse, TheBouncersYardIsReachedByItsDoorAndTwoLandingsWinItsTape)
     throughDoor(actor(62));
     ASSERT_GT(hero->getY(), 600) << "not in the yard";
     const auto bouncer = actor(201);
+    const auto bouncerHP = [&] { return Script::asNumber(bouncer->getValue("Wanyudo Behaviour", "HP")); };
+    // Walking into its side does it no harm.
+    hold("right", [&] { return hero->getX() + hero->getWidth() >= bouncer->getX() - 1; }, 400);
+    step(30);
+    EXPECT_EQ(bouncerHP(), 2);
+    hold("left", [] { return false; }, 40);
     for (int tries = 0; tries < 6 && bouncer->getAnimation() != "Death"; ++tries) {
         SCOPED_TRACE(tries);
         ASSERT_TRUE(stepUntil([&] { return onGround(); }, 300));
