@@ -6,6 +6,7 @@
 #include "game/behaviours/creatures/Design_417_417_AshiaraiBandageBehaviour.h"
 #include "game/behaviours/creatures/Design_440_440_WanyudoBehaviour.h"
 #include "game/behaviours/creatures/Design_450_450_OdokuroBehaviour.h"
+#include "game/behaviours/creatures/Design_4410_4410_StompToHurt.h"
 
 namespace scripts {
 
@@ -15,6 +16,7 @@ void registerBossClasses()
     // the wheel yokai
     r.add(Design_1120_1120_NewWanyudoBehaviour::staticClassInfo());
     r.add(Design_440_440_WanyudoBehaviour::staticClassInfo());
+    r.add(Design_4410_4410_StompToHurt::staticClassInfo());
     // the skeleton
     r.add(Design_450_450_OdokuroBehaviour::staticClassInfo());
     // the bath-house foot, its shadow and bandages

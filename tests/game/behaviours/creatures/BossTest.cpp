@@ -432,6 +432,12 @@ protected:
         foot = actor(FOOT_ID);
         shadow = actor(SHADOW_ID);
         ASSERT_TRUE(foot && shadow);
+        // A crushed player falls out of the arena, and the shadow chases her
+        // off screen: the foot is kept simulated there (as the boss scenes
+        // keep it) and the player from the reload that follows, so that the
+        // foot's timeline can be watched on.
+        foot->makeAlwaysSimulate();
+        player()->disableBehavior("Die In Pit");
     }
     fw::Dynamic get(const char* name) { return attribute(foot, FOOT, name); }
     // Runs until the stomp task's first firing, 10 s after the start.

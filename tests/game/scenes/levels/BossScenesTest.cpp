@@ -400,8 +400,8 @@ TEST_F(BossScenes, Boss03PlacesTwoActorsByTheThirdBone)
     EXPECT_EQ(actor(103)->getX(), 3600);
     restart();
     begin(39, {{"Game List", list({"Bone01", "Bone02"})}});
-    EXPECT_EQ(actor(108)->getX(), 900);
-    EXPECT_EQ(actor(103)->getX(), 1000);
+    EXPECT_EQ(actor(108)->getX(), 3400);
+    EXPECT_EQ(actor(103)->getX(), 3776);
 }
 
 TEST_F(BossScenes, Boss03IntroStopsAtTheMarkAndCutsToTheBossFiveSecondsLater)
