@@ -138,14 +138,19 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
             }
             const std::string label = anim.attribute("label") ? anim.attribute("label").value()
                                                               : sprite.attribute("label").value();
+            // An animation may give its own colour ("none": transparent), else the sprite's holds.
+            const bool ownColour = bool(anim.attribute("colour"));
+            const bool animHidden = ownColour ? std::string(anim.attribute("colour").value()) == "none" : hidden;
+            const uint32_t animColour = ownColour && !animHidden ? colourAttribute(anim, colour) : colour;
             for (const std::string& scale : scales) {
                 const double s = std::stod(scale);
                 fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
                 for (int i = 0; i < frames; ++i) {
                     const int ox = w * (i % across), oy = h * (i / across);
-                    if (!hidden)
-                        frame(Painter{b, s, ox, oy}, w, h, anim.attribute("name").value(), i, colour, round, feet);
-                    writeLabel(font, b, s, ox, oy, w, h, label, pitch, hidden ? 0xFFFFFFFFu : textColourOn(colour));
+                    if (!animHidden)
+                        frame(Painter{b, s, ox, oy}, w, h, anim.attribute("name").value(), i, animColour, round, feet);
+                    writeLabel(font, b, s, ox, oy, w, h, label, pitch,
+                               animHidden ? 0xFFFFFFFFu : textColourOn(animColour));
                 }
                 const std::string rel = "assets/graphics/" + scale + "/sprite-" + id + "-" +
                                         anim.attribute("id").value() + ".png";
