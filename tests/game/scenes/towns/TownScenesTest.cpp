@@ -264,8 +264,9 @@ TEST_F(TownScenes, Town02CoversIgnoreOthersAndComeForwardAfterOneSecond)
     step(60);
     EXPECT_TRUE(Script::isInRegion(box, 1));
     for (int id : {344, 345}) EXPECT_DOUBLE_EQ(actor(id)->alpha, 1);
-    // Something placed after the covers is drawn over them until they come forward.
-    const auto late = Script::createRecycledActor(Script::getActorType(3008), 900, 40, Script::MIDDLE);
+    // Something placed on the covers' layer after them is drawn over them until they come forward.
+    const auto late = Script::createRecycledActorOnLayer(Script::getActorType(3008), 900, 40, 0,
+                                                         std::to_string(actor(410)->getLayerID()));
     const auto order = [](const std::shared_ptr<Actor>& a) {
         return a->parent() ? a->parent()->getChildIndex(a.get()) : -1;
     };
