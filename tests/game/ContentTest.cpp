@@ -52,15 +52,17 @@ TEST(GameContent, EveryListedFileIsThereAtEachScale)
 TEST(GameContent, MarkersTargetsAndSoundCuesAreDrawnAsNothing)
 {
     // Pictures of things a player is not meant to see: the creatures' turn
-    // posts, the camera targets and anchors, the cutscenes' sound cue, the
-    // stores' stop marks and the store picture's blank.
+    // posts and route markers, the camera targets and anchors, the
+    // cutscenes' sound cue, the stores' stop marks and the store picture's
+    // blank.
     const struct {
         int sprite, anim;
         const char* what;
     } unseen[] = {{3652, 0, "turn marker (type 123)"}, {4312, 0, "cutscene cue (type 860)"},
                   {4410, 0, "camera target (type 4411)"}, {4608, 0, "camera anchor (type 4609)"},
                   {4809, 0, "opening camera (type 4810)"}, {4811, 0, "credits anchor (type 4812)"},
-                  {4526, 0, "stop mark (type 4546)"}, {4524, 4, "store picture \"Blank\" (type 4544)"}};
+                  {4526, 0, "stop mark (type 4546)"}, {4524, 4, "store picture \"Blank\" (type 4544)"},
+                  {3705, 0, "route marker (types 617 to 633)"}, {4304, 0, "room anchor (type 4305)"}};
     for (const auto& u : unseen) {
         const fs::path file =
             kGame / "assets/graphics/3x" / ("sprite-" + std::to_string(u.sprite) + "-" + std::to_string(u.anim) + ".png");
