@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
+#include "framework/display/BitmapData.h"
 #include "game/assets/AssetList.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,32 @@ TEST(GameContent, EveryListedFileIsThereAtEachScale)
             if (!fs::exists(kGame / "assets/graphics" / scale / f.name) && ++missing < 5)
                 ADD_FAILURE() << scale << "/" << f.name << " is missing";
         EXPECT_EQ(missing, 0) << scale;
+    }
+}
+
+TEST(GameContent, MarkersTargetsAndSoundCuesAreDrawnAsNothing)
+{
+    // Pictures of things a player is not meant to see: the creatures' turn
+    // posts and route markers, the camera targets and anchors, the
+    // cutscenes' sound cue, the stores' stop marks and the store picture's
+    // blank.
+    const struct {
+        int sprite, anim;
+        const char* what;
+    } unseen[] = {{3652, 0, "turn marker (type 123)"}, {4312, 0, "cutscene cue (type 860)"},
+                  {4410, 0, "camera target (type 4411)"}, {4608, 0, "camera anchor (type 4609)"},
+                  {4809, 0, "opening camera (type 4810)"}, {4811, 0, "credits anchor (type 4812)"},
+                  {4526, 0, "stop mark (type 4546)"}, {4524, 4, "store picture \"Blank\" (type 4544)"},
+                  {3705, 0, "route marker (types 617 to 633)"}, {4304, 0, "room anchor (type 4305)"}};
+    for (const auto& u : unseen) {
+        const fs::path file =
+            kGame / "assets/graphics/3x" / ("sprite-" + std::to_string(u.sprite) + "-" + std::to_string(u.anim) + ".png");
+        auto picture = fw::BitmapData::fromFile(file.string());
+        ASSERT_TRUE(picture) << u.what << ": " << fw::BitmapData::lastError();
+        int seen = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) seen += (picture->getPixel32(x, y) >> 24) != 0;
+        EXPECT_EQ(seen, 0) << u.what << " shows " << seen << " pixels";
     }
 }
 

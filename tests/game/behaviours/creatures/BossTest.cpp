@@ -423,6 +423,18 @@ TEST_F(Bosses, AWashedBandageFallsOutOfTheSceneAndIsRecycledASecondLater)
     EXPECT_EQ(actor(4)->getX() - foot->getX(), 36) << "the others ride on";
 }
 
+TEST_F(Bosses, ASplashThrownWhereABucketStoodStaysOnTheFloor)
+{
+    start(BATH_ARENA);
+    const auto bucket = actor(6);
+    auto splash = Script::createRecycledActor(Script::getActorType(733), bucket->getX(), bucket->getY(), Script::FRONT);
+    const double floor = bucket->getY() + bucket->getHeight();
+    step(60);
+    ASSERT_TRUE(splash->isAlive());
+    EXPECT_NEAR(splash->getY() + splash->getHeight(), floor, 1) << "on the floor, not sunk into it";
+    EXPECT_NEAR(splash->getYVelocity(), 0, 0.5);
+}
+
 class BathFoot : public Bosses {
 protected:
     std::shared_ptr<Actor> foot, shadow;

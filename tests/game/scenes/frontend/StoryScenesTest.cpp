@@ -246,6 +246,27 @@ TEST_F(Story, ThePrologueSkyFollowsTheBestSunLevelAndStaysInRange)
     EXPECT_EQ(actor(170)->getY(), 120); // dropped in once she passed x 380
 }
 
+TEST_F(Story, TheHeroineIsDrawnOverThePrologueSceneryBandAndItsClosing)
+{
+    // Layers are drawn in their order, the highest last: the heroine's
+    // layer lies over the sky, the sun, the hills' band and the closing's
+    // village, lanterns and gate, in the prologue and in its replay.
+    for (int scene : {79, 93}) {
+        SCOPED_TRACE(scene);
+        if (scene != 79) restart();
+        start(scene);
+        const int heroine = engine().getOrderOfLayer(0, std::to_string(actor(19)->getLayerID()));
+        int scenery = 0;
+        for (int layer : {24, 3, 15, 17, 9, 25}) {
+            if (!engine().getLayer(0, std::to_string(layer))) continue;
+            ++scenery;
+            EXPECT_GT(heroine, engine().getOrderOfLayer(0, std::to_string(layer))) << "layer " << layer;
+        }
+        EXPECT_GE(scenery, 5);
+        EXPECT_EQ(heroine, engine().getNumberOfLayers() - 1);
+    }
+}
+
 TEST_F(Story, TheGuideHintsByTheNumberOfFalls)
 {
     const struct {

@@ -374,6 +374,33 @@ TEST_F(Levels, Forest04And042LeadIntoEachOtherAndKeepTheMusicGoing)
     EXPECT_EQ(actor(497)->getX(), 8790) << "back where the level was left";
 }
 
+TEST_F(Levels, Forest04DroppedPickupsLandOnTheGroundAndOnThePlankBridge)
+{
+    start(82);
+    // The drops fall from the top of the scene and stay on the ground. (One
+    // is made at x 550 and wrapped into the left wall, which puts it out to
+    // the left of the scene, where no ground is.)
+    step(800);
+    int landed = 0;
+    for (const auto& a : engine().allActors.values()) {
+        if (!a || a->typeID != 2365 || !a->isAlive() || a->getX() < 0) continue;
+        ++landed;
+        EXPECT_NEAR(a->getY() + a->getHeight(), 200, 1) << "resting on the ground at x " << a->getX();
+        EXPECT_NEAR(a->getYVelocity(), 0, 0.5);
+    }
+    EXPECT_GE(landed, 3);
+    // One dropped over the planks at the far end rests on them too.
+    auto heroine = actor(497);
+    heroine->setX(8000);
+    heroine->setY(160);
+    step(5);
+    auto drop = brisane::Script::createRecycledActor(brisane::Script::getActorType(2365), 8200, 40, brisane::Script::FRONT);
+    ASSERT_TRUE(drop);
+    step(300);
+    EXPECT_NEAR(drop->getY() + drop->getHeight(), 200, 1);
+    EXPECT_NEAR(drop->getX(), 8200, 1);
+}
+
 TEST_F(Levels, Forest04DropsFourPickupsAndClearsTheGatesAtElevenCoins)
 {
     start(82);
@@ -384,9 +411,10 @@ TEST_F(Levels, Forest04DropsFourPickupsAndClearsTheGatesAtElevenCoins)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->typeID, 2365);
     // Made 150 px right of the centre; the pickup's own script wraps it across
-    // the screen in steps of 550 px.
+    // the screen in steps of 550 px. Its feet stand on the ground, so a wrap
+    // into the scene's left wall has the wall push it out, by its width at most.
     const double off = first->getX() - (centre->getX() + 150);
-    EXPECT_NEAR(off - 550 * std::round(off / 550), 0, 1);
+    EXPECT_NEAR(off - 550 * std::round(off / 550), 0, first->getWidth() + 1);
     step(150);
     EXPECT_EQ(liveOfType(2365), 4);
     engine().setGameAttribute("Coin", 10);

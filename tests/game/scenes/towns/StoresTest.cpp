@@ -255,6 +255,61 @@ TEST_F(Stores, SoldOutMarksHoldInBothStoresAndLeavingSavesForTheMap)
     EXPECT_EQ(count("Item List", "Lantern"), 0);
 }
 
+TEST_F(Stores, EveryRowTheExitIncludedIsOnScreenWhenChosen)
+{
+    // The Item Store's column reaches below a screen's height: the view
+    // follows the cursor down, so the chosen row and its name are seen.
+    const struct {
+        int store;
+        int rows;
+    } stores[] = {{ITEM_STORE, 8}, {BAD_STORE, 5}};
+    for (const auto& st : stores) {
+        SCOPED_TRACE(st.store);
+        open(st.store);
+        const auto cursor = actor(CURSOR);
+        for (int row = 0; row < st.rows; ++row) {
+            SCOPED_TRACE(row);
+            if (row > 0) tap("down");
+            step(2);
+            EXPECT_EQ(cursor->getY(), 30 + 30 * row);
+            EXPECT_GE(cursor->getScreenY(), 0);
+            EXPECT_LE(cursor->getScreenY() + cursor->getHeight(), engine().screenHeight);
+            EXPECT_GE(cursor->getScreenX(), 0);
+            EXPECT_LE(cursor->getScreenX() + cursor->getWidth(), engine().screenWidth);
+        }
+        // Back up again: the first row is in view once more.
+        for (int row = 1; row < st.rows; ++row) tap("up");
+        step(2);
+        EXPECT_EQ(cursor->getY(), 30);
+        EXPECT_GE(cursor->getScreenY(), 0);
+    }
+}
+
+TEST_F(Stores, EveryItemRowRefusesWithTheRefusalSoundAndSpendsNothingOneCoinShort)
+{
+    const struct {
+        int store;
+        double rowY;
+        int price;
+    } rows[] = {{ITEM_STORE, 30, 5},  {ITEM_STORE, 60, 20}, {ITEM_STORE, 90, 100}, {ITEM_STORE, 120, 1},
+                {ITEM_STORE, 150, 50}, {ITEM_STORE, 180, 10}, {ITEM_STORE, 210, 500}, {BAD_STORE, 30, 1},
+                {BAD_STORE, 60, 5},    {BAD_STORE, 90, 25}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.store << " row " << r.rowY);
+        open(r.store, {{"Total Coin", r.price - 1}, {"Coins Spent", 3}, {"Item List", texts({})},
+                       {"Game List", texts({})}});
+        cursorTo(r.rowY);
+        sounds.clear();
+        tap("action1");
+        EXPECT_EQ(plays(854), 1);
+        EXPECT_EQ(plays(495), 0);
+        EXPECT_EQ(money(), r.price - 1);
+        EXPECT_EQ(game("Coins Spent").toFloat(), 3);
+        EXPECT_TRUE(game("Item List").asArray()->empty());
+        EXPECT_TRUE(isTrue(field(events_, "_CanPurchase"))) << "the menu stays open";
+    }
+}
+
 TEST_F(Stores, TheCursorStopsAtTheFirstRowAndTheExit)
 {
     open(ITEM_STORE);

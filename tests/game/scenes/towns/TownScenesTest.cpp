@@ -16,6 +16,7 @@
 #include "engine/behavior/Script.h"
 #include "engine/graphics/fonts/BitmapFont.h"
 #include "engine/models/Actor.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/models/Font.h"
 #include "engine/models/Region.h"
 #include "framework/display/DisplayObjectContainer.h"
@@ -138,6 +139,29 @@ TEST_P(EachTown, LoadsAndRunsThreeHundredFramesWithThePlayerInIt)
     EXPECT_FALSE(paused());
     EXPECT_TRUE(switches.empty());
     complaintsFree();
+}
+
+TEST_P(EachTown, EveryViewAlongTheStreetHasSomethingToSee)
+{
+    // No screen-wide stretch of bare floor: every view the walk passes
+    // through (a screen's width, every half screen) shows scenery or figures
+    // beside the ground and the player, on the layers that scroll with her.
+    const TownCase c = GetParam();
+    start(c.scene);
+    const double width = Script::getSceneWidth(), view = brisane::Engine::screenWidth;
+    std::vector<std::pair<double, double>> things;
+    for (const auto& a : engine().allActors.values()) {
+        if (!a || !a->isAlive() || a->groupID == 1 || a->typeID == PLAYER_TYPE || a->getY() < -a->getHeight()) continue;
+        const auto layer = engine().getLayer(0, std::to_string(a->getLayerID()));
+        if (!layer || layer->scrollFactorX != 1) continue;
+        things.emplace_back(a->getX(), a->getX() + a->getWidth());
+    }
+    for (double left = 0; left + view <= width; left += view / 2) {
+        const int seen = int(std::count_if(things.begin(), things.end(), [&](const auto& t) {
+            return t.second > left && t.first < left + view;
+        }));
+        EXPECT_GE(seen, 3) << "the view from x " << left;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Towns, EachTown,
@@ -264,8 +288,9 @@ TEST_F(TownScenes, Town02CoversIgnoreOthersAndComeForwardAfterOneSecond)
     step(60);
     EXPECT_TRUE(Script::isInRegion(box, 1));
     for (int id : {344, 345}) EXPECT_DOUBLE_EQ(actor(id)->alpha, 1);
-    // Something placed after the covers is drawn over them until they come forward.
-    const auto late = Script::createRecycledActor(Script::getActorType(3008), 900, 40, Script::MIDDLE);
+    // Something placed on the covers' layer after them is drawn over them until they come forward.
+    const auto late = Script::createRecycledActorOnLayer(Script::getActorType(3008), 900, 40, 0,
+                                                         std::to_string(actor(410)->getLayerID()));
     const auto order = [](const std::shared_ptr<Actor>& a) {
         return a->parent() ? a->parent()->getChildIndex(a.get()) : -1;
     };
