@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <random>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/DefaultAssetLibrary.h"
 #include "engine/Engine.h"
 #include "engine/Universal.h"
+#include "engine/graphics/transitions/BubblesTransition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/ActorType.h"
 #include "engine/models/Scene.h"
@@ -154,6 +157,20 @@ bool startSceneIfAsked()
     return true;
 }
 
+// Under the fixed clock (YORVANE_FIXED_STEP_MS) a run is meant to repeat
+// exactly: the engine's random numbers come from a fixed seed then.
+void seedRandomForFixedClock()
+{
+    const char* v = std::getenv("YORVANE_FIXED_STEP_MS");
+    if (!v || std::strtol(v, nullptr, 10) <= 0) return;
+    auto engineDraws = std::make_shared<std::mt19937_64>(1);
+    brisane::Engine::random = [engineDraws] { return std::uniform_real_distribution<double>(0, 1)(*engineDraws); };
+    auto bubbleDraws = std::make_shared<std::mt19937_64>(2);
+    brisane::BubblesTransition::random = [bubbleDraws] {
+        return std::uniform_real_distribution<double>(0, 1)(*bubbleDraws);
+    };
+}
+
 // Test hook: YORVANE_FAIL_AT=register makes class registration throw, to
 // exercise the path that ends in the "Error" box.
 void failIfAsked(const char* where)
@@ -211,6 +228,7 @@ int main(int argc, char** argv)
         registerAll();
         failIfAsked("register");
         recordClassesIfAsked();
+        seedRandomForFixedClock();
         fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
         const int code = fw::Application::run(config, onWindowReady);
         writeStateHash();

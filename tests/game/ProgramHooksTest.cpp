@@ -73,4 +73,19 @@ TEST(ProgramHooks, AStartSceneThatIsNotListedEndsTheRunWithCodeOneAndSaysWhy)
     }
 }
 
+TEST(ProgramHooks, UnderTheFixedClockRandomScenesRepeatExactly)
+{
+    // The Festival (84) and the coin-dodging arenas draw random numbers every
+    // few frames: two runs of each end in the same state.
+    for (const char* scene : {"84", "50"}) {
+        const auto once = [&] {
+            return ProgramRun::play({.frames = 1500, .env = {{"YORVANE_START_SCENE", scene}}});
+        };
+        const ProgramRun a = once(), b = once();
+        ASSERT_TRUE(a.exitedCleanly()) << a.err;
+        ASSERT_FALSE(a.hash.empty());
+        EXPECT_EQ(a.hash, b.hash) << "scene " << scene;
+    }
+}
+
 } // namespace game_test
