@@ -118,6 +118,7 @@ struct Grid {
     int layer = 0, z = 0;
     std::vector<std::string> rows;
     std::ptrdiff_t offset = -1; // of its text in the file
+    int line = 0;               // of the file where its text starts; 0 when unknown
     int skipped = 0;            // lines of its text before the first row
 };
 
@@ -176,8 +177,7 @@ private:
     {
         std::string where = "grid of layer " + std::to_string(g.layer) + ", row " + std::to_string(row + 1);
         if (col >= 0) where += ", column " + std::to_string(col + 1);
-        if (const int line = lineOf(file_, g.offset); line > 0)
-            where = "line " + std::to_string(line + g.skipped + row) + " (" + where + ")";
+        if (g.line > 0) where = "line " + std::to_string(g.line + g.skipped + row) + " (" + where + ")";
         return where;
     }
     const TilesetInfo& tileset(int id);
@@ -348,6 +348,7 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
         if (!node.attribute("layer")) throw Fault{file_, "a <grid> without its layer (layer=\"ID\")"};
         g.layer = node.attribute("layer").as_int();
         readRows(original ? original : node, g);
+        g.line = lineOf(file_, g.offset);
         original = original.next_sibling("grid");
         auto shown = layers.find(g.layer);
         if (shown == layers.end())
