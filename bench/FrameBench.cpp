@@ -6,12 +6,14 @@
 //   dungeon   House Dungeon 01 (87), its floors' actors tinted
 //   festival  the Festival (84) with its labels
 //   map       the world map (24) while a path reveal plays
+//   grids     the largest level drawn as grids (tile layers), the player at its start
 // Each repetition starts its scene afresh (not timed), waits for the
 // entrance fade, then times 400 frames. Prints ms per frame, the budget and
 // the ratio to the showcase frame.
 
 #include <benchmark/benchmark.h>
 
+#include "GridLevels.h"
 #include "HeadlessGame.h"
 #include "RunTimes.h"
 
@@ -69,6 +71,14 @@ void Showcase(benchmark::State& state) { timeFrames(state, YORVANE_SHOWCASE_DIR,
 void Dungeon(benchmark::State& state) { timeFrames(state, YORVANE_GAME_DIR, 87); }
 void Festival(benchmark::State& state) { timeFrames(state, YORVANE_GAME_DIR, 84); }
 
+const GridLevel kGridLevel = largestGridLevel(YORVANE_GAME_DIR);
+
+void GridLevelFrame(benchmark::State& state)
+{
+    if (kGridLevel.id < 0) return state.SkipWithError("no level drawn as grids");
+    timeFrames(state, YORVANE_GAME_DIR, kGridLevel.id);
+}
+
 void MapReveal(benchmark::State& state)
 {
     // The first field cleared: its reveal runs five seconds, longer than the frames timed.
@@ -80,6 +90,7 @@ BENCHMARK(Showcase)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(Dungeon)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(Festival)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(MapReveal)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridLevelFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 std::string named(const char* fn) { return std::string(fn) + "/iterations:" + std::to_string(kFrames); }
 
@@ -112,12 +123,17 @@ int main(int argc, char** argv)
     } scenes[] = {{"Dungeon", "House Dungeon 01 (scene 87)"},
                   {"Festival", "Festival (scene 84)"},
                   {"MapReveal", "world map (scene 24), path reveal"}};
+    const std::string grids = "largest level drawn as grids, " + kGridLevel.name + " (scene " +
+                              std::to_string(kGridLevel.id) + ")";
     for (const auto& s : scenes) {
         const double ms = medianMs(reporter, named(s.fn));
         if (ms > 0)
             std::printf("frame: %s = %.3f ms (budget %.1f ms), %.2f x showcase\n", s.what, ms, kBudgetMs,
                         reporter.ratio(named(s.fn), showcase));
     }
+    if (const double ms = medianMs(reporter, named("GridLevelFrame")); ms > 0)
+        std::printf("frame: %s = %.3f ms (budget %.1f ms), %.2f x showcase\n", grids.c_str(), ms, kBudgetMs,
+                    reporter.ratio(named("GridLevelFrame"), showcase));
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,12 @@
 // Loading the largest sample scene ("Sample Field", scene 18: its
 // description and binary tile layers) against parsing the same description
 // with pugixml alone, in one run. The ratio of the two is the figure to watch.
+// Built with YORVANE_GAME_DIR (bench_gridload), the same for the largest level
+// of the game's content drawn as grids, read from its runnable folder.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,11 +19,22 @@
 #include "engine/Data.h"
 #include "engine/models/Scene.h"
 #include "framework/system/Assets.h"
+#ifdef YORVANE_GAME_DIR
+#include "GridLevels.h"
+#else
 #include "sample/TileGen.h"
+#endif
 
 namespace {
 
+#ifdef YORVANE_GAME_DIR
+const GridLevel kLevel = largestGridLevel(YORVANE_GAME_DIR);
+const int kScene = kLevel.id;
+const std::string kLabel = "scene " + std::to_string(kLevel.id) + " " + kLevel.name;
+#else
 constexpr int kScene = 18;
+const std::string kLabel = "scene 18 Sample Field";
+#endif
 
 std::string readFile(const std::string& path)
 {
@@ -30,12 +44,23 @@ std::string readFile(const std::string& path)
     return s.str();
 }
 
-// The sample's data files, its generated tile layers, and no pictures.
+// The data files and tile layers, and no pictures: the sample's, its tile
+// layers generated; or those of the game's runnable folder.
 class SampleAssets : public fw::AssetLibrary {
 public:
     std::map<std::string, std::string> texts;
     std::map<std::string, std::vector<uint8_t>> binaries;
 
+#ifdef YORVANE_GAME_DIR
+    SampleAssets()
+    {
+        for (const auto& e : std::filesystem::directory_iterator(YORVANE_GAME_DIR "/assets/data")) {
+            const std::string id = "assets/data/" + e.path().filename().string(), bytes = readFile(e.path().string());
+            if (e.path().extension() == ".scn") binaries[id].assign(bytes.begin(), bytes.end());
+            else texts[id] = bytes;
+        }
+    }
+#else
     SampleAssets()
     {
         for (const char* f : {"game.xml", "resources.xml", "behaviors.xml", "scene-18.xml", "scene-1.xml"})
@@ -44,6 +69,7 @@ public:
         for (const auto& s : sample::TileGen::scenes())
             binaries["assets/data/scene-" + std::to_string(s.sceneID) + ".scn"] = assetgen::TileLayers::encode(s.blocks);
     }
+#endif
     bool exists(const std::string& id, std::optional<fw::AssetType>) const override
     {
         return texts.count(id) != 0 || binaries.count(id) != 0;
@@ -77,7 +103,9 @@ std::shared_ptr<SampleAssets> setUp()
 
 void BM_PugixmlParseOnly(benchmark::State& state)
 {
-    const std::string text = setUp()->texts.at("assets/data/scene-18.xml");
+    if (kScene < 0) return state.SkipWithError("no level drawn as grids");
+    const std::string text = setUp()->texts.at("assets/data/scene-" + std::to_string(kScene) + ".xml");
+    state.SetLabel(kLabel);
     for (auto _ : state) {
         pugi::xml_document doc;
         benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
@@ -88,8 +116,10 @@ BENCHMARK(BM_PugixmlParseOnly);
 
 void BM_SceneLoad(benchmark::State& state)
 {
+    if (kScene < 0) return state.SkipWithError("no level drawn as grids");
     setUp();
-    auto scene = std::make_shared<brisane::Scene>(kScene, "Sample Field");
+    auto scene = std::make_shared<brisane::Scene>(kScene, kLabel);
+    state.SetLabel(kLabel);
     for (auto _ : state) {
         scene->load();
         benchmark::DoNotOptimize(scene->layers.size());

@@ -1,8 +1,6 @@
 #include "sample/TileGen.h"
 #include "tools/assetgen/GenFiles.h"
 
-#include <cstdio>
-#include <fstream>
 
 #include "framework/display/BitmapData.h"
 
@@ -22,16 +20,10 @@ const int kScales[] = {1, 2, 3};
 
 // ---- tile grids -------------------------------------------------------------
 
-struct Cell {
-    int tile = -1; // -1: empty
-    int autotile = 0;
-    bool operator==(const Cell&) const = default;
-};
-
 class Grid {
 public:
     Grid(int cols, int rows) : cols_(cols), rows_(rows), cells_(size_t(cols * rows)) {}
-    void set(int col, int row, int tile) { cells_[size_t(row * cols_ + col)].tile = tile; }
+    void set(int col, int row, int tile) { cells_[size_t(row * cols_ + col)] = {kTileset, tile, 0}; }
     void fill(int col0, int row0, int col1, int row1, int tile)
     {
         for (int r = row0; r <= row1; ++r)
@@ -56,29 +48,16 @@ public:
                     if (nc >= 0 && nr >= 0 && nc < cols_ && nr < rows_ && at(nc, nr) != kBlock) flags |= o[0];
                 }
                 const int variant = flags == 255 ? 2 : (flags == 16 || flags == 32 || (flags >= 64 && flags <= 66)) ? 1 : 0;
-                cells_[size_t(r * cols_ + c)].autotile = variant;
+                // Autotile indices go out in the editor's negative form (-1 for 0).
+                cells_[size_t(r * cols_ + c)].autotile = -variant - 1;
             }
     }
 
-    // Runs of equal cells in row-major order, crossing row ends.
-    TileGen::Block encode(int layerID, int zOrder) const
-    {
-        TileGen::Block b{layerID, zOrder, {}};
-        for (size_t i = 0; i < cells_.size();) {
-            size_t j = i + 1;
-            while (j < cells_.size() && cells_[j] == cells_[i] && j - i < 32767) ++j;
-            const Cell& c = cells_[i];
-            // Autotile indices go out in the editor's negative form (-1 for 0).
-            if (c.tile < 0) b.runs.push_back({0, -1, 0, int(j - i)});
-            else b.runs.push_back({c.tile == kBlock ? -c.autotile - 1 : 0, kTileset, c.tile, int(j - i)});
-            i = j;
-        }
-        return b;
-    }
+    TileGen::Block encode(int layerID, int zOrder) const { return assetgen::TileLayers::runs(layerID, zOrder, cells_); }
 
 private:
     int cols_, rows_;
-    std::vector<Cell> cells_;
+    std::vector<assetgen::TileLayers::Cell> cells_;
 };
 
 // ---- pictures ------------------------------------------------------------------
@@ -187,17 +166,7 @@ bool TileGen::write(const fs::path& folder, std::map<std::string, fs::path>& fil
     if (!writePictures(folder, files)) return false;
     for (const SceneLayers& scene : scenes()) {
         const std::string rel = "assets/data/scene-" + std::to_string(scene.sceneID) + ".scn";
-        const fs::path path = folder / rel;
-        std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-        const std::vector<uint8_t> bytes = assetgen::TileLayers::encode(scene.blocks);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "%s: could not write the tile layers\n", path.c_str());
-            return false;
-        }
-        files[rel] = path;
+        if (!assetgen::TileLayers::write(scene.blocks, folder, rel, files)) return false;
     }
     return true;
 }

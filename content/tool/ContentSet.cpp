@@ -5,7 +5,9 @@
 #include <set>
 #include <sstream>
 
+#include "content/tool/GridScene.h"
 #include "tools/assetgen/GenFiles.h"
+#include "tools/assetgen/TileArt.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +105,10 @@ bool ContentSet::take(const fs::path& file, pugi::xml_node c)
         if (!claim("resource", id, file)) return false;
         if (!c.attribute("atlasID")) c.append_attribute("atlasID") = 0;
         if (tag == "sprite") completeSprite(c);
+        if (tag == "tileset") {
+            if (!c.child("tile")) assetgen::TileArt::complete(c);
+            tilesets_.push_back(c);
+        }
         if (tag == "actor" && !c.child("snippets")) c.append_child("snippets");
         (tag == "sprite" ? sprites_ : otherResources_).push_back(c);
         if (tag == "sound" || tag == "music") sounds_.push_back(c);
@@ -110,6 +116,10 @@ bool ContentSet::take(const fs::path& file, pugi::xml_node c)
     } else if (tag == "group") {
         if (!claim("group", id, file)) return false;
         groups_.push_back(c);
+    } else if (tag == "legend") {
+        if (!claim("legend", "(the grids' shared legend)", file)) return false;
+        legend_ = c;
+        legendFile_ = file;
     } else if (tag == "cgroup") {
         cgroups_.push_back(c);
     } else if (tag == "attributes") {
@@ -163,7 +173,7 @@ bool ContentSet::read(const fs::path& folder)
     return true;
 }
 
-bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& files) const
+bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& files)
 {
     // Resources: sprites before the actor types that name them.
     std::vector<pugi::xml_node> resources = sprites_;
@@ -197,7 +207,22 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     game.save(gameText, "  ");
     if (!assetgen::saveText(gameText.str(), work, "assets/data/game.xml", files)) return false;
 
+    // What grid scenes look up: tilesets, and the size and group of each actor type.
+    Catalogue catalogue;
+    for (pugi::xml_node t : tilesets_) catalogue.tilesets[t.attribute("id").as_int()] = t;
+    std::map<int, std::pair<int, int>> spriteSizes;
+    for (pugi::xml_node s : sprites_)
+        spriteSizes[s.attribute("id").as_int()] = {s.attribute("width").as_int(), s.attribute("height").as_int()};
+    for (pugi::xml_node r : otherResources_) {
+        if (std::string(r.name()) != "actor") continue;
+        const int id = r.attribute("id").as_int();
+        catalogue.actorGroups[id] = r.attribute("gid").as_int();
+        auto size = spriteSizes.find(r.attribute("sprite").as_int());
+        if (size != spriteSizes.end()) catalogue.actorSizes[id] = size->second;
+    }
+
     // One description per scene, and the scene list of the content's own scenes.
+    gridScenes_ = tilesPlaced_ = 0;
     std::ostringstream list;
     list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scenes>\n";
     for (pugi::xml_node s : scenes_) {
@@ -207,6 +232,14 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         pugi::xml_node copy = scene.append_copy(s);
         copy.remove_attribute("id");
         copy.remove_attribute("name");
+        std::vector<uint8_t> layers;
+        if (GridScene::hasGrids(copy)) {
+            int tiles = 0;
+            if (!GridScene::build(copy, s, claimed_.at("scene:" + id), legend_, legendFile_, catalogue, layers, tiles))
+                return false;
+            ++gridScenes_;
+            tilesPlaced_ += tiles;
+        }
         for (const char* p : kSceneParts)
             if (!copy.child(p)) copy.append_child(p);
         if (!copy.child("atlases")) {
@@ -217,7 +250,8 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         std::ostringstream text;
         scene.save(text, "  ");
         if (!assetgen::saveText(text.str(), work, "assets/data/scene-" + id + ".xml", files) ||
-            !assetgen::saveText("", work, "assets/data/scene-" + id + ".scn", files))
+            !assetgen::saveText(std::string(layers.begin(), layers.end()), work, "assets/data/scene-" + id + ".scn",
+                                files))
             return false;
     }
     list << "</scenes>\n";

@@ -9,10 +9,14 @@
 //                                    resources.xml (sprites first)
 //   <group> <cgroup>                 game.xml <groups>, <cgroups>
 //   <attributes>                     its children into game.xml <attributes>
-//   <scene id=".." name="..">        scene-<id>.xml (and an empty scene-<id>.scn)
+//   <scene id=".." name="..">        scene-<id>.xml and scene-<id>.scn: its
+//                                    tile layers when it is drawn with
+//                                    grids (GridScene), otherwise empty
+//   <legend>                         the grids' shared legend (one only)
 // game.xml is the description's base; its <atlases> gets one atlas "Always"
-// holding every resource. Two files giving the same resource, behaviour,
-// group or scene ID is an error naming both.
+// holding every resource. A <tileset> without <tile> children is one of the
+// standard tilesets (assetgen::TileArt), completed here. Two files giving the
+// same resource, behaviour, group or scene ID is an error naming both.
 
 #include <filesystem>
 #include <map>
@@ -32,12 +36,18 @@ public:
 
     // Writes the data files under `work` and enters them in `files` (path
     // relative to the runnable folder -> file written).
-    bool write(const std::filesystem::path& work, std::map<std::string, std::filesystem::path>& files) const;
+    bool write(const std::filesystem::path& work, std::map<std::string, std::filesystem::path>& files);
 
     // Elements gathered so far, for the picture and sound generators.
     const std::vector<pugi::xml_node>& sprites() const { return sprites_; }
     const std::vector<pugi::xml_node>& sounds() const { return sounds_; }
     const std::vector<pugi::xml_node>& fonts() const { return fonts_; }
+    const std::vector<pugi::xml_node>& tilesets() const { return tilesets_; }
+
+    // What write made: scenes, those drawn with grids and the tiles they place.
+    int scenesWritten() const { return int(scenes_.size()); }
+    int gridScenes() const { return gridScenes_; }
+    int tilesPlaced() const { return tilesPlaced_; }
 
 private:
     bool take(const std::filesystem::path& file, pugi::xml_node child);
@@ -45,8 +55,11 @@ private:
 
     std::vector<std::unique_ptr<pugi::xml_document>> docs_; // keeps the gathered nodes alive
     pugi::xml_document game_;
-    std::vector<pugi::xml_node> behaviors_, sprites_, otherResources_, sounds_, fonts_, groups_, cgroups_,
+    std::vector<pugi::xml_node> behaviors_, sprites_, otherResources_, sounds_, fonts_, tilesets_, groups_, cgroups_,
         attributes_, scenes_;
+    pugi::xml_node legend_;
+    std::filesystem::path legendFile_;
+    int gridScenes_ = 0, tilesPlaced_ = 0;
     std::map<std::string, std::filesystem::path> claimed_; // "space:id" -> file
 };
 

@@ -1,10 +1,11 @@
 // Makes the game's runnable folder from its content set:
 //   yorvane_contentgen <content> <default font folder> <runnable folder>
-// The content's source files become the game data files, its sprites and
-// sounds are drawn and synthesised, the engine's default font is taken from
-// <default font folder>, every picture the game's asset loader asks for and
-// the content does not draw gets a placeholder, and all of it is copied into
-// the runnable folder with its asset manifest.
+// The content's source files become the game data files, its sprites,
+// tilesets and sounds are drawn and synthesised, the engine's default font is
+// taken from <default font folder>, every picture the game's asset loader
+// asks for and the content does not draw gets a placeholder, and all of it is
+// copied into the runnable folder with its asset manifest. It ends with one
+// line saying what it made.
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "tools/assetgen/PixelFont.h"
 #include "tools/assetgen/Placeholders.h"
 #include "tools/assetgen/SpriteArt.h"
+#include "tools/assetgen/TileArt.h"
 #include "tools/assetgen/ToneGen.h"
 
 namespace fs = std::filesystem;
@@ -43,10 +45,20 @@ int main(int argc, char** argv)
     assetgen::PixelFont font;
     const std::set<std::string> scales = assetgen::Placeholders::scaleFolders(files);
     if (!font.read(files) || !assetgen::SpriteArt::write(set.sprites(), font, scales, work, files) ||
-        !font.writeFonts(set.fonts(), scales, work, files))
+        !font.writeFonts(set.fonts(), scales, work, files) ||
+        !assetgen::TileArt::write(set.tilesets(), scales, work, files))
         return 1;
     if (!assetgen::ToneGen::write(set.sounds(), work, files)) return 1;
     if (!assetgen::Placeholders::write(content::GameLists::files(), content::GameLists::scenes(), work, files))
         return 1;
-    return assetgen::install(files, out) ? 0 : 1;
+    if (!assetgen::install(files, out)) return 1;
+    int pictures = 0, sounds = 0;
+    for (const auto& [rel, path] : files) {
+        const std::string ext = fs::path(rel).extension().string();
+        pictures += ext == ".png";
+        sounds += ext == ".ogg";
+    }
+    std::printf("%s: %d scenes (%d drawn with grids, %d tiles placed), %d pictures, %d sounds\n", out.c_str(),
+                set.scenesWritten(), set.gridScenes(), set.tilesPlaced(), pictures, sounds);
+    return 0;
 }

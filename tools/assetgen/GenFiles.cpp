@@ -1,5 +1,6 @@
 #include "tools/assetgen/GenFiles.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -39,6 +40,13 @@ bool copyIfChanged(const fs::path& from, const fs::path& to)
 void rect(fw::BitmapData& b, int s, int x, int y, int w, int h, uint32_t argb)
 {
     b.fillRect(fw::Rect{double(x * s), double(y * s), double(w * s), double(h * s)}, argb);
+}
+
+void fill(fw::BitmapData& b, double scale, double x, double y, double w, double h, uint32_t argb)
+{
+    const double left = std::floor(x * scale), top = std::floor(y * scale);
+    const double right = std::floor((x + w) * scale), bottom = std::floor((y + h) * scale);
+    if (right > left && bottom > top) b.fillRect(fw::Rect{left, top, right - left, bottom - top}, argb);
 }
 
 bool save(const fw::BitmapData& b, const fs::path& folder, const std::string& rel,

@@ -16,6 +16,10 @@ namespace assetgen {
 
 // Fills the rectangle (x, y, w, h), given at 1x, at asset scale `s`.
 void rect(fw::BitmapData& b, int s, int x, int y, int w, int h, uint32_t argb);
+// Fills the rectangle (x, y, w, h), given in game pixels, at any asset scale:
+// the scaled pixels from floor(x * scale) up to floor((x + w) * scale), so
+// that neighbouring rectangles meet without a gap or an overlap.
+void fill(fw::BitmapData& b, double scale, double x, double y, double w, double h, uint32_t argb);
 
 // Writes `b` as a PNG, or `text`, to `folder`/`rel` (making its folders) and
 // enters it in `files` (path relative to the game folder -> file written).

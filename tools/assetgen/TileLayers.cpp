@@ -1,5 +1,7 @@
 #include "tools/assetgen/TileLayers.h"
 
+#include "tools/assetgen/GenFiles.h"
+
 namespace assetgen {
 
 namespace {
@@ -16,6 +18,27 @@ void put16(std::vector<uint8_t>& out, int v)
 }
 
 } // namespace
+
+TileLayers::Block TileLayers::runs(int layerID, int zOrder, const std::vector<Cell>& cells)
+{
+    Block b{layerID, zOrder, {}};
+    for (size_t i = 0; i < cells.size();) {
+        size_t j = i + 1;
+        while (j < cells.size() && cells[j] == cells[i] && j - i < 32767) ++j;
+        const Cell& c = cells[i];
+        if (c.tileset < 0 || c.tile < 0) b.runs.push_back({0, -1, 0, int(j - i)});
+        else b.runs.push_back({c.autotile, c.tileset, c.tile, int(j - i)});
+        i = j;
+    }
+    return b;
+}
+
+bool TileLayers::write(const std::vector<Block>& blocks, const std::filesystem::path& folder, const std::string& rel,
+                       std::map<std::string, std::filesystem::path>& files)
+{
+    const std::vector<uint8_t> bytes = encode(blocks);
+    return saveText(std::string(bytes.begin(), bytes.end()), folder, rel, files);
+}
 
 std::vector<uint8_t> TileLayers::encode(const std::vector<Block>& blocks)
 {
