@@ -140,6 +140,29 @@ TEST(ClassRegistry, EveryClassTheGameDataNamesIsRegistered)
     }
 }
 
+// "scripts.ActorEvents_<N>" is the script of actor type N: type N carries it
+// as its event script, and no other type does.
+TEST(ClassRegistry, EachActorTypeScriptIsTheScriptOfItsOwnType)
+{
+    ASSERT_FALSE(gRegistered.empty());
+    const FolderData game = FolderData::read(kGame);
+    const std::set<std::string> showcase = FolderData::read(kSample).classes();
+    const std::string prefix = "scripts.ActorEvents_";
+    for (const auto& [type, id] : game.actorEvents) {
+        auto b = game.behaviorClass.find(id);
+        if (b == game.behaviorClass.end() || !b->second.starts_with(prefix)) continue;
+        EXPECT_EQ(b->second, prefix + std::to_string(type)) << "actor type " << type << " carries another type's script";
+    }
+    for (const std::string& cls : gRegistered) {
+        if (!cls.starts_with(prefix) || showcase.contains(cls)) continue;
+        const int type = std::stoi(cls.substr(prefix.size()));
+        auto carried = game.actorEvents.find(type);
+        const bool own = carried != game.actorEvents.end() && game.behaviorClass.contains(carried->second) &&
+                         game.behaviorClass.at(carried->second) == cls;
+        EXPECT_TRUE(own) << "actor type " << type << " does not carry " << cls;
+    }
+}
+
 TEST(ClassRegistry, EveryRegisteredScriptClassIsNamedByTheData)
 {
     ASSERT_FALSE(gRegistered.empty());

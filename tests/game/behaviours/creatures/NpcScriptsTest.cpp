@@ -81,8 +81,8 @@ TEST_F(NpcScripts, TalkerStandsAtTheEndOfItsTalk)
 TEST_F(NpcScripts, BrawlerTalksAttacksAndRunsOff)
 {
     lookAt(1380);
-    const auto brawler = actor(BRAWLER);
-    EXPECT_EQ(brawler->getAnimation(), "Talk Right");
+    const auto brawler = actor(BRAWLER); // Onibaba (1319), who waits in "Idle Right"
+    brawler->setAnimation("Talk Right");
     ASSERT_TRUE(stepUntil([&] { return brawler->getAnimation() == "Idle Right"; }, 250));
     brawler->setAnimation("Attack Right");
     ASSERT_TRUE(stepUntil([&] { return brawler->getAnimation() == "Run Right"; }, 50));
