@@ -167,6 +167,44 @@ TEST_F(Dungeon, TheRoomMapRecordsTheRoomsVisitedAndThePauseMenuShowsItOnceTheMap
     EXPECT_FALSE(first->isAnchoredToScreen());
 }
 
+// The bottom floor's doors, walked through from the start: the sideways
+// door, the wide one with the companion it carries along, the door entered
+// with "up" past the wall and its way back, and the pair of doors.
+TEST_F(Dungeon, TheBottomFloorsDoorsCarryThePlayerThroughItsWalls)
+{
+    start(SCENE);
+    const auto hero = actor(PLAYER);
+    auto passes = [&](double x) {
+        return stepUntil([&] { return hero->getX() == x && !engine().isPaused(); }, 600);
+    };
+    press("right");
+    ASSERT_TRUE(passes(880 + 70)) << "through the sideways door, at " << hero->getX();
+    EXPECT_TRUE(isTrue(value(hero, "Facing Right?")));
+    EXPECT_EQ(actor(6200)->getAnimation(), "Closed");
+    EXPECT_EQ(actor(6202)->getAnimation(), "Closed");
+    ASSERT_TRUE(passes(1480 + 110)) << "through the wide sideways door, at " << hero->getX();
+    EXPECT_EQ(actor(6203)->getX(), 1480 + 200) << "the companion comes along";
+    release("right");
+
+    const auto up = [&] {
+        press("up");
+        step();
+        release("up");
+    };
+    standAt(1810, 1600);
+    step(5);
+    up();
+    ASSERT_TRUE(passes(2180)) << "past the wall";
+    EXPECT_EQ(hero->getY(), 1600);
+    standAt(2130, 1600); // the way back
+    ASSERT_TRUE(passes(1800 + 20));
+    standAt(1985, 1600); // the pair's door on this side
+    step(5);
+    up();
+    ASSERT_TRUE(passes(2560 + 10)) << "to the other door of the pair";
+    EXPECT_EQ(hero->getAnimation(), "Idle Right");
+}
+
 TEST_F(Dungeon, TheMapmakersLineIsChosenByTheMap)
 {
     struct Case {
