@@ -1,8 +1,9 @@
 // Actor-type scripts on their own types, in scenes of the game: the cursed
 // lantern (2393) and the walking coins (2397, 2399) that the pause menu with
 // items puts on the Dance Floor (108), the washer (733) that a trap of
-// Field 02 (12) leaves, and the house overlay (801) of House Dungeon 01 (87)
-// and House 02 Main ALT (27).
+// Field 02 (12) leaves, the house overlay (801) of House Dungeon 01 (87)
+// and House 02 Main ALT (27), and the touch button (271) of Temple Room 01
+// (66).
 
 #include "../progress/ProgressScenes.h"
 #include "engine/behavior/Script.h"
@@ -14,7 +15,7 @@ using brisane::Script;
 namespace game_test {
 
 namespace {
-constexpr int DANCE_FLOOR = 108, FIELD_02 = 12, HOUSE_DUNGEON = 87, HOUSE_ALT = 27;
+constexpr int DANCE_FLOOR = 108, FIELD_02 = 12, HOUSE_DUNGEON = 87, HOUSE_ALT = 27, TEMPLE_ROOM_01 = 66;
 constexpr int CURSED_LANTERN = 2393, CURSED_COIN = 2397, CURSED_BIG_COIN = 2399, WASHER = 733, HOUSE_OVERLAY = 801;
 constexpr int SPEECH_FONT = 1650, LIGHT = 2;
 constexpr double OVER_Y = -30, UNDER_Y = 40;
@@ -154,6 +155,25 @@ TEST_F(TypeScriptsInPlay, TheHouseOverlayRestsOnTheScreenAtItsLastFrame)
         TearDown();
         SetUp();
     }
+}
+
+// Without touch the on-screen buttons, of type 271 and with the button
+// behaviour, leave the scene as it starts, and the player walks on the keys.
+TEST_F(TypeScriptsInPlay, TheTouchButtonsLeaveAtOnceWhereThereIsNoTouch)
+{
+    start(TEMPLE_ROOM_01);
+    for (int type : {271, 3272}) { // the second carries the button behaviour
+        const auto resting = engine().getRecycledActorsOfType(Script::getActorType(type));
+        ASSERT_TRUE(resting) << type;
+        EXPECT_EQ(resting->size(), 1u) << type << " placed and gone to its pool";
+        EXPECT_TRUE(liveOfType(type).empty()) << type;
+    }
+    for (int id : {4800, 4801}) EXPECT_FALSE(actor(id)) << id << " is in play";
+    const auto hero = player();
+    const double x = hero->getX();
+    press("right");
+    step(30);
+    EXPECT_GT(hero->getX(), x);
 }
 
 } // namespace game_test
