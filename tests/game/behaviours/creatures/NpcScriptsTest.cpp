@@ -59,6 +59,7 @@ TEST_F(NpcScripts, VillagersLoopTheLaterFramesOfTheirAnimations)
 {
     lookAt(1380);
     const auto happy = actor(HAPPY), reader = actor(READER);
+    happy->setAnimation("Happy"); // from its idle look
     // The last frame of a loop is turned into its first in the step it shows,
     // so a step never ends on it.
     expectLoop(frames(happy, 600), 14, 18);
