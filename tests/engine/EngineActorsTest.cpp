@@ -81,6 +81,24 @@ TEST_F(EngineActors, CreationRegistersEverywhere)
     EXPECT_EQ(engine->groups[GameModel::ACTOR_ID]->list.size(), 1u);
 }
 
+// The position is truncated toward zero as the run time truncates numbers:
+// NaN gives 0, and a value past the integers the nearest end of them.
+TEST_F(EngineActors, CreationTruncatesThePosition)
+{
+    struct Case {
+        double x, y;
+        int atX, atY;
+    };
+    for (const Case& c : {Case{10.9, -3.7, 10, -3}, Case{NAN, 5, 0, 5}, Case{1e300, -1e300, INT32_MAX, INT32_MIN}}) {
+        SCOPED_TRACE(c.x);
+        auto a = engine->createActorOfType(type, c.x, c.y, 1);
+        // An actor without a picture stands at its record's position, in
+        // physics units.
+        EXPECT_NEAR(a->realX * Engine::physicsScale, c.atX, 1e-3);
+        EXPECT_NEAR(a->realY * Engine::physicsScale, c.atY, 1e-3);
+    }
+}
+
 TEST_F(EngineActors, NullTypesAreTracedAndGiveNoActor)
 {
     EXPECT_EQ(engine->createActorOfType(nullptr, 0, 0, 0), nullptr);
