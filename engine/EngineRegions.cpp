@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/io/DataFileError.h"
+#include "engine/io/SceneReader.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Group.h"
@@ -44,6 +46,19 @@ template <class R> void placeTopLeft(R& r, double x, double y)
     r.setY(y * Engine::physicsScale + r.regionHeight * 0.5);
 }
 
+// A region or terrain region of the scene that cannot be made is a fault of
+// the scene's file: its error names the file, the scene and the entry.
+template <class Make> auto fromScene(const Scene& scene, const char* kind, int ID, const std::string& name, Make make)
+{
+    try {
+        return make();
+    } catch (const fw::ScriptError& e) {
+        throw DataFileError(SceneReader::descriptionFile(scene.ID), SceneReader::describe(scene) + ": " + kind + " " +
+                                                                        std::to_string(ID) + " (\"" + name + "\"): " +
+                                                                        e.what());
+    }
+}
+
 } // namespace
 
 // ---- scene loading ------------------------------------------------------------------
@@ -80,7 +95,8 @@ void Engine::loadRegions()
     if (!scene) return;
     for (const auto& [key, def] : scene->regions) {
         if (!def) continue;
-        auto region = Region::create(this, def->x, def->y, def->shapes, def->simpleBounds);
+        auto region = fromScene(*scene, "region", def->ID, def->name,
+                                [&, d = def] { return Region::create(this, d->x, d->y, d->shapes, d->simpleBounds); });
         region->name = def->name;
         if (!NO_PHYSICS) placeTopLeft(*region, def->x, def->y);
         region->ID = def->ID;
@@ -94,7 +110,9 @@ void Engine::loadTerrainRegions()
     if (NO_PHYSICS || !scene) return;
     for (const auto& [key, def] : scene->terrainRegions) {
         if (!def) continue;
-        auto terrain = Terrain::create(this, def->x, def->y, def->shapes, def->groupID, def->fillColor);
+        auto terrain = fromScene(*scene, "terrain region", def->ID, def->name, [&, d = def] {
+            return Terrain::create(this, d->x, d->y, d->shapes, d->groupID, d->fillColor);
+        });
         terrain->name = def->name;
         placeTopLeft(*terrain, def->x, def->y);
         terrain->ID = def->ID;

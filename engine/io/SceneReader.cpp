@@ -28,6 +28,7 @@
 #include "engine/models/scene/TileLayer.h"
 #include "engine/models/scene/Wireframe.h"
 #include "engine/models/scene/layers/BackgroundLayer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/PolyDecompBayazit.h"
 #include "framework/rt/Trace.h"
 #include "framework/system/Assets.h"
@@ -55,6 +56,18 @@ double number(const Scene& scene, const XmlAccess& e, const char* attribute, Ran
                         (range == Range::Positive      ? "a number above 0"
                          : range == Range::NonNegative ? "a number of 0 or more"
                                                        : "a finite number"));
+    return v;
+}
+
+// A position attribute in pixels. Security check: a number may still be out
+// of the physics world's reach (1e300 pixels is infinite to its floats, and
+// Box2D stops the program on a body placed there).
+double position(const Scene& scene, const XmlAccess& e, const char* attribute)
+{
+    const double v = number(scene, e, attribute);
+    if (!PhysicsWorld::usableCoordinate(v / Engine::physicsScale))
+        fail(scene, e.describe() + " " + attribute + "=\"" + e.att(attribute) +
+                        "\" is not a position the physics world can take");
     return v;
 }
 
@@ -292,7 +305,7 @@ std::shared_ptr<RegionDef> SceneReader::readRegion(Scene& scene, const XmlAccess
     const std::string type = xml.att("type");
     const int id = xml.attInt("id");
     const std::string name = xml.att("name");
-    const double x = number(scene, xml, "x") / s, y = number(scene, xml, "y") / s;
+    const double x = position(scene, xml, "x") / s, y = position(scene, xml, "y") / s;
     scene.shapeList = {};
     std::optional<fw::Rect> bounds;
     if (type == "box" || type == "poly") {
@@ -327,7 +340,7 @@ std::shared_ptr<TerrainDef> SceneReader::readTerrainRegion(Scene& scene, const X
     const int id = xml.attInt("id");
     const std::string name = xml.att("name");
     const int group = xml.attInt("group");
-    const double x = number(scene, xml, "x") / s, y = number(scene, xml, "y") / s;
+    const double x = position(scene, xml, "x") / s, y = position(scene, xml, "y") / s;
     const uint32_t r = uint32_t(xml.attInt("r")), g = uint32_t(xml.attInt("g")), b = uint32_t(xml.attInt("b"));
     const int fill = int(r << 16 | g << 8 | b);
     scene.shapeList = {};
@@ -362,7 +375,7 @@ std::vector<std::shared_ptr<Wireframe>> SceneReader::readWireframes(Scene& scene
     std::vector<std::shared_ptr<Wireframe>> out;
     const double s = Engine::physicsScale;
     for (const XmlAccess& e : children) {
-        const double x = number(scene, e, "x"), y = number(scene, e, "y");
+        const double x = position(scene, e, "x"), y = position(scene, e, "y");
         const std::vector<std::string> pieces = XmlAccess::split(e.att("pts"), ',');
         if (Engine::NO_PHYSICS) continue;
         DecodedShape decoded = SpriteReader::createShape("wireframe", pieces, x, y);

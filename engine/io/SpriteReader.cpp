@@ -12,6 +12,7 @@
 #include "engine/models/Animation.h"
 #include "engine/models/Sprite.h"
 #include "engine/models/collision/Hitbox.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/display/BitmapData.h"
 #include "framework/rt/Reflect.h"
 #include "framework/rt/Trace.h"
@@ -21,11 +22,8 @@ namespace brisane {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// Physics coordinates beyond this are rejected: far outside any scene and
-// close to where float precision breaks the physics library down.
-constexpr double kMaxCoordinate = 1.0e6;
 
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+bool usable(double v) { return PhysicsWorld::usableCoordinate(v); }
 
 void traceShape(const std::string& kind, const std::vector<std::string>& params, const std::string& text)
 {

@@ -18,6 +18,8 @@ namespace brisane {
 std::shared_ptr<Terrain> Terrain::create(Engine* engine, double x, double y, const Shapes& shapes, int32_t groupID,
                                          int32_t fillColor)
 {
+    // A static body has no mass: shapes without area are taken.
+    if (!Engine::NO_PHYSICS) Region::checkPlacement("Terrain region", x, y, shapes, false);
     auto terrain = std::make_shared<Terrain>();
     const std::shared_ptr<b2Shape> first = shapes.empty() ? nullptr : shapes.front();
 

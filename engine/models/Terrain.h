@@ -24,7 +24,10 @@ public:
 
     // Makes a terrain region at (x, y) physics units from its shapes
     // (polygons, or one circle) with its fixtures in `groupID`. A circle
-    // after a polygon in `shapes` throws "Invalid Cast".
+    // after a polygon in `shapes` throws "Invalid Cast"; with physics a
+    // position or shape the physics world cannot take throws a ScriptError
+    // before anything is made (Region::checkPlacement; shapes without area
+    // are taken).
     static std::shared_ptr<Terrain> create(Engine* engine, double x, double y, const Shapes& shapes, int32_t groupID,
                                            int32_t fillColor = 0);
     Terrain() = default;

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/behavior/Script.h"
+#include "engine/io/DataFileError.h"
 #include "engine/io/SpriteReader.h"
 #include "engine/models/Region.h"
 #include "engine/models/Scene.h"
@@ -114,10 +116,34 @@ TEST_F(EngineRegions, BoxAndCircleRegionsArePlacedByTheirTopLeftCorner)
     EXPECT_NEAR(plain->body->GetPosition().x, 3, 1e-6);
     EXPECT_NEAR(plain->body->GetPosition().y, 4, 1e-6);
 
-    // Box2D cannot take a region without area: refused before anything is made.
+    // Box2D stops the program on a region without area, or on a body at a
+    // position that is not finite as a float: refused before anything is
+    // made, with a script error that says what is wrong.
     const int bodies = world->b2().GetBodyCount();
-    EXPECT_THROW(engine->createBoxRegion(0, 0, 0, 20), fw::ScriptError);
-    EXPECT_THROW(engine->createBoxRegion(0, 0, NAN, 20), fw::ScriptError);
+    const double huge = 1e300;
+    const std::pair<std::function<void()>, const char*> refused[] = {
+        {[&] { engine->createBoxRegion(0, 0, 0, 20); }, "a polygon has no area"},
+        {[&] { engine->createBoxRegion(0, 0, NAN, 20); }, "a polygon has a vertex"},
+        {[&] { engine->createBoxRegion(NAN, 0, 10, 10); }, "Region at (NaN, 0): the position is not one"},
+        {[&] { engine->createBoxRegion(0, huge, 10, 10); }, "the position is not one the physics world can take"},
+        {[&] { engine->createCircularRegion(NAN, 0, 5); }, "the position is not one"},
+        {[&] { engine->createCircularRegion(huge, 0, 5); }, "the position is not one"},
+        {[&] { engine->createCircularRegion(0, 0, huge); }, "a circle of radius"},
+        {[&] { engine->createRegion(NAN, 1, s); }, "the position is not one"},
+        {[&] { engine->createBoxTerrainRegion(NAN, 0, 10, 10); }, "Terrain region at (NaN, 0): the position"},
+        {[&] { engine->createBoxTerrainRegion(0, huge, 10, 10); }, "the position is not one"},
+        {[&] { engine->createCircularTerrainRegion(0, NAN, 5); }, "the position is not one"},
+        {[&] { engine->createBoxTerrainRegion(0, 0, huge, 10); }, "a polygon has a vertex"},
+    };
+    for (const auto& [make, says] : refused) {
+        SCOPED_TRACE(says);
+        try {
+            make();
+            ADD_FAILURE() << "not refused";
+        } catch (const fw::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+        }
+    }
     EXPECT_EQ(world->b2().GetBodyCount(), bodies);
 
     auto t = engine->createBoxTerrainRegion(100, 50, 40, 20);
@@ -259,6 +285,35 @@ TEST_F(EngineRegions, SceneDefinitionsBecomeRegionsTerrainAndOutlines)
     engine->loadTerrainRegions();
     EXPECT_TRUE(engine->terrainRegions.empty());
     EXPECT_TRUE(terrain.empty());
+}
+
+// A scene's region or terrain region that the physics world cannot take
+// ends the load with a data error naming the scene's file and the entry.
+TEST_F(EngineRegions, ASceneEntryThePhysicsWorldCannotTakeIsADataError)
+{
+    auto scene = std::make_shared<Scene>(1, "One");
+    engine->scene = scene;
+    engine->master = std::make_shared<fw::Sprite>();
+    const auto errorOf = [](const std::function<void()>& load) -> std::string {
+        try {
+            load();
+        } catch (const DataFileError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    scene->regions[7] = std::make_shared<RegionDef>(RegionDef::Shapes{}, 7, "Bad", NAN, 0);
+    EXPECT_EQ(errorOf([&] { engine->loadRegions(); }),
+              "assets/data/scene-1.xml: scene 1 (One): region 7 (\"Bad\"): Region at (NaN, 0): the position is not "
+              "one the physics world can take");
+    auto sq = std::make_shared<b2PolygonShape>();
+    sq->SetAsBox(2, 1);
+    scene->terrainRegions[2] = std::make_shared<TerrainDef>(TerrainDef::Shapes{sq}, 2, "Far", 0, 1e300, 1, 0);
+    EXPECT_EQ(errorOf([&] { engine->loadTerrainRegions(); }),
+              "assets/data/scene-1.xml: scene 1 (One): terrain region 2 (\"Far\"): Terrain region at (0, 1e+300): "
+              "the position is not one the physics world can take");
+    EXPECT_TRUE(engine->regions.empty());
+    EXPECT_TRUE(engine->terrainRegions.empty());
 }
 
 TEST_F(EngineRegions, BodiesSlideOverTheJointsOfAnOutlineWithoutCatching)

@@ -369,6 +369,16 @@ TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
          "which is not an actor type"},
         {sceneXml(R"(<regions><region type="circle" id="1" name="C" x="0" y="0"/></regions>)"),
          "region is missing attribute rad"},
+        // Positions the physics world cannot take.
+        {sceneXml(R"(<regions><region type="box" id="1" name="B" x="1e300" y="0" w="9" h="9"/></regions>)"),
+         R"(<region id="1"> x="1e300" is not a position the physics world can take)"},
+        {sceneXml(R"(<regions><region type="box" id="1" name="B" x="nan" y="0" w="9" h="9"/></regions>)"),
+         R"(<region id="1"> x="nan" is not a finite number)"},
+        {sceneXml(R"(<terrainRegions><terrainRegion type="box" id="4" name="T" group="1" x="0" y="-1e300" w="9" h="9"
+                      r="0" g="0" b="0"/></terrainRegions>)"),
+         R"(<terrainRegion id="4"> y="-1e300" is not a position)"},
+        {sceneXml(R"(<terrain><wireframe x="1e300" y="0" pts="3,0,0,9,0,9,9"/></terrain>)"),
+         R"(<wireframe> x="1e300" is not a position)"},
         {sceneXml(R"(<regions><region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="3,0,0,5,5,9,9"/></regions>)"),
          "no polygon with an area"},
         {sceneXml(R"(<terrainRegions><terrainRegion type="poly" id="1" name="T" group="1" x="0" y="0" w="9" h="9"
