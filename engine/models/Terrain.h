@@ -5,7 +5,10 @@
 // sizing and placing operations with Region but reports nothing.
 //
 // Units as for Region: position and shapes in physics units, sizes in pixels,
-// the origin at the centre.
+// the origin at the centre. Unlike a region, a terrain region leaves the
+// actor's cached size as the construction of an actor without a picture
+// leaves it (none), so getX and getY (Actor's) give the body's position,
+// rounded: its centre, not its top-left corner.
 
 #include <memory>
 #include <vector>
@@ -51,7 +54,10 @@ public:
     virtual void resetSize();
     virtual void setRegionDiameter(double diameter);
     // Rebuilds the body's fixture at w x h pixels (a circle of diameter w for
-    // a circular terrain region), keeping the top-left corner. The new
+    // a circular terrain region), then places it with setLocation at getX
+    // and getY moved by half the change in size: as getX and getY give the
+    // centre, the centre moves by half the change plus half the
+    // new size (a box 100 wide grown to 200 moves 150 to the right). The new
     // fixture is a sensor in the actors' group (3) with a fixture
     // definition's defaults: a resized terrain region no longer holds
     // anything up.

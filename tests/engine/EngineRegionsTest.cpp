@@ -146,10 +146,14 @@ TEST_F(EngineRegions, BoxAndCircleRegionsArePlacedByTheirTopLeftCorner)
     }
     EXPECT_EQ(world->b2().GetBodyCount(), bodies);
 
+    // A terrain region is placed by its top-left corner too; its getX and
+    // getY measure with the actor's 1 x 1 size, so they give its centre.
     auto t = engine->createBoxTerrainRegion(100, 50, 40, 20);
     EXPECT_EQ(B2Fixture::effectiveGroupID(t->body->GetFixtureList()), GameModel::TERRAIN_ID);
-    EXPECT_EQ(t->getX(), 100);
-    EXPECT_EQ(t->getY(), 50);
+    EXPECT_NEAR(t->body->GetPosition().x, 12, 1e-5);
+    EXPECT_NEAR(t->body->GetPosition().y, 6, 1e-5);
+    EXPECT_EQ(t->getX(), 120);
+    EXPECT_EQ(t->getY(), 60);
 }
 
 TEST_F(EngineRegions, WithoutPhysicsABoxRegionJoinsTheRegionsGroup)
@@ -263,7 +267,7 @@ TEST_F(EngineRegions, SceneDefinitionsBecomeRegionsTerrainAndOutlines)
     ASSERT_TRUE(floor);
     EXPECT_EQ(floor->name, "Floor");
     EXPECT_EQ(floor->getFillColor(), 0x804020);
-    EXPECT_EQ(floor->getY(), 150);
+    EXPECT_EQ(floor->getY(), 160); // its centre: the top-left corner is at (0, 150)
     EXPECT_EQ(B2Fixture::effectiveGroupID(floor->body->GetFixtureList()), 4);
 
     auto& terrain = engine->groups[GameModel::TERRAIN_ID]->list;
