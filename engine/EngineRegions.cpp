@@ -1,6 +1,7 @@
 // Engine: regions, terrain regions and the scene's terrain.
 
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
@@ -46,6 +47,25 @@ template <class R> void placeTopLeft(R& r, double x, double y)
     r.setY(y * Engine::physicsScale + r.regionHeight * 0.5);
 }
 
+// The fixtures of an outline's terrain actor. The outline's edges are
+// one-sided (Box2D collides with one side of such an edge only) and face
+// out; each gets a twin that faces in, its neighbours taken the other way
+// round, so that the outline holds a body on either side and one sliding
+// along either side passes the joints between edges without catching.
+Wireframe::Shapes bothSides(const Wireframe::Shapes& edges)
+{
+    Wireframe::Shapes out = edges;
+    for (const auto& shape : edges) {
+        if (!shape || shape->GetType() != b2Shape::e_edge) continue;
+        const auto& edge = static_cast<const b2EdgeShape&>(*shape);
+        if (!edge.m_oneSided) continue; // two-sided already
+        auto twin = std::make_shared<b2EdgeShape>();
+        twin->SetOneSided(edge.m_vertex3, edge.m_vertex2, edge.m_vertex1, edge.m_vertex0);
+        out.push_back(twin);
+    }
+    return out;
+}
+
 // A region or terrain region of the scene that cannot be made is a fault of
 // the scene's file: its error names the file, the scene and the entry.
 template <class Make> auto fromScene(const Scene& scene, const char* kind, int ID, const std::string& name, Make make)
@@ -80,7 +100,7 @@ void Engine::loadTerrain()
         a.height = double(int32_t(wf->height));
         a.behaviorValues = fw::newStringMap();
         a.isStationary = true;
-        a.shape = wf->shape;
+        a.shape = bothSides(wf->shape);
         auto actor = Actor::create(a);
         actor->name = "Terrain";
         actor->typeID = -1;
