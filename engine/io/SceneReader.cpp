@@ -104,7 +104,9 @@ std::shared_ptr<b2Shape> circle(const Scene& scene, const XmlAccess& e, double r
 }
 
 // Splits "n,x1,y1,..." into its points (pixels) and cuts them into convex
-// parts, each appended to the scene's shape list.
+// parts, each appended to the scene's shape list. A list that makes no
+// polygon is traced, naming the file, the scene and the element, and the
+// region or terrain region is kept without it.
 void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, double w, double h)
 {
     scene.currX = x;
@@ -118,19 +120,22 @@ void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, doub
     // Security check: a count past the coordinates given would make points
     // of no value (and a huge count, a huge list). Such a polygon is left
     // out; the region or terrain region stays, without it.
-    if (!(n <= double(pairs))) {
+    const auto leaveOut = [&](const std::string& why) {
         fw::trace(fw::Pos{"Scene", __LINE__}, SceneReader::descriptionFile(scene.ID) + ": " +
-                                                  SceneReader::describe(scene) + ": " + e.describe() + " pts promises " +
-                                                  pieces.front() + " points but holds " + std::to_string(pairs) +
+                                                  SceneReader::describe(scene) + ": " + e.describe() + " " + why +
                                                   "; the shape is left out");
-        return;
-    }
+    };
+    if (!(n <= double(pairs)))
+        return leaveOut("pts promises " + pieces.front() + " points but holds " + std::to_string(pairs));
     std::vector<fw::Point> points;
     for (size_t i = 0; double(i) < n; ++i)
         points.push_back({XmlAccess::toFloat(pieces[2 * i + 1]), XmlAccess::toFloat(pieces[2 * i + 2])});
     PolyDecompBayazit polygon(std::move(points));
     polygon.decompose([&](std::shared_ptr<PolyDecompBayazit> part) { SceneReader::addPolygon(scene, part->points); });
-    if (scene.shapeList.empty()) fail(scene, e.describe() + " pts=\"" + text + "\" makes no polygon with an area");
+    // A polygon without area (its points on a line, or all but one of them
+    // near-duplicates) is left out as well.
+    if (scene.shapeList.empty())
+        leaveOut("pts=\"" + (text.size() > 60 ? text.substr(0, 57) + "..." : text) + "\" makes no polygon with an area");
 }
 
 } // namespace

@@ -319,22 +319,34 @@ TEST_F(SceneReaderTest, UnloadThenLoadGivesTheSameScene)
     EXPECT_EQ(summary(), first);
 }
 
-TEST_F(SceneReaderTest, APointCountPastTheCoordinatesLeavesTheShapeOutWithATrace)
+// A polygon that cannot be made (a point count past its coordinates, or
+// points without area) is left out with a trace naming the file, the scene
+// and the element; the region or terrain region stays, without it, and the
+// scene reads on.
+TEST_F(SceneReaderTest, APolygonThatCannotBeMadeIsLeftOutWithATrace)
 {
     load(sceneXml(R"(<regions>
           <region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="5,0,0,9,0,9,9"/>
           <region type="box" id="2" name="B" x="0" y="0" w="9" h="9"/>
+          <region type="poly" id="3" name="Line" x="0" y="0" w="9" h="9" pts="3,0,0,5,5,9,9"/>
         </regions>
         <terrainRegions><terrainRegion type="poly" id="3" name="T" group="1" x="0" y="0" w="9" h="9"
-                        pts="4,0,0,9,0,9,9" r="0" g="0" b="0"/></terrainRegions>)"));
-    ASSERT_EQ(scene->regions.size(), 2u);
+                        pts="4,0,0,9,0,9,9" r="0" g="0" b="0"/>
+          <terrainRegion type="poly" id="4" name="Flat" group="1" x="0" y="0" w="9" h="9"
+                        pts="4,0,0,9,0,9,0,0,0" r="0" g="0" b="0"/></terrainRegions>)"));
+    ASSERT_EQ(scene->regions.size(), 3u);
     EXPECT_TRUE(scene->regions.at(1)->shapes.empty());
     EXPECT_EQ(scene->regions.at(2)->shapes.size(), 1u);
-    ASSERT_EQ(scene->terrainRegions.size(), 1u);
+    EXPECT_TRUE(scene->regions.at(3)->shapes.empty());
+    ASSERT_EQ(scene->terrainRegions.size(), 2u);
     EXPECT_TRUE(scene->terrainRegions.at(3)->shapes.empty());
+    EXPECT_TRUE(scene->terrainRegions.at(4)->shapes.empty());
     EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): <region id=\"1\"> pts promises 5 points"));
     EXPECT_TRUE(traces.contains("promises 5 points but holds 3; the shape is left out"));
     EXPECT_TRUE(traces.contains("promises 4 points but holds 3; the shape is left out"));
+    EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): <region id=\"3\"> pts=\"3,0,0,5,5,9,9\" makes "
+                                "no polygon with an area; the shape is left out"));
+    EXPECT_TRUE(traces.contains("<terrainRegion id=\"4\"> pts=\"4,0,0,9,0,9,0,0,0\" makes no polygon with an area"));
 }
 
 TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
@@ -379,8 +391,6 @@ TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
          R"(<terrainRegion id="4"> y="-1e300" is not a position)"},
         {sceneXml(R"(<terrain><wireframe x="1e300" y="0" pts="3,0,0,9,0,9,9"/></terrain>)"),
          R"(<wireframe> x="1e300" is not a position)"},
-        {sceneXml(R"(<regions><region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="3,0,0,5,5,9,9"/></regions>)"),
-         "no polygon with an area"},
         {sceneXml(R"(<terrainRegions><terrainRegion type="poly" id="1" name="T" group="1" x="0" y="0" w="9" h="9"
                       r="0" g="0" b="0"/></terrainRegions>)"),
          "terrainRegion is missing attribute pts"},
