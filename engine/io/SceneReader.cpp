@@ -7,6 +7,8 @@
 
 #include "engine/Data.h"
 #include "engine/Engine.h"
+#include "engine/behavior/Attribute.h"
+#include "engine/behavior/Behavior.h"
 #include "engine/behavior/BehaviorInstance.h"
 #include "engine/graphics/BlendModes.h"
 #include "engine/io/ActorTypeReader.h"
@@ -229,10 +231,43 @@ std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& x
         throw fw::ScriptError("Invalid Cast: placed actor " + std::to_string(elementID) + " (<" + xml.name() +
                               " aid=\"" + xml.att("aid") + "\">) names resource " + std::to_string(actorID) + " \"" +
                               resource->name + "\" of " + Data::RESOURCE_FILE + ", which is not an actor type");
+    if (values) checkValues(values, "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" +
+                                        xml.att("aid") + "\">)");
     auto instance = std::make_shared<ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
                                                     values, isCustomized);
     if (instance->actorType) instance->groupID = instance->actorType->groupID;
     return instance;
+}
+
+void SceneReader::checkValues(const fw::StringMapPtr& values, const std::string& owner)
+{
+    // Security check: a value whose kind its attribute does not take (a
+    // text where the behaviour keeps a list or a map, a list or a map where
+    // it keeps one value) would only fail once the behaviour starts, and
+    // then without naming the file.
+    const auto& templates = Data::get()->behaviors;
+    for (const auto& [key, entry] : values->entries()) {
+        const auto instance = entry.tryAs<BehaviorInstance>();
+        if (!instance || !instance->values) continue;
+        const auto found = templates.find(instance->behaviorID);
+        if (found == templates.end() || !found->second || !found->second->attributes) continue;
+        const Behavior& behavior = *found->second;
+        for (const auto& [id, value] : instance->values->entries()) {
+            const auto attribute = behavior.attributes->get(id).tryAs<Attribute>();
+            if (!attribute) continue; // not one of the behaviour's: ignored when it starts
+            const bool list = attribute->type == "list", map = attribute->type == "map";
+            const bool empty = value.isNull() || (value.isString() && value.asString().empty());
+            const char* given = value.isArray() ? "a list" : (value.kind() == fw::Kind::StringMap) ? "a map" : "a text";
+            const char* wanted = nullptr;
+            if (list && !value.isArray() && !empty) wanted = "a list";
+            else if (map && !(value.kind() == fw::Kind::StringMap) && !empty) wanted = "a map";
+            else if (!list && !map && (value.isArray() || (value.kind() == fw::Kind::StringMap))) wanted = "one value";
+            if (wanted)
+                throw fw::ScriptError("Invalid Cast: " + owner + ", behaviour " + std::to_string(behavior.ID) + " (\"" +
+                                      behavior.name + "\"), value " + id + " (\"" + attribute->fullName + "\"): " +
+                                      given + " where the behaviour keeps " + wanted);
+        }
+    }
 }
 
 // ---- layers and atlases ----------------------------------------------------------

@@ -349,6 +349,45 @@ TEST_F(SceneReaderTest, APolygonThatCannotBeMadeIsLeftOutWithATrace)
     EXPECT_TRUE(traces.contains("<terrainRegion id=\"4\"> pts=\"4,0,0,9,0,9,0,0,0\" makes no polygon with an area"));
 }
 
+// A placed actor's behaviour value whose kind its attribute does not take
+// ends the load with an error naming the file, the actor, the behaviour
+// and the value; the kinds it takes are read.
+TEST_F(SceneReaderTest, ABehaviourValueOfTheWrongKindNamesTheFileTheActorAndTheValue)
+{
+    assets->files[Data::BEHAVIOR_FILE] = R"(<behaviors><behavior id="10" name="Walking" class="x.Walking" type="actor">
+        <number id="1" name="speed" fullname="Walk Speed" hidden="false" defaultValue="3"/>
+        <list id="2" name="moves" fullname="Moves" hidden="false" defaultValue=""/>
+        <map id="3" name="table" fullname="Jump Table" hidden="false"/></behavior></behaviors>)";
+    Data::reset();
+    Data::get();
+    const auto actorWith = [](const std::string& value) {
+        return sceneXml(R"(<actors><actor aid="8" x="1" y="2" z="1" a="0" group="0" id="2" c="true"><snippets>
+            <snip enabled="true" id="10">)" + value + R"(</snip></snippets></actor></actors><snippets/>)");
+    };
+    const std::pair<std::string, std::string> wrong[] = {
+        {R"(<value id="2" val="abc"/>)", R"(value 2 ("Moves"): a text where the behaviour keeps a list)"},
+        {R"(<value id="3" val="" list="1"><text order="0" value="a"/></value>)",
+         R"(value 3 ("Jump Table"): a list where the behaviour keeps a map)"},
+        {R"(<value id="1" val="" list="2"><number key="k" value="1"/></value>)",
+         R"(value 1 ("Walk Speed"): a map where the behaviour keeps one value)"},
+    };
+    for (const auto& [value, says] : wrong) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(loadError(actorWith(value)),
+                  R"(assets/data/scene-5.xml: scene 5 (Five): Invalid Cast: placed actor 8 (<actor aid="8">), )"
+                  R"(behaviour 10 ("Walking"), )" + says);
+    }
+    // Empty texts stand for empty lists and maps; values of attributes the
+    // behaviour does not have, and of behaviours the game lacks, are left
+    // to its start.
+    load(actorWith(R"(<value id="1" val="4.5"/><value id="2" val=""/><value id="3" val=""/><value id="9" val="" list="1"/>)"
+                   R"(<value id="2" val="" list="1"><text order="0" value="a"/></value>)"));
+    EXPECT_EQ(scene->actors.size(), 1u);
+    load(sceneXml(R"(<actors><actor aid="8" x="1" y="2" z="1" a="0" group="0" id="2" c="true"><snippets>
+        <snip enabled="true" id="77"><value id="2" val="abc"/></snip></snippets></actor></actors><snippets/>)"));
+    EXPECT_EQ(scene->actors.size(), 1u);
+}
+
 TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
 {
     const std::string box = R"(<regions><region type="box" id="1" name="B" x="0" y="0" w="%" h="20"/></regions>)";
