@@ -70,7 +70,9 @@ public:
 
     // Creates a body owned by `owner` (may be null) with its record: group,
     // ignore-gravity switch and damping (as B2Body::setLinearDamping) from
-    // the definition; null inside a step.
+    // the definition; null inside a step. A position that is not a usable
+    // coordinate, or an angle or velocity that is not finite, throws a
+    // ScriptError (Box2D would stop the program).
     b2Body* createBody(const B2BodyDef& def, Actor* owner = nullptr);
     // Destroys a body and its records (fixtures included; joints go and are
     // dropped from the engine's table). Nothing for null or inside a step.
