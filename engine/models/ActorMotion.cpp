@@ -482,11 +482,13 @@ namespace {
 // to turn no rotational inertia (a mass that is not finite among them).
 b2MassData checkedMass(const Actor& actor, const char* op, b2MassData data, double mass, double I)
 {
-    const auto fits = [](double v) { return std::isnan(v) || std::fabs(v) <= std::numeric_limits<float>::max(); };
-    if (!std::isfinite(mass) || !fits(I))
+    // A float holds both; a rotational mass that is not a number leaves the
+    // body without turning, which Box2D takes.
+    const auto fits = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    const bool massFits = fits(mass);
+    if (!massFits || !(std::isnan(I) || fits(I)))
         throw fw::ScriptError(std::string(op) + " on actor " + std::to_string(actor.ID) + ": " +
-                              fw::formatFloat(std::isfinite(mass) ? I : mass) +
-                              " is not a number the physics world can take");
+                              fw::formatFloat(massFits ? I : mass) + " is not a number the physics world can take");
     data.mass = float(mass);
     data.I = float(I);
     if (!B2Body::massDataHolds(actor.body, data))
