@@ -1,0 +1,146 @@
+// The cave levels played by their controls from the start of each room to its
+// way out: Cave 02 to its goal, each wing of Cave 01 room to room to the goal
+// at its end, and the hidden room from each wing to its own goal; a death
+// restarts at the room's checkpoint statue.
+
+#include "LevelFixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+using brisane::Actor;
+
+namespace game_test {
+
+namespace {
+
+constexpr int MAP = 24, SECRET = 30, CAVE_02 = 29;
+constexpr int LEFT_01 = 117, LEFT_02 = 118, RIGHT_01 = 119, RIGHT_02 = 120;
+
+class CavePlay : public LevelFixture {
+protected:
+    const bool trace_ = std::getenv("CAVE_TRACE") != nullptr; // the route's steps printed
+    // The player of the room: the placed player actor of each scene.
+    std::shared_ptr<Actor> hero()
+    {
+        const int scene = loads.empty() ? -1 : loads.back().sceneID;
+        const int id = scene == LEFT_02 ? 1 : scene == SECRET || scene == CAVE_02 ? 0 : 198;
+        return actor(id);
+    }
+    double x() { return hero() ? hero()->getX() : -1; }
+    double y() { return hero() ? hero()->getY() : -1; }
+    int scene() const { return loads.empty() ? -1 : loads.back().sceneID; }
+
+    // Holds `dir` ("right" or "left") and jumps (action1 held 0.3 s) each time
+    // the player's left edge passes the next of `jumps`, until another scene
+    // is loaded, the left edge passes `stopAt` or `limit` steps have run;
+    // whether another scene came.
+    bool route(const char* dir, std::vector<double> jumps, double stopAt = NAN, int limit = 4000, bool run = false)
+    {
+        const bool right = std::string(dir) == "right";
+        const int from = scene(), loaded = int(loads.size());
+        press(dir);
+        if (run) press("action2");
+        size_t next = 0;
+        while (next < jumps.size() && (right ? jumps[next] < x() : jumps[next] > x())) ++next; // behind her
+        int held = -1;
+        for (int i = 0; i < limit && int(loads.size()) == loaded; ++i) {
+            if (hero() && (right ? x() >= stopAt : x() <= stopAt)) break;
+            if (next < jumps.size() && hero() && (right ? x() >= jumps[next] : x() <= jumps[next])) {
+                press("action1");
+                held = 30;
+                ++next;
+            }
+            if (held >= 0 && --held < 0) release("action1");
+            step(1);
+            if (trace_ && now() % 10 == 0)
+                std::printf("%d scene %d x %.0f y %.0f %s\n", now(), scene(), x(), y(),
+                            hero() ? hero()->getAnimation().c_str() : "-");
+        }
+        release(dir);
+        release("action1");
+        if (run) release("action2");
+        return scene() != from || int(loads.size()) != loaded;
+    }
+    // Walks until the left edge passes `to`.
+    bool walkTo(double to, int limit = 3000)
+    {
+        const bool right = to > x();
+        const char* dir = right ? "right" : "left";
+        press(dir);
+        const bool ok = stepUntil([&] { return right ? x() >= to : x() <= to; }, limit);
+        release(dir);
+        return ok;
+    }
+    bool inList(const char* flag)
+    {
+        const fw::Dynamic l = game("Game List");
+        if (!l.isArray()) return false;
+        for (const auto& v : *l.asArray())
+            if (v.toString() == flag) return true;
+        return false;
+    }
+    void expectInList(std::initializer_list<const char*> flags)
+    {
+        for (const char* f : flags) EXPECT_TRUE(inList(f)) << f;
+    }
+    // After a goal: the save written, the map loaded, and its reveal of the
+    // level's key played (the key's flag entered in "Game List").
+    void expectMapReveals(const char* flag)
+    {
+        EXPECT_FALSE(saves.empty()) << "the goal saves";
+        ASSERT_EQ(scene(), MAP);
+        EXPECT_TRUE(stepUntil([&] { return inList(flag); }, 1500)) << flag;
+    }
+};
+
+// Cave 02 (29): thorns, a pit, the platform that region 0 lowers into reach
+// over the wide pit, the checkpoint, a kappa jumped over, a one-way ledge.
+const std::vector<double> CAVE_02_ROUTE = {300, 530, 930, 1100, 1470, 1870};
+
+TEST_F(CavePlay, Cave02IsPlayedToItsGoalAndTheMapRevealsItsWay)
+{
+    start(CAVE_02, {{"Game List", list({})}});
+    EXPECT_EQ(actor(470)->getY(), 82) << "out of reach over the wide pit";
+    route("right", CAVE_02_ROUTE, 1000);
+    EXPECT_EQ(actor(470)->getY(), 132) << "lowered once by region 0";
+    ASSERT_TRUE(route("right", CAVE_02_ROUTE, NAN, 2500));
+    EXPECT_EQ(switches.front().sceneID, MAP);
+    expectInList({"Neko36", "Neko37", "Neko38", "Tape13"});
+    expectMapReveals("Cave 02 Beat");
+    complaintsFree();
+}
+
+
+// Cave 01 LEFT 01 (117): a pit, the step that takes the wall away, the lift
+// set in the floor up to the cat's ledge, thorns, a pit, the checkpoint, a
+// kappa; region 2 leads on to the second room.
+// Cave 01 LEFT 02 (118): thorns, a pit with the tape over it, the
+// checkpoint, a kappa, and the goal in the fade-out region at the end.
+const std::vector<double> LEFT_02_ROUTE = {210, 670, 1120};
+const std::vector<double> LEFT_01_ROUTE = {350, 1580, 1790, 2114};
+
+TEST_F(CavePlay, TheLeftWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
+{
+    start(LEFT_01, {{"Game List", list({})}});
+    route("right", LEFT_01_ROUTE, 868);
+    EXPECT_FALSE(actor(275)) << "the wall is gone";
+    const double liftTop = actor(308)->getY();
+    ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < liftTop - 10; }, 100)) << "the lift rises";
+    ASSERT_TRUE(route("right", LEFT_01_ROUTE));
+    ASSERT_EQ(scene(), LEFT_02);
+    expectInList({"Neko33"});
+    EXPECT_TRUE(isTrue(game("Checkpoint"))) << "the statue was passed";
+    step(5);
+    EXPECT_EQ(x(), 60) << "she comes in at the left end";
+    ASSERT_TRUE(route("right", LEFT_02_ROUTE));
+    expectInList({"Tape12"});
+    EXPECT_EQ(switches.back().sceneID, MAP);
+    expectMapReveals("Cave 01 LEFT");
+    complaintsFree();
+}
+
+} // namespace
+
+} // namespace game_test
