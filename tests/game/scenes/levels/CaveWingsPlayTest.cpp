@@ -141,6 +141,36 @@ TEST_F(CavePlay, TheLeftWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
     complaintsFree();
 }
 
+// Cave 01 RIGHT 01 (119): the lift set in the floor throws her onto the
+// cat's ledge; thorns, a pit, the checkpoint, a kappa; region 3 leads on.
+const std::vector<double> RIGHT_01_ROUTE = {1304, 1566, 1890};
+// Cave 01 RIGHT 02 (120), walked leftwards: the lift and its ledge, thorns,
+// pits, the checkpoint and two kappas, and the goal in the fade-out region.
+const std::vector<double> RIGHT_02_ROUTE = {4466, 4020, 3650, 2516, 1842, 1346, 820};
+
+TEST_F(CavePlay, TheRightWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
+{
+    start(RIGHT_01, {{"Game List", list({})}});
+    route("right", RIGHT_01_ROUTE, 612);
+    const double liftTop = actor(308)->getY();
+    ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < liftTop - 10; }, 100)) << "the lift rises";
+    ASSERT_TRUE(route("right", RIGHT_01_ROUTE));
+    ASSERT_EQ(scene(), RIGHT_02);
+    expectInList({"Neko35"});
+    EXPECT_EQ(game("Coin").asInt(), 0) << "counted anew in the second room";
+    EXPECT_GT(game("Saved Coins").asInt(), 0);
+    step(5);
+    EXPECT_EQ(x(), 5840) << "she comes in at the right end";
+    route("left", RIGHT_02_ROUTE, 5250);
+    const double secondLiftTop = actor(308)->getY();
+    ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < secondLiftTop - 10; }, 100)) << "the lift rises";
+    ASSERT_TRUE(route("left", RIGHT_02_ROUTE, NAN, 4500));
+    expectInList({"Neko34"});
+    EXPECT_EQ(switches.back().sceneID, MAP);
+    expectMapReveals("Cave 01 RIGHT");
+    complaintsFree();
+}
+
 } // namespace
 
 } // namespace game_test
