@@ -171,6 +171,35 @@ TEST_F(CavePlay, TheRightWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
     complaintsFree();
 }
 
+// The hidden room from each wing: a jump from the ground onto the one-way
+// ledge under the entrance; in the room, a jump over the box to the goal.
+TEST_F(CavePlay, TheHiddenRoomIsReachedFromBothWingsAndItsGoalRecordsItsWay)
+{
+    const std::vector<double> SECRET_ROUTE = {150};
+    struct Case {
+        int room;
+        const std::vector<double>* route;
+        double lift, jumpAt;
+    };
+    for (const Case& c : {Case{LEFT_01, &LEFT_01_ROUTE, 868, 2330}, Case{RIGHT_01, &RIGHT_01_ROUTE, 612, 2110}}) {
+        SCOPED_TRACE(c.room);
+        start(c.room, {{"Game List", list({})}});
+        route("right", *c.route, c.lift);
+        const double liftTop = actor(308)->getY();
+        ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < liftTop - 10; }, 100));
+        std::vector<double> jumps = *c.route;
+        jumps.push_back(c.jumpAt);
+        ASSERT_TRUE(route("right", jumps));
+        ASSERT_EQ(scene(), SECRET);
+        step(150); // the white fade, and the box launched
+        ASSERT_TRUE(route("right", SECRET_ROUTE, NAN, 1500));
+        EXPECT_EQ(switches.back().sceneID, MAP);
+        expectMapReveals("Cave 01 SECRET");
+        complaintsFree();
+        restart();
+    }
+}
+
 } // namespace
 
 } // namespace game_test
