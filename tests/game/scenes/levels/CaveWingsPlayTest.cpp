@@ -200,6 +200,76 @@ TEST_F(CavePlay, TheHiddenRoomIsReachedFromBothWingsAndItsGoalRecordsItsWay)
     }
 }
 
+// In every room with a statue: played past it, then a walk with no jump
+// into the pit (or, in the second left room, the thorns) before or after
+// it; the room starts again with the player at the statue.
+TEST_F(CavePlay, ADeathInEachRoomRestartsAtItsCheckpoint)
+{
+    struct Case {
+        int room;
+        const std::vector<double>* route;
+        const char* dir;
+        double lift, statue;
+        const char* death;
+    };
+    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, "right", NAN, 1340, "the wide pit behind it"},
+                          Case{LEFT_01, &LEFT_01_ROUTE, "right", 868, 2050, "the pit behind it"},
+                          Case{LEFT_02, &LEFT_02_ROUTE, "right", NAN, 560, "the thorns behind it"},
+                          Case{RIGHT_01, &RIGHT_01_ROUTE, "right", 612, 1800, "the pit behind it"},
+                          Case{RIGHT_02, &RIGHT_02_ROUTE, "left", 5250, 3008, "the pit ahead"}}) {
+        SCOPED_TRACE(std::to_string(c.room) + ": " + c.death);
+        start(c.room);
+        const bool right = std::string(c.dir) == "right";
+        if (!std::isnan(c.lift)) {
+            route(c.dir, *c.route, c.lift);
+            const double liftTop = actor(308)->getY();
+            ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < liftTop - 10; }, 100));
+        }
+        route(c.dir, *c.route, c.statue + (right ? 40 : -40));
+        ASSERT_TRUE(isTrue(game("Checkpoint"))) << "the statue touched";
+        step(40);
+        const size_t loaded = loads.size();
+        // Right wing's second room: on leftwards past the kappa, into the pit.
+        const char* deathWay = c.room == RIGHT_02 ? "left" : (right ? "left" : "right");
+        press(deathWay);
+        ASSERT_TRUE(stepUntil([&] { return loads.size() > loaded; }, 1500)) << "the room starts again";
+        release(deathWay);
+        EXPECT_EQ(scene(), c.room);
+        step(5);
+        EXPECT_NEAR(x(), c.statue, 30) << "at the statue";
+        complaintsFree();
+        restart();
+    }
+}
+
+// A running jump at the goal from just before it does not carry the player
+// past it: the gate stands from the floor to a screen above it.
+TEST_F(CavePlay, ARunningJumpAtTheGoalStillTouchesIt)
+{
+    struct Case {
+        int room;
+        const std::vector<double>* route;
+        double runFrom, jumpAt;
+        const char* cut;
+    };
+    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, 2080, 2150, "Cave 02 CUT"},
+                          Case{LEFT_02, &LEFT_02_ROUTE, 1330, 1400, "Cave 01 LEFT CUT"}}) {
+        SCOPED_TRACE(c.room);
+        start(c.room, {{"Game List", list({})}});
+        route("right", *c.route, c.runFrom);
+        press("action2");
+        press("right");
+        ASSERT_TRUE(stepUntil([&] { return x() >= c.jumpAt; }, 200));
+        press("action1");
+        ASSERT_TRUE(stepUntil([&] { return game("Cutscene").toString() == c.cut; }, 100)) << "touched in the air";
+        EXPECT_LT(x(), actor(8400)->getX() + actor(8400)->getWidth()) << "not past the gate";
+        release("action1");
+        release("right");
+        release("action2");
+        restart();
+    }
+}
+
 } // namespace
 
 } // namespace game_test
