@@ -20,7 +20,17 @@ constexpr int LEFT_01 = 117, LEFT_02 = 118, RIGHT_01 = 119, RIGHT_02 = 120;
 
 class CavePlay : public LevelFixture {
 protected:
-    const bool trace_ = std::getenv("CAVE_TRACE") != nullptr; // the route's steps printed
+    const bool trace_ = std::getenv("CAVE_TRACE") != nullptr; // the route's steps and keys printed
+    void down(const char* control)
+    {
+        if (trace_) std::printf("key %d down %s\n", now() - loads.back().step, control);
+        press(control);
+    }
+    void up(const char* control)
+    {
+        if (trace_) std::printf("key %d up %s\n", now() - loads.back().step, control);
+        release(control);
+    }
     // The player of the room: the placed player actor of each scene.
     std::shared_ptr<Actor> hero()
     {
@@ -40,27 +50,27 @@ protected:
     {
         const bool right = std::string(dir) == "right";
         const int from = scene(), loaded = int(loads.size());
-        press(dir);
-        if (run) press("action2");
+        down(dir);
+        if (run) down("action2");
         size_t next = 0;
         while (next < jumps.size() && (right ? jumps[next] < x() : jumps[next] > x())) ++next; // behind her
         int held = -1;
         for (int i = 0; i < limit && int(loads.size()) == loaded; ++i) {
             if (hero() && (right ? x() >= stopAt : x() <= stopAt)) break;
             if (next < jumps.size() && hero() && (right ? x() >= jumps[next] : x() <= jumps[next])) {
-                press("action1");
+                down("action1");
                 held = 30;
                 ++next;
             }
-            if (held >= 0 && --held < 0) release("action1");
+            if (held >= 0 && --held < 0) up("action1");
             step(1);
             if (trace_ && now() % 10 == 0)
                 std::printf("%d scene %d x %.0f y %.0f %s\n", now(), scene(), x(), y(),
                             hero() ? hero()->getAnimation().c_str() : "-");
         }
-        release(dir);
-        release("action1");
-        if (run) release("action2");
+        up(dir);
+        up("action1");
+        if (run) up("action2");
         return scene() != from || int(loads.size()) != loaded;
     }
     // Walks until the left edge passes `to`.
@@ -68,9 +78,9 @@ protected:
     {
         const bool right = to > x();
         const char* dir = right ? "right" : "left";
-        press(dir);
+        down(dir);
         const bool ok = stepUntil([&] { return right ? x() >= to : x() <= to; }, limit);
-        release(dir);
+        up(dir);
         return ok;
     }
     bool inList(const char* flag)
