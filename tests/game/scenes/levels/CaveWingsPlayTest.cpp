@@ -23,12 +23,12 @@ protected:
     const bool trace_ = std::getenv("CAVE_TRACE") != nullptr; // the route's steps and keys printed
     void down(const char* control)
     {
-        if (trace_) std::printf("key %d down %s\n", now() - loads.back().step, control);
+        if (trace_) std::printf("key %d down %s\n", now() - loads.front().step, control);
         press(control);
     }
     void up(const char* control)
     {
-        if (trace_) std::printf("key %d up %s\n", now() - loads.back().step, control);
+        if (trace_) std::printf("key %d up %s\n", now() - loads.front().step, control);
         release(control);
     }
     // The player of the room: the placed player actor of each scene.
