@@ -280,6 +280,29 @@ TEST_F(CavePlay, ARunningJumpAtTheGoalStillTouchesIt)
     }
 }
 
+// Every cave room has its pause menu: "enter" opens it over the room, and
+// its last row leads out to the map.
+TEST_F(CavePlay, EveryRoomPausesAndItsMenuLeadsToTheMap)
+{
+    for (int room : {CAVE_02, LEFT_01, LEFT_02, RIGHT_01, RIGHT_02, SECRET}) {
+        SCOPED_TRACE(room);
+        start(room);
+        const auto tap = [&](const char* control) {
+            press(control);
+            step(2);
+            release(control);
+            step(2);
+        };
+        tap("enter");
+        EXPECT_TRUE(paused()) << "the menu is open";
+        tap("down");
+        tap("down");
+        tap("action1"); // quit to the map
+        ASSERT_TRUE(stepUntil([&] { return scene() == MAP; }, 600));
+        restart();
+    }
+}
+
 } // namespace
 
 } // namespace game_test
