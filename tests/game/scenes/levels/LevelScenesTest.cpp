@@ -539,7 +539,7 @@ TEST_F(Levels, HouseGoalRecordsTheBeatenFlagOnce)
 {
     start(26, {{"Player X", 520}});
     EXPECT_EQ(actor(4)->getX(), 520);
-    const auto hero = actor(0), goal = actor(5);
+    const auto hero = actor(4), goal = actor(5);
     hero->setX(goal->getX());
     step(30); // a long contact
     const auto list = game("Game List").asArray();
