@@ -70,9 +70,6 @@ protected:
         const bool landed = stepUntil([&] { return onGround(); }, 200);
         release("action1");
         step(5);
-        if (!(up && landed && std::abs(feet() - top) < 3))
-            ADD_FAILURE() << "up " << up << " landed " << landed << " feet " << feet() << " top " << top << " at "
-                          << where();
         return up && landed && std::abs(feet() - top) < 3;
     }
 };
@@ -94,14 +91,81 @@ TEST_F(DungeonPlay, IsClimbedToItsBossAndClearedByTheControls)
         }
         EXPECT_TRUE(jumpOnto(floor, last)) << "the floor above, from " << where();
     };
-    flight({5100, 5101, 5102, 5103, 5104}, 2982, 5095, 2592);
+    flight({5100, 5101, 5102, 5103, 5104}, 20, 5081, 412);
     ASSERT_LT(feet(), 1281) << "on floor 4";
-    flight({5074, 5075, 5076, 5077, 5078}, 20, 5160, 412);
+    flight({5074, 5075, 5076, 5077, 5078}, 2982, 5067, 2592);
     ASSERT_LT(feet(), 921) << "on floor 3";
-    flight({5048, 5049, 5050, 5051, 5052}, 2982, 5043, 2592);
+    flight({5048, 5049, 5050, 5051, 5052}, 20, 5029, 412);
     ASSERT_LT(feet(), 561) << "on floor 2";
-    flight({5022, 5023, 5024, 5025, 5026}, 20, 5161, 412);
-    EXPECT_LT(hero->getY(), 200);
+    flight({5022, 5023, 5024, 5025, 5026}, 2982, 5016, 2632);
+    ASSERT_LT(feet(), 201) << "on the top floor";
+
+    // Right along the top floor into the band: the ceiling drops, and she is
+    // put in the foot's room.
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return !hero->isBehaviorEnabled("Walking"); }, 1500)) << "no cutscene at " << where();
+    release("right");
+    ASSERT_TRUE(stepUntil([&] { return hero->isBehaviorEnabled("Walking"); }, 1500)) << "the cutscene never ends";
+    EXPECT_NEAR(hero->getX(), 1200, 2);
+    step(20);
+
+    // The foot: wait beside a bucket; when it winds up, run out from under
+    // it, so that it comes down on the bucket alone and the splash washes a
+    // bandage off.
+    const auto foot = actor(640);
+    const std::shared_ptr<Actor> buckets[] = {actor(5145), actor(5146)};
+    const auto footCentre = [&] { return foot->getX() + foot->getWidth() / 2; };
+    const auto washed = [&] {
+        int n = 0;
+        for (int b : {654, 655, 656}) {
+            const auto bandage = actor(b);
+            n += !bandage || !bandage->isAlive() || bandage->getY() > 260;
+        }
+        return n;
+    };
+    for (int round = 0; round < 12 && washed() < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Not while a stomp is on its way down.
+        ASSERT_TRUE(stepUntil([&] { return foot->getAnimation() == "Idle" && foot->getY() < -60; }, 400));
+        std::shared_ptr<Actor> bucket;
+        for (const auto& b : buckets)
+            if (!bucket || std::abs(b->getX() - heroX()) < std::abs(bucket->getX() - heroX())) bucket = b;
+        stepUntil([&] { return std::abs(bucket->getYVelocity()) < 0.1 && bucket->getY() > 100; }, 300);
+        const bool fromTheLeft = heroX() < bucket->getX();
+        const double beside = fromTheLeft ? bucket->getX() - 24 : bucket->getX() + bucket->getWidth() + 24;
+        walkTo(beside);
+        // The slow shadow brings the foot over her; a stomp that comes down
+        // elsewhere first is let pass.
+        ASSERT_TRUE(stepUntil([&] { return foot->getAnimation() == "Hit" && std::abs(footCentre() - heroX()) < 46; },
+                              2500))
+            << "no stomp over her; the foot " << foot->getAnimation() << " at " << footCentre() << ", her at "
+            << where();
+        press("action2");
+        hold(fromTheLeft ? "left" : "right", [&] {
+            return fromTheLeft ? hero->getX() + hero->getWidth() < footCentre() - 80 : hero->getX() > footCentre() + 80;
+        }, 150);
+        release("action2");
+        stepUntil([&] { return foot->getY() >= 0 || hero->getAnimation() == "Death"; }, 300);
+        ASSERT_NE(hero->getAnimation(), "Death") << "crushed: foot " << footCentre() << "," << foot->getY() << ", her "
+                                                 << where() << " buckets " << buckets[0]->getX() << ","
+                                                 << buckets[0]->getY() << " " << buckets[1]->getX() << ","
+                                                 << buckets[1]->getY() << " round " << round << " beside " << beside
+                                                 << (fromTheLeft ? " from the left" : " from the right");
+        step(60);
+    }
+    ASSERT_EQ(washed(), 3) << "the splashes wash the bandages off";
+    ASSERT_TRUE(stepUntil([&] { return Script::asNumber(sceneField(SCENE, "_Stage")) < 1; }, 400))
+        << "the washed bandages never count";
+    EXPECT_TRUE(isTrue(sceneField(SCENE, "_BossDefeated")));
+    // The defeat drops her to the bottom floor; right to the map exit.
+    ASSERT_TRUE(stepUntil([&] { return feet() > 1600; }, 300)) << "still at " << where();
+    step(20);
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty() && switches.back().sceneID == MAP; }, 1500))
+        << "no way out from " << where();
+    release("right");
+    ASSERT_TRUE(stepUntil([&] { return loads.back().sceneID == MAP; }, 600));
+    complaintsFree();
 }
 
 } // namespace game_test
