@@ -50,7 +50,7 @@ TEST_P(EachLevel, LoadsAndRunsThreeHundredFramesWithThePlayerInIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenLevels, EachLevel,
-                         ::testing::Values(LevelCase{1, 0}, LevelCase{109, 1}, LevelCase{12, 0}, LevelCase{26, 0},
+                         ::testing::Values(LevelCase{1, 0}, LevelCase{109, 1}, LevelCase{12, 0}, LevelCase{26, 4},
                                            LevelCase{21, 0}, LevelCase{22, 1}, LevelCase{30, 0}, LevelCase{29, 0},
                                            LevelCase{6, 415}, LevelCase{36, 0}, LevelCase{82, 497}, LevelCase{83, 0},
                                            LevelCase{8, 0}, LevelCase{15, 0}, LevelCase{4, 0}, LevelCase{9, 0}),

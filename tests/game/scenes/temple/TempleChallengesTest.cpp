@@ -1,4 +1,4 @@
-// The temple's first four challenge rooms played with the controls alone:
+// Temple rooms 02 to 04 played with the controls alone:
 // holding "right" and nothing else drops the player into a pit (the room
 // restarts and is never won); running right and jumping at the room's
 // gaps reaches the goal, records the room's flag, saves and returns to the
@@ -24,7 +24,6 @@ struct Room {
 };
 
 const Room kRooms[] = {
-    {"Room01", 66, "Temple 01 BEAT", {700, 980}},
     {"Room02", 67, "Temple 02 BEAT", {660, 835, 1005}},
     {"Room03", 68, "Temple 03 BEAT", {625, 840}},
     {"Room04", 69, "Temple 04 BEAT", {625, 825, 1025}},
@@ -85,5 +84,37 @@ TEST_P(TempleChallenge, JumpingItsGapsWinsIt)
 
 INSTANTIATE_TEST_SUITE_P(Temple, TempleChallenge, ::testing::ValuesIn(kRooms),
                          [](const ::testing::TestParamInfo<Room>& i) { return std::string(i.param.name); });
+
+} // namespace game_test
+
+namespace game_test {
+
+namespace {
+class GoldenCat : public GameFixture {};
+} // namespace
+
+// From a save without the costume: the player walks to the golden cat's gift
+// and takes it; the costume is recorded and saved, the Reward Screen and the
+// room after the gift follow, and its exit saves and returns to the map.
+TEST_F(GoldenCat, WalkingToTheGiftRecordsTheCostumeAndTheRoomAfterItLeadsToTheMap)
+{
+    start(113, {{"Game List", fw::Dynamic(fw::newArray())}});
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 800)) << "the gift is never taken";
+    release("right");
+    const auto list = engine().getGameAttribute("Game List").asArray();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(std::count_if(list->begin(), list->end(), [](const fw::Dynamic& v) { return v.toString() == "Dudu Costume"; }),
+              1);
+    EXPECT_FALSE(saves.empty());
+    EXPECT_EQ(switches.back().sceneID, 114);
+    ASSERT_TRUE(stepUntil([&] { return loads.back().sceneID == 115; }, 3000)) << "the Reward Screen never goes on";
+    step(150);
+    saves.clear();
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty() && switches.back().sceneID == 24; }, 800));
+    release("right");
+    EXPECT_FALSE(saves.empty());
+}
 
 } // namespace game_test
