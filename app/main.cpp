@@ -161,8 +161,7 @@ bool startSceneIfAsked()
 // exactly: the engine's random numbers come from a fixed seed then.
 void seedRandomForFixedClock()
 {
-    const char* v = std::getenv("YORVANE_FIXED_STEP_MS");
-    if (!v || std::strtol(v, nullptr, 10) <= 0) return;
+    if (fw::Application::config().fixedStepMs <= 0) return;
     auto engineDraws = std::make_shared<std::mt19937_64>(1);
     brisane::Engine::random = [engineDraws] { return std::uniform_real_distribution<double>(0, 1)(*engineDraws); };
     auto bubbleDraws = std::make_shared<std::mt19937_64>(2);
@@ -198,6 +197,7 @@ void onWindowReady()
     static bool assetsReady = false;
     if (!assetsReady) {
         assetsReady = true;
+        seedRandomForFixedClock();
         auto library = std::make_shared<brisane::DefaultAssetLibrary>(gArgs);
         fw::Assets::registerLibrary("default", library);
         // Each frame: the manifest's live reload and finished asynchronous loads.
@@ -228,7 +228,6 @@ int main(int argc, char** argv)
         registerAll();
         failIfAsked("register");
         recordClassesIfAsked();
-        seedRandomForFixedClock();
         fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
         const int code = fw::Application::run(config, onWindowReady);
         writeStateHash();
