@@ -35,7 +35,9 @@ const Replay kReplays[] = {
     // Field 01 to its goal; the map plays "Field 01 CUT", which records "Field 01 Beat".
     {1, 5000, {24, 1, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Neko07", "Neko32"}, 109},
     // Field 01 again, down through its wooden floor into the secret area, out with the tape.
-    {109, 3400, {24, 1, 109, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Tape01"}, 0},
+    {109, 3400, {24, 1, 109, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Tape01"}, 12},
+    // Field 02 to its goal, past both risers, the coin gate and the three traps; "Field 02 CUT".
+    {12, 7600, {24, 12, 24}, {"Field 02 Beat", "Neko04", "Neko05", "Neko06", "Tape02"}, 0},
 };
 
 class FieldForestReplay : public testing::TestWithParam<Replay> {};
