@@ -37,7 +37,9 @@ const Replay kReplays[] = {
     // Field 01 again, down through its wooden floor into the secret area, out with the tape.
     {109, 3400, {24, 1, 109, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Tape01"}, 12},
     // Field 02 to its goal, past both risers, the coin gate and the three traps; "Field 02 CUT".
-    {12, 7600, {24, 12, 24}, {"Field 02 Beat", "Neko04", "Neko05", "Neko06", "Tape02"}, 0},
+    {12, 7600, {24, 12, 24}, {"Field 02 Beat", "Neko04", "Neko05", "Neko06", "Tape02"}, 9},
+    // Forest 01 to its goal, over the river's planks, up the tree to the tape, the crate onto the switch.
+    {9, 5800, {24, 9, 24}, {"Forest 01 Beat", "Neko08", "Neko09", "Neko10", "Tape03"}, 0},
 };
 
 class FieldForestReplay : public testing::TestWithParam<Replay> {};

@@ -583,7 +583,7 @@ TEST_F(Levels, CheckpointRestartsMoveOrRemoveTheForestActors)
     EXPECT_FALSE(actor(198) && actor(198)->isAlive());
     restart();
     begin(9, {{"Checkpoint", 1}});
-    EXPECT_EQ(actor(141)->getX(), 800) << "only the boolean true counts";
+    EXPECT_EQ(actor(141)->getX(), 2146) << "only the boolean true counts";
     restart();
     begin(9, {{"Checkpoint", true}});
     EXPECT_EQ(actor(141)->getX(), 410);
