@@ -42,17 +42,22 @@ void Engine::update(double elapsed)
     }
 
     // Timed tasks: tasks added during the walk run in this step; removal
-    // keeps the following task from being skipped.
+    // keeps the following task from being skipped, also when a task's own
+    // body takes it (or a task before it) out of the list, as recycling its
+    // actor does.
     for (size_t i = 0; i < tasks.size(); ++i) {
         auto task = tasks[i];
+        const auto next = i + 1 < tasks.size() ? tasks[i + 1] : nullptr;
         if (task && !task->done) task->update(STEP_SIZE);
         if (!task || task->done) {
             auto at = std::find(tasks.begin(), tasks.end(), task);
-            if (at != tasks.end()) {
-                tasks.erase(at);
-                --i;
-            }
+            if (at != tasks.end()) tasks.erase(at);
         }
+        if (i < tasks.size() && tasks[i] == task) continue;
+        // The task is gone or moved: go on with the one that followed it
+        // (unsigned wrap-around before the first index is undone by ++i).
+        auto at = next ? std::find(tasks.begin(), tasks.end(), next) : tasks.end();
+        i = at != tasks.end() ? size_t(at - tasks.begin()) - 1 : i - 1;
     }
 
     if (hasKeyPressedListeners && whenKeyPressedListeners) {

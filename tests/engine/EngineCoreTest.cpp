@@ -7,6 +7,7 @@
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/behavior/Script.h"
+#include "engine/behavior/TimedTask.h"
 #include "engine/graphics/transitions/Transition.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Atlas.h"
@@ -207,6 +208,41 @@ TEST_F(EngineCoreTest, PauseAndResumeCallTheListeners)
     EXPECT_TRUE(engine->isPaused());
     engine->unpause();
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
+// Every task due in a step runs in it, whatever an earlier task's body takes
+// out of the list: itself (as recycling its actor does, once or repeating),
+// or a task before it.
+TEST_F(EngineCoreTest, ATaskThatTakesTasksOutOfTheListSkipsNoOther)
+{
+    start(1);
+    struct Case {
+        const char* what;
+        bool repeats;
+        int takesOut; // index of the task its body removes
+    };
+    for (const Case& c : {Case{"itself, once", false, 1}, Case{"itself, repeating", true, 1},
+                          Case{"the task before it", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        engine->tasks.clear();
+        std::vector<std::string> ran;
+        std::vector<std::shared_ptr<TimedTask>> made;
+        auto add = [&](const std::string& name, bool repeats, std::function<void()> body) {
+            made.push_back(std::make_shared<TimedTask>(
+                [&ran, name, body](std::shared_ptr<TimedTask>) {
+                    ran.push_back(name);
+                    if (body) body();
+                },
+                10, repeats));
+            engine->addTask(made.back());
+        };
+        add("first", true, nullptr);
+        add("remover", c.repeats, [&] { engine->removeTask(made[size_t(c.takesOut)]); });
+        add("next", true, nullptr);
+        add("last", true, nullptr);
+        engine->update(Engine::STEP_SIZE);
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "remover", "next", "last"}));
+    }
 }
 
 TEST_F(EngineCoreTest, ScreenShakeRunsForItsSteps)

@@ -1,7 +1,8 @@
 // The game's data and its class registry agree both ways: every class the
 // data names (the behaviour list's classes, each listed scene's script, the
 // actor types' scripts, the asset loader) is registered, and every class
-// registered under "scripts." is named by the data.
+// registered under "scripts." is named by the data; each actor-type script
+// is that of its own type; the out-of-play list names only scene classes.
 //
 // Deliberate exceptions: the engine showcase's behaviours (sample/),
 // registered beside the game's, are named by the showcase's own data and are
@@ -16,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -138,6 +140,67 @@ TEST(ClassRegistry, EveryClassTheGameDataNamesIsRegistered)
         EXPECT_TRUE(b->second.starts_with("scripts.ActorEvents_")) << "actor type " << type << ": " << b->second;
         EXPECT_TRUE(registered(b->second)) << "actor type " << type << ": " << b->second;
     }
+}
+
+// "scripts.ActorEvents_<N>" is the script of actor type N: type N carries it
+// as its event script, and no other of the game's types does. The content's
+// own stand-in types (IDs from 3000: the lava under a lava tile, the
+// skeleton's arms) may borrow the game's contact hazards, and nothing else.
+TEST(ClassRegistry, EachActorTypeScriptIsTheScriptOfItsOwnType)
+{
+    ASSERT_FALSE(gRegistered.empty());
+    const FolderData game = FolderData::read(kGame);
+    const std::set<std::string> showcase = FolderData::read(kSample).classes();
+    const std::string prefix = "scripts.ActorEvents_";
+    for (const auto& [type, id] : game.actorEvents) {
+        auto b = game.behaviorClass.find(id);
+        if (b == game.behaviorClass.end() || !b->second.starts_with(prefix)) continue;
+        if (type >= 3000 && (b->second == prefix + "1490" || b->second == prefix + "2116")) continue;
+        EXPECT_EQ(b->second, prefix + std::to_string(type)) << "actor type " << type << " carries another type's script";
+    }
+    for (const std::string& cls : gRegistered) {
+        if (!cls.starts_with(prefix) || showcase.contains(cls)) continue;
+        const int type = std::stoi(cls.substr(prefix.size()));
+        auto carried = game.actorEvents.find(type);
+        const bool own = carried != game.actorEvents.end() && game.behaviorClass.contains(carried->second) &&
+                         game.behaviorClass.at(carried->second) == cls;
+        EXPECT_TRUE(own) << "actor type " << type << " does not carry " << cls;
+    }
+}
+
+// The classes that no replay can meet (tests/data/game/out-of-play.txt): one
+// registered class and the reason a line, none twice, and none of the
+// behaviours and actor-type scripts (whose behaviour files lie in the
+// content's player, progress, blocks and creatures folders): those belong
+// in a scene that a player reaches.
+TEST(ClassRegistry, TheOutOfPlayListNamesSceneClassesEachWithItsReason)
+{
+    const fs::path data = YORVANE_TEST_DATA;
+    const fs::path list = data / "game/out-of-play.txt";
+    std::ifstream in(list);
+    ASSERT_TRUE(in) << list;
+    std::set<std::string> behaviours;
+    for (const char* folder : {"player", "progress", "blocks", "creatures"})
+        for (const auto& e : fs::directory_iterator(data.parent_path().parent_path() / "content/behaviours" / folder)) {
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file(e.path().c_str())) << e.path();
+            for (const pugi::xml_node& b : doc.document_element().children("behavior"))
+                behaviours.insert(b.attribute("class").value());
+        }
+    ASSERT_FALSE(behaviours.empty());
+    std::set<std::string> listed;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const size_t gap = line.find(' ');
+        const std::string cls = line.substr(0, gap);
+        SCOPED_TRACE(testing::Message() << list.filename() << ":" << number << " " << cls);
+        EXPECT_TRUE(gap != std::string::npos && line.find_first_not_of(' ', gap) != std::string::npos) << "no reason";
+        EXPECT_TRUE(cls.starts_with("scripts.") && registered(cls)) << "not a registered class";
+        EXPECT_FALSE(behaviours.contains(cls) || cls.starts_with("scripts.ActorEvents_"))
+            << "a behaviour or actor-type script is placed where a player meets it, not listed out of play";
+        EXPECT_TRUE(listed.insert(cls).second) << "listed twice";
+    }
+    EXPECT_FALSE(listed.empty());
 }
 
 TEST(ClassRegistry, EveryRegisteredScriptClassIsNamedByTheData)

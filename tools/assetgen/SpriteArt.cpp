@@ -164,6 +164,7 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
             const int across = std::max(1, anim.attribute("across").as_int(1));
             const int down = std::max(1, anim.attribute("down").as_int(1));
             const int frames = std::max(1, anim.attribute("numframes").as_int(1));
+            const int blankFrom = anim.attribute("blank").as_int(frames); // frames from here on stay clear
             const int sheetW = anim.attribute("width").as_int(), sheetH = anim.attribute("height").as_int();
             const int w = sheetW / across, h = sheetH / down;
             if (w <= 0 || h <= 0 || frames > across * down) {
@@ -185,7 +186,7 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
                 fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
                 for (int i = 0; i < frames; ++i) {
                     const int ox = w * (i % across), oy = h * (i / across);
-                    if (!animHidden)
+                    if (!animHidden && i < blankFrom)
                         frame(Painter{b, s, ox + body[0], oy + body[1]}, body[2], body[3], anim.attribute("name").value(),
                               i, animColour, shape, feet);
                     writeLabel(font, b, s, ox, oy, w, h, label, pitch, place,

@@ -12,10 +12,10 @@ namespace {
 
 constexpr int SCENE = 3501;
 // The types in the order the scene places them, from actor 10 on.
-constexpr int PLACED[] = {975, 977, 506, 500,  403,  394,  356,  2142, 3598, 162,  2340, 2349, 821,
-                          819, 816, 1684, 823, 3586,  799,  2342, 1692, 54,   751,  729,  669,  371,
+constexpr int PLACED[] = {975, 977, 506, 500,  403,  394,  356,  2142, 733, 162,  2340, 2349, 821,
+                          819, 816, 1684, 823, 801,  799,  2342, 1692, 54,   751,  729,  669,  371,
                           2234, 1664, 106, 104, 102, 672, 860, 1192, 702, 2404, 2402, 2202, 2426, 533,
-                          1629, 1051, 2198, 967, 277, 769, 3599, 2365, 1604};
+                          1629, 1051, 2198, 967, 277, 769, 1325, 2365, 1604};
 
 class SmallScripts : public BlocksFixture {
 protected:
@@ -51,7 +51,7 @@ protected:
 TEST_F(SmallScripts, TimedRemovalsComeAtTheirDelays)
 {
     begin(SCENE);
-    std::vector<std::pair<int, int>> table = {{3598, 1000}, {162, 2000},  {2340, 1000}, {2349, 2000}, {821, 2000},
+    std::vector<std::pair<int, int>> table = {{733, 1000}, {162, 2000},  {2340, 1000}, {2349, 2000}, {821, 2000},
                                               {819, 2000}, {816, 2800},  {1684, 2800}, {1604, 600}};
     std::vector<std::shared_ptr<Actor>> actors;
     step();
@@ -74,21 +74,21 @@ TEST_F(SmallScripts, TimedRemovalsComeAtTheirDelays)
 TEST_F(SmallScripts, RemovalIfEnabledKeepsAnActorWhoseScriptIsOff)
 {
     play();
-    for (int type : {162, 2340, 3598}) {
+    for (int type : {162, 2340, 733}) {
         const auto a = create(type);
         a->disableBehavior("ActorEvents_" + std::to_string(type));
         step(210);
-        EXPECT_EQ(a->isAlive(), type != 3598) << type;
+        EXPECT_EQ(a->isAlive(), type != 733) << type;
     }
 }
 
 TEST_F(SmallScripts, AnchorsAndPictures)
 {
     play();
-    for (int type : {823, 3586, 1629}) EXPECT_TRUE(placed(type)->isHUD) << type;
+    for (int type : {823, 801, 1629}) EXPECT_TRUE(placed(type)->isHUD) << type;
     for (int type : {54, 751, 729, 669, 371, 2234, 1664, 2340, 2349, 1629, 2198, 769})
         EXPECT_TRUE(placed(type)->alwaysSimulate) << type;
-    EXPECT_EQ(create(3586)->getCurrentFrame(), 22) << "the script of 801";
+    EXPECT_EQ(create(801)->getCurrentFrame(), 22) << "the script of 801";
     EXPECT_EQ(plays(2416), 1) << "the one-shot sound";
     const auto overlay = placed(1629);
     ASSERT_TRUE(stepUntil([&] { return overlay->getAnimation() == "Still"; }, 300));
@@ -212,7 +212,7 @@ TEST_F(SmallScripts, FlameBurnsOutAndIsGone)
 TEST_F(SmallScripts, PickupsLeaveASparkleOnlyOnScreen)
 {
     play();
-    const auto pickup = placed(3599); // type 1325's script on a type of its own
+    const auto pickup = placed(1325);
     const size_t sparkles = liveOfType(1604).size();
     overlap(pickup);
     ASSERT_TRUE(stepUntil([&] { return !pickup->isAlive(); }, 5));

@@ -50,7 +50,9 @@ TEST_F(Jinmenju, ItShakesUnderHerFallsAfterASecondAndComesBackAfterTwo)
     EXPECT_EQ(fresh->getY(), 140);
     EXPECT_EQ(fresh->getLayerID(), tree->getLayerID());
     EXPECT_EQ(fresh->getAnimation(), "Grow");
-    step(39);
+    // Its settling task, made by the old tree's task, counts from that step
+    // on (tasks added during the walk run in the step they are added).
+    step(38);
     EXPECT_EQ(fresh->getAnimation(), "Grow");
     step();
     EXPECT_EQ(fresh->getAnimation(), "Solid");

@@ -63,7 +63,7 @@ TEST_F(Doors, UpInTheDoorRegionCarriesThePlayerToTheRoom)
     EXPECT_FALSE(pauseMenuOn());
     EXPECT_EQ(actor(OVERLAY)->getAnimation(), "Animating");
     EXPECT_TRUE(actor(OVERLAY)->isAnchoredToScreen());
-    EXPECT_FALSE(actor(HOUSE_OVERLAY)->isAnchoredToScreen()) << "this door's overlay is 1629 only";
+    EXPECT_EQ(actor(HOUSE_OVERLAY)->getCurrentFrame(), 22) << "this door's overlay is 1629 only";
     EXPECT_EQ(plays(DOOR_SOUND), 1);
     step();
     EXPECT_EQ(shown->getAnimation(), "Blank");

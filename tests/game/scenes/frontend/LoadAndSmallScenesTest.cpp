@@ -143,6 +143,46 @@ TEST_F(SoundTestScreen, TheSelectorStepsBetweenItsThirtyTwoStops)
     EXPECT_EQ(switches[0].enterSeconds, 1);
 }
 
+// The selector is the tape player's cursor: the tape 10 pixels right of it
+// answers "action1".
+TEST_F(SoundTestScreen, HoldsTheTapesOpensACollectedOneOnceAndPlaysIt)
+{
+    start(73, {{"Game List", fw::Dynamic(texts({"Tape00", "Tape02"}))}, {"Tapes Played", fw::Dynamic(texts({}))}});
+    const auto selector = actor(10);
+    const auto first = actor(100), second = actor(101), third = actor(102);
+    EXPECT_EQ(selector->typeID, 526);
+    for (int i = 0; i < 29; ++i) {
+        const auto tape = actor(100 + i);
+        ASSERT_TRUE(tape) << i;
+        EXPECT_EQ(tape->typeID, 1636);
+        EXPECT_EQ(tape->getX(), 210 + 60 * i);
+    }
+    EXPECT_EQ(first->getAnimation(), "Open");
+    EXPECT_EQ(second->getAnimation(), "Locked");
+    EXPECT_EQ(third->getAnimation(), "Open");
+
+    tap("action1");
+    EXPECT_EQ(first->getAnimation(), "Opening");
+    EXPECT_TRUE(engine().isPaused());
+    EXPECT_EQ(plays(495), 1);
+    ASSERT_TRUE(stepUntil([&] { return !engine().isPaused(); }, 300));
+    EXPECT_EQ(first->getAnimation(), "Unlocked");
+    EXPECT_EQ(list("Tapes Played"), std::vector<std::string>{"137,Title Music"});
+    tap("action1");
+    EXPECT_EQ(first->getAnimation(), "Playing");
+    EXPECT_EQ(loops(137), 1);
+    step();
+    EXPECT_TRUE(first->isAnchoredToScreen());
+    EXPECT_EQ(first->getX(), 180);
+    EXPECT_EQ(first->getY(), 110);
+
+    tap("right"); // a tape not collected yet
+    tap("action1");
+    EXPECT_EQ(plays(854), 1);
+    EXPECT_EQ(second->getAnimation(), "Locked");
+    EXPECT_EQ(first->getAnimation(), "Playing") << "the track plays on";
+}
+
 TEST_F(GlitchScreen, TakesTheCatsFillsTheChannelsThenSavesAndQuits)
 {
     begin(96, {{"Game List", fw::Dynamic(texts({"Neko01", "Field 01 Beat", "Neko60", "Tape02"}))},

@@ -126,6 +126,85 @@ TEST_F(Dungeon, TheNobiagariActOnlyInTheirRooms)
     EXPECT_FALSE(actor(668)->isBehaviorEnabled("Nobiagari Behaviour"));
 }
 
+// The room map: a square per room, flashing while the player is in its room
+// and solid once she has left it; with the map piece taken, the pause menu
+// shows the squares fixed to the screen.
+TEST_F(Dungeon, TheRoomMapRecordsTheRoomsVisitedAndThePauseMenuShowsItOnceTheMapIsTaken)
+{
+    start(SCENE, {{"Level Specific List", list({})}});
+    constexpr int SQUARES = 6000, START_ROOM = 24, NEXT_ROOM = 25, MAP_PIECE = 6100;
+    const auto first = actor(SQUARES + START_ROOM), next = actor(SQUARES + NEXT_ROOM), far = actor(SQUARES + 0);
+    step(2);
+    EXPECT_EQ(first->getAnimation(), "Flashing") << "she starts in the bottom-left room";
+    EXPECT_EQ(next->getAnimation(), "Idle");
+    EXPECT_EQ(far->getAnimation(), "Idle");
+    const auto room = Script::getRegion(NEXT_ROOM);
+    standAt(room->getX() + 100, room->getY() + room->getHeight() - 120);
+    step(2);
+    EXPECT_EQ(first->getAnimation(), "Solid");
+    EXPECT_EQ(next->getAnimation(), "Flashing");
+    const fw::Dynamic visited = game("Level Specific List");
+    ASSERT_TRUE(visited.isArray());
+    ASSERT_EQ(visited.asArray()->size(), 2u);
+    EXPECT_EQ((*visited.asArray())[0].toString(), "[Actor 24,Room]");
+
+    const auto piece = actor(MAP_PIECE);
+    standAt(piece->getX(), piece->getY() - 20);
+    ASSERT_TRUE(stepUntil([&] { return !piece->isAlive(); }, 60)) << "the map piece is taken";
+    press("enter");
+    step();
+    release("enter");
+    step();
+    ASSERT_TRUE(engine().isPaused());
+    for (const auto& square : {first, next, far}) EXPECT_TRUE(square->isAnchoredToScreen());
+    EXPECT_EQ(first->getX(), 250 + 13 * 0);
+    EXPECT_EQ(first->getY(), 80 + 9 * 4);
+    press("enter");
+    step();
+    release("enter");
+    step();
+    EXPECT_FALSE(engine().isPaused());
+    EXPECT_FALSE(first->isAnchoredToScreen());
+}
+
+// The bottom floor's doors, walked through from the start: the sideways
+// door, the wide one with the companion it carries along, the door entered
+// with "up" past the wall and its way back, and the pair of doors.
+TEST_F(Dungeon, TheBottomFloorsDoorsCarryThePlayerThroughItsWalls)
+{
+    start(SCENE);
+    const auto hero = actor(PLAYER);
+    auto passes = [&](double x) {
+        return stepUntil([&] { return hero->getX() == x && !engine().isPaused(); }, 600);
+    };
+    press("right");
+    ASSERT_TRUE(passes(880 + 70)) << "through the sideways door, at " << hero->getX();
+    EXPECT_TRUE(isTrue(value(hero, "Facing Right?")));
+    EXPECT_EQ(actor(6200)->getAnimation(), "Closed");
+    EXPECT_EQ(actor(6202)->getAnimation(), "Closed");
+    ASSERT_TRUE(passes(1480 + 110)) << "through the wide sideways door, at " << hero->getX();
+    EXPECT_EQ(actor(6203)->getX(), 1480 + 200) << "the companion comes along";
+    release("right");
+
+    const auto up = [&] {
+        press("up");
+        step();
+        release("up");
+    };
+    standAt(1810, 1600);
+    step(5);
+    up();
+    ASSERT_TRUE(passes(2180)) << "past the wall";
+    EXPECT_EQ(hero->getY(), 1600);
+    standAt(2130, 1600); // the way back
+    ASSERT_TRUE(passes(1800 + 20));
+    standAt(1985, 1600); // the pair's door on this side
+    step(5);
+    up();
+    ASSERT_TRUE(passes(2560 + 10)) << "to the other door of the pair";
+    EXPECT_EQ(hero->getAnimation(), "Idle Right");
+}
+
 TEST_F(Dungeon, TheMapmakersLineIsChosenByTheMap)
 {
     struct Case {
