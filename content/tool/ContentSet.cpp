@@ -113,6 +113,7 @@ bool ContentSet::take(const fs::path& file, pugi::xml_node c)
         (tag == "sprite" ? sprites_ : otherResources_).push_back(c);
         if (tag == "sound" || tag == "music") sounds_.push_back(c);
         if (tag == "font") fonts_.push_back(c);
+        if (tag == "background") backgrounds_.push_back(c);
     } else if (tag == "group") {
         if (!claim("group", id, file)) return false;
         groups_.push_back(c);

@@ -43,6 +43,7 @@ public:
     const std::vector<pugi::xml_node>& sounds() const { return sounds_; }
     const std::vector<pugi::xml_node>& fonts() const { return fonts_; }
     const std::vector<pugi::xml_node>& tilesets() const { return tilesets_; }
+    const std::vector<pugi::xml_node>& backgrounds() const { return backgrounds_; }
 
     // What write made: scenes, those drawn with grids and the tiles they place.
     int scenesWritten() const { return int(scenes_.size()); }
@@ -55,7 +56,7 @@ private:
 
     std::vector<std::unique_ptr<pugi::xml_document>> docs_; // keeps the gathered nodes alive
     pugi::xml_document game_;
-    std::vector<pugi::xml_node> behaviors_, sprites_, otherResources_, sounds_, fonts_, tilesets_, groups_, cgroups_,
+    std::vector<pugi::xml_node> behaviors_, sprites_, otherResources_, sounds_, fonts_, tilesets_, backgrounds_, groups_, cgroups_,
         attributes_, scenes_;
     pugi::xml_node legend_;
     std::filesystem::path legendFile_;

@@ -1,7 +1,7 @@
 // Makes the game's runnable folder from its content set:
 //   yorvane_contentgen <content> <default font folder> <runnable folder>
 // The content's source files become the game data files, its sprites,
-// tilesets and sounds are drawn and synthesised, the engine's default font is
+// tilesets, coloured backgrounds and sounds are drawn and synthesised, the engine's default font is
 // taken from <default font folder>, every picture the game's asset loader
 // asks for and the content does not draw gets a placeholder, and all of it is
 // copied into the runnable folder with its asset manifest. It ends with one
@@ -15,6 +15,7 @@
 
 #include "content/tool/ContentSet.h"
 #include "content/tool/GameLists.h"
+#include "tools/assetgen/BackdropArt.h"
 #include "tools/assetgen/GenFiles.h"
 #include "tools/assetgen/PixelFont.h"
 #include "tools/assetgen/Placeholders.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv)
     const std::set<std::string> scales = assetgen::Placeholders::scaleFolders(files);
     if (!font.read(files) || !assetgen::SpriteArt::write(set.sprites(), font, scales, work, files) ||
         !font.writeFonts(set.fonts(), scales, work, files) ||
-        !assetgen::TileArt::write(set.tilesets(), scales, work, files))
+        !assetgen::TileArt::write(set.tilesets(), scales, work, files) ||
+        !assetgen::BackdropArt::write(set.backgrounds(), scales, work, files))
         return 1;
     if (!assetgen::ToneGen::write(set.sounds(), work, files)) return 1;
     if (!assetgen::Placeholders::write(content::GameLists::files(), content::GameLists::scenes(), work, files))

@@ -1,6 +1,7 @@
 // The field levels, their secret area and the first forest played by
-// controls on the real program: each replay (tests/data/game/levels/<scene
-// ID>.input) starts from the title with the save beside it (<scene ID>.sol),
+// controls on the real program, and the two secret gates reached again:
+// each replay (tests/data/game/levels/<scene ID>.input, the secrets'
+// <scene ID>-secret.input) starts from the title with the save beside it (.sol),
 // continues to the map, walks to the level's square, enters, plays the level
 // to its goal (or its way out) and returns to the map, which plays the
 // level's reveal. Checked as the save shows it: the flags the level records
@@ -11,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,20 +25,33 @@ namespace game_test {
 namespace {
 
 struct Replay {
-    int scene;
+    const char* name; // tests/data/game/levels/<name>.input and .sol
     int frames;
     std::vector<int> scenes;          // switched to, in order, after the title
     std::vector<std::string> flags;   // in the saved "Game List" afterwards, once each
-    int next;                         // the replay that starts from the save this one leaves; 0: none
+    const char* next;                 // the replay that starts from the save this one leaves; none: ""
 };
 
-void PrintTo(const Replay& r, std::ostream* os) { *os << "scene " << r.scene; }
+void PrintTo(const Replay& r, std::ostream* os) { *os << r.name; }
+
+std::filesystem::path replayFile(const char* name, const char* extension)
+{
+    return std::filesystem::path(YORVANE_TEST_DATA) / "game/levels" / (std::string(name) + extension);
+}
 
 const Replay kReplays[] = {
     // Field 01 to its goal; the map plays "Field 01 CUT", which records "Field 01 Beat".
-    {1, 5000, {24, 1, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Neko07", "Neko32"}, 109},
+    {"1", 5000, {24, 1, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Neko07", "Neko32"}, "109"},
     // Field 01 again, down through its wooden floor into the secret area, out with the tape.
-    {109, 3400, {24, 1, 109, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Tape01"}, 0},
+    {"109", 3400, {24, 1, 109, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Tape01"}, "12"},
+    // Field 02 to its goal, past both risers, the coin gate and the three traps; "Field 02 CUT".
+    {"12", 7600, {24, 12, 24}, {"Field 02 Beat", "Neko04", "Neko05", "Neko06", "Tape02"}, "9"},
+    // Forest 01 to its goal, over the river's planks, up the tree to the tape, the crate onto the switch.
+    {"9", 5800, {24, 9, 24}, {"Forest 01 Beat", "Neko08", "Neko09", "Neko10", "Tape03"}, "12-secret"},
+    // Field 02 again, up the pillar and along the canopy to its secret gate; "Field 02 SECRET CUT".
+    {"12-secret", 5900, {24, 12, 24}, {"Field 02 SECRET", "Field 02 Beat", "Tape02"}, "9-secret"},
+    // Forest 01 again, from the tall tree's top along the canopy to its secret gate; "Forest 01 SECRET CUT".
+    {"9-secret", 4300, {24, 9, 24}, {"Forest 01 SECRET", "Forest 01 Beat", "Field 02 SECRET", "Tape03"}, ""},
 };
 
 class FieldForestReplay : public testing::TestWithParam<Replay> {};
@@ -45,8 +61,8 @@ class FieldForestReplay : public testing::TestWithParam<Replay> {};
 TEST_P(FieldForestReplay, PlaysTheLevelToItsEndAndBackToTheMap)
 {
     const Replay& c = GetParam();
-    const ProgramRun run =
-        ProgramRun::play({.input = levelInput(c.scene), .save = levelSave(c.scene), .frames = c.frames});
+    const ProgramRun run = ProgramRun::play(
+        {.input = replayFile(c.name, ".input"), .save = replayFile(c.name, ".sol"), .frames = c.frames});
     ASSERT_TRUE(run.exitedCleanly()) << run.err;
     std::vector<int> expected = {44};
     expected.insert(expected.end(), c.scenes.begin(), c.scenes.end());
@@ -60,10 +76,10 @@ TEST_P(FieldForestReplay, PlaysTheLevelToItsEndAndBackToTheMap)
     EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
     EXPECT_FALSE(save.get("Checkpoint").toBool());
 
-    if (c.next) {
+    if (*c.next) {
         // The chain: the next replay starts from exactly this save.
-        EXPECT_EQ(fw::Files::readText(run.saveFile().string()), fw::Files::readText(levelSave(c.next).string()))
-            << levelSave(c.next) << " is not the save that " << levelInput(c.scene) << " leaves";
+        EXPECT_EQ(fw::Files::readText(run.saveFile().string()), fw::Files::readText(replayFile(c.next, ".sol").string()))
+            << replayFile(c.next, ".sol") << " is not the save that " << replayFile(c.name, ".input") << " leaves";
     }
 }
 
@@ -80,7 +96,9 @@ TEST(FieldForestReplays, TheFirstSaveIsTheOneANewGameLeavesAfterThePrologue)
 
 INSTANTIATE_TEST_SUITE_P(Levels, FieldForestReplay, testing::ValuesIn(kReplays),
                          [](const testing::TestParamInfo<Replay>& info) {
-                             return "Scene" + std::to_string(info.param.scene);
+                             std::string n = std::string("Scene") + info.param.name;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
                          });
 
 } // namespace game_test
