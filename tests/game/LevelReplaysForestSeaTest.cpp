@@ -1,0 +1,128 @@
+// The forest and sea levels played on the real program from replays of
+// controls (tests/data/game/levels/<scene ID>.input), each from the save it
+// starts from (<scene ID>.sol): from the title on to the map, along the roads
+// to the level's square, into the level, through it (a pit jumped, a
+// creature passed, the checkpoint touched) to its goal, and back to the map,
+// which plays the level's path reveal and records its flag.
+//
+// Where the starting saves come from:
+//   82.sol  made by MakeTheStartingSaves below: "Field 01 Beat" and
+//           "Forest 01 Beat", the figure back on "Forest 01" (the replays of
+//           Field 01 and Forest 01 are another level group's and not here yet);
+//   15.sol  the save that the replay 82.input leaves;
+//   4.sol   made by MakeTheStartingSaves: "Field 01 Beat" and "Field 02 Beat",
+//           the figure back on "Field 02" (Field 02's replay is not here yet);
+//   8.sol   the save that the replay 4.input leaves.
+// Run with YORVANE_WRITE_LEVEL_SAVES=1 (and --gtest_also_run_disabled_tests)
+// to write the two made ones again; the chained ones are copied from a run
+// of the replay before them (ChainedSavesAreThoseTheirReplaysLeave checks it).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "ProgramRun.h"
+#include "engine/behavior/Script.h"
+#include "framework/rt/Dynamic.h"
+#include "framework/system/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace game_test {
+
+namespace {
+
+fw::ArrayPtr texts(const std::vector<std::string>& entries)
+{
+    auto list = fw::newArray();
+    for (const std::string& e : entries) list->push_back(e);
+    return list;
+}
+
+struct StartingSave {
+    int scene;
+    std::vector<std::string> gameList;
+    const char* previousScene;
+    int totalCoin;
+};
+
+// The progress a player holds on reaching the square, as the game saves it.
+const StartingSave kMadeSaves[] = {
+    {82, {"Prologue Beat", "Field 01 Beat", "Forest 01 Beat"}, "Forest 01", 20},
+    {4, {"Prologue Beat", "Field 01 Beat", "Field 02 Beat"}, "Field 02", 20},
+};
+
+using MakeSaves = GameFixture;
+
+TEST_F(MakeSaves, DISABLED_MakeTheStartingSaves)
+{
+    if (!std::getenv("YORVANE_WRITE_LEVEL_SAVES")) GTEST_SKIP() << "set YORVANE_WRITE_LEVEL_SAVES=1 to write them";
+    for (const StartingSave& s : kMadeSaves) {
+        start(46, {{"Game List", texts(s.gameList)},
+                   {"Previous Scene", s.previousScene},
+                   {"Cutscene", "Blank"},
+                   {"Total Coin", s.totalCoin},
+                   {"Checkpoint", false}});
+        brisane::Script::saveGame(ProgramRun::SAVE_NAME);
+        step();
+        fs::copy_file(ProgramRun::saveFileIn(saveFolder()), levelSave(s.scene), fs::copy_options::overwrite_existing);
+    }
+}
+
+// One level's replay and what it must leave behind.
+struct Replay {
+    int scene;
+    int frames;
+    std::vector<int> scenes;           // the scenes switched to, in order
+    const char* beaten;                // the flag the map's reveal records
+    std::vector<std::string> found;    // cats and tapes taken
+    const char* square;                // "Previous Scene" afterwards
+    const char* nextSave;              // the level whose starting save this run leaves ("" none)
+};
+
+const Replay kReplays[] = {
+    {82, 10500, {44, 24, 82, 83, 82, 24}, "Forest 03 Beat", {"Neko11", "Neko12", "Neko13", "Tape04"}, "Forest 03", "15"},
+    {15, 8000, {44, 24, 15, 24}, "Forest 02 Beat", {"Neko14", "Neko15", "Neko16", "Tape05"}, "Forest 02", ""},
+    {4, 7000, {44, 24, 4, 24}, "Sea 01 Beat", {"Neko26", "Neko27", "Neko28", "Tape09"}, "Sea 01", "8"},
+    {8, 6500, {44, 24, 8, 24}, "Sea 02 Beat", {"Neko29", "Neko30", "Neko31", "Tape10"}, "Sea 02", ""},
+};
+
+class ForestSeaReplay : public testing::TestWithParam<Replay> {};
+
+TEST_P(ForestSeaReplay, PlaysToTheGoalAndTheMapRecordsTheReveal)
+{
+    const Replay& c = GetParam();
+    const ProgramRun run = ProgramRun::play({.input = levelInput(c.scene), .save = levelSave(c.scene), .frames = c.frames});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
+    EXPECT_EQ(run.scenes(), c.scenes) << run.out;
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data) << run.saveFile();
+    // The goal left the reveal's key, and the map played it to its end: the
+    // flag is in, the key is spent, the figure is back on the square.
+    EXPECT_EQ(save.count("Game List", c.beaten), 1) << c.beaten;
+    EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
+    EXPECT_EQ(save.get("Previous Scene").toString(), c.square);
+    for (const std::string& flag : c.found) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+    // The checkpoint was given up at the goal; the level had its pause menu.
+    EXPECT_FALSE(save.get("Checkpoint").toBool());
+    EXPECT_TRUE(run.made("scripts.Design_75_75_Pause"));
+    if (*c.nextSave) {
+        // The save the next level's replay starts from is the one this run leaves.
+        const fs::path next = levelSave(std::stoi(c.nextSave));
+        EXPECT_EQ(fw::Files::readText(next.string()), fw::Files::readText(run.saveFile().string()))
+            << "copy " << run.saveFile() << " to " << next;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ForestSeaReplay, testing::ValuesIn(kReplays),
+                         [](const testing::TestParamInfo<Replay>& i) { return "Scene" + std::to_string(i.param.scene); });
+
+} // namespace
+
+} // namespace game_test
