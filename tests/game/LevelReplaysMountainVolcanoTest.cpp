@@ -113,6 +113,7 @@ struct Replay {
 
 const std::vector<Replay> kReplays = {
     {6, "Mountain 01", 6500, "Mountain 01 Beat", {"Neko45", "Neko46", "Neko47", "Tape16"}},
+    {36, "Mountain 02", 8500, "Mountain 02 Beat", {"Neko48", "Neko49", "Neko50", "Tape17"}},
 };
 
 // Each replay runs once for the whole suite.
@@ -149,6 +150,15 @@ TEST_P(LevelReplay, EntersFromItsSquarePlaysToTheGoalAndTheMapPlaysTheReveal)
     EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
     EXPECT_FALSE(save.get("Checkpoint").toBool());
     for (const char* flag : r.collected) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+}
+
+// Mountain02's replay starts from the save that Mountain01's leaves.
+TEST(LevelReplayChain, Mountain02StartsFromTheSaveMountain01Leaves)
+{
+    const ProgramRun& mountain01 = runOf(kReplays[0]);
+    ASSERT_TRUE(mountain01.exitedCleanly()) << mountain01.err;
+    EXPECT_EQ(fw::Files::readText(mountain01.saveFile().string()), fw::Files::readText(levelSave(36).string()))
+        << "copy the save Mountain01's replay leaves to " << levelSave(36);
 }
 
 INSTANTIATE_TEST_SUITE_P(MountainVolcano, LevelReplay, testing::ValuesIn(kReplays),
