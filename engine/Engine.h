@@ -405,8 +405,11 @@ public:
     // pixels, with physics (x, y) is the top-left corner; shape-given ones
     // take physics units and a shape in physics units; `offset` moves the
     // new region so that its top-left corner lies at (x, y). IDs are handed
-    // out as one more than the largest registered, from 0. A region whose
-    // size has no area throws a ScriptError (with physics).
+    // out as one more than the largest registered, from 0. With physics a
+    // region or terrain region at a position, or of a shape, that the
+    // physics world cannot take (a number that is not finite or is too
+    // large; for a region, no area) throws a ScriptError before anything
+    // is made.
     virtual std::shared_ptr<Region> createRegion(double x, double y, const std::shared_ptr<b2Shape>& shape,
                                                  bool offset = false);
     virtual std::shared_ptr<Region> createBoxRegion(double x, double y, double w, double h);

@@ -150,8 +150,10 @@ std::shared_ptr<Actor> Engine::createActorOfType(const std::shared_ptr<ActorType
         fw::trace(fw::Pos{"Engine", 2364}, "Tried to create actor with null or invalid type.");
         return nullptr;
     }
-    auto record = std::make_shared<ActorInstance>(kNewID, int(x), int(y), 1, 1, layerID, 0, type->groupID, type->ID,
-                                                  nullptr, false);
+    // The position is truncated as the run time truncates: NaN gives 0, a
+    // value past the integers the nearest end.
+    auto record = std::make_shared<ActorInstance>(kNewID, fw::truncateToInt(x), fw::truncateToInt(y), 1, 1, layerID, 0,
+                                                  type->groupID, type->ID, nullptr, false);
     // The record finds its type in the game data; the type given is the same object.
     if (!record->actorType) record->actorType = type;
     auto actor = createActor(record);

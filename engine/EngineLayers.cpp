@@ -203,10 +203,8 @@ void Engine::removeLayer(const std::shared_ptr<RegularLayer>& layer)
     while (layers.exists(layer->ID) && layers.get(layer->ID) == layer) layers.remove(layer->ID);
     auto named = layersByName.find(layer->layerName);
     if (named != layersByName.end() && named->second == layer) layersByName.erase(named);
-    auto container = actorsPerLayer.find(layer->ID);
-    if (auto l = std::dynamic_pointer_cast<Layer>(layer); l && container != actorsPerLayer.end() &&
-                                                           container->second == l->actorContainer)
-        actorsPerLayer.erase(container);
+    // Its entry in actorsPerLayer stays, as no layer operation changes that
+    // table: an actor still placed by the layer's ID goes to its container.
     refreshLayers();
 }
 

@@ -1,11 +1,14 @@
 // Engine: regions, terrain regions and the scene's terrain.
 
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/io/DataFileError.h"
+#include "engine/io/SceneReader.h"
 #include "engine/models/Actor.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Group.h"
@@ -44,6 +47,38 @@ template <class R> void placeTopLeft(R& r, double x, double y)
     r.setY(y * Engine::physicsScale + r.regionHeight * 0.5);
 }
 
+// The fixtures of an outline's terrain actor. The outline's edges are
+// one-sided (Box2D collides with one side of such an edge only) and face
+// out; each gets a twin that faces in, its neighbours taken the other way
+// round, so that the outline holds a body on either side and one sliding
+// along either side passes the joints between edges without catching.
+Wireframe::Shapes bothSides(const Wireframe::Shapes& edges)
+{
+    Wireframe::Shapes out = edges;
+    for (const auto& shape : edges) {
+        if (!shape || shape->GetType() != b2Shape::e_edge) continue;
+        const auto& edge = static_cast<const b2EdgeShape&>(*shape);
+        if (!edge.m_oneSided) continue; // two-sided already
+        auto twin = std::make_shared<b2EdgeShape>();
+        twin->SetOneSided(edge.m_vertex3, edge.m_vertex2, edge.m_vertex1, edge.m_vertex0);
+        out.push_back(twin);
+    }
+    return out;
+}
+
+// A region or terrain region of the scene that cannot be made is a fault of
+// the scene's file: its error names the file, the scene and the entry.
+template <class Make> auto fromScene(const Scene& scene, const char* kind, int ID, const std::string& name, Make make)
+{
+    try {
+        return make();
+    } catch (const fw::ScriptError& e) {
+        throw DataFileError(SceneReader::descriptionFile(scene.ID), SceneReader::describe(scene) + ": " + kind + " " +
+                                                                        std::to_string(ID) + " (\"" + name + "\"): " +
+                                                                        e.what());
+    }
+}
+
 } // namespace
 
 // ---- scene loading ------------------------------------------------------------------
@@ -65,7 +100,7 @@ void Engine::loadTerrain()
         a.height = double(int32_t(wf->height));
         a.behaviorValues = fw::newStringMap();
         a.isStationary = true;
-        a.shape = wf->shape;
+        a.shape = bothSides(wf->shape);
         auto actor = Actor::create(a);
         actor->name = "Terrain";
         actor->typeID = -1;
@@ -80,7 +115,8 @@ void Engine::loadRegions()
     if (!scene) return;
     for (const auto& [key, def] : scene->regions) {
         if (!def) continue;
-        auto region = Region::create(this, def->x, def->y, def->shapes, def->simpleBounds);
+        auto region = fromScene(*scene, "region", def->ID, def->name,
+                                [&, d = def] { return Region::create(this, d->x, d->y, d->shapes, d->simpleBounds); });
         region->name = def->name;
         if (!NO_PHYSICS) placeTopLeft(*region, def->x, def->y);
         region->ID = def->ID;
@@ -94,7 +130,9 @@ void Engine::loadTerrainRegions()
     if (NO_PHYSICS || !scene) return;
     for (const auto& [key, def] : scene->terrainRegions) {
         if (!def) continue;
-        auto terrain = Terrain::create(this, def->x, def->y, def->shapes, def->groupID, def->fillColor);
+        auto terrain = fromScene(*scene, "terrain region", def->ID, def->name, [&, d = def] {
+            return Terrain::create(this, d->x, d->y, d->shapes, d->groupID, d->fillColor);
+        });
         terrain->name = def->name;
         placeTopLeft(*terrain, def->x, def->y);
         terrain->ID = def->ID;

@@ -1,8 +1,9 @@
 // Fuzz target for the scene description reader. The input is the text of
 // "assets/data/scene-5.xml"; the tile-layer file is the one of the sample's
 // field scene. Any input must either load, with every part within the
-// limits the reader promises, or end in a DataFileError; the loaded scene is
-// then unloaded and loaded again.
+// limits the reader promises, or end in a DataFileError; its terrain,
+// regions and terrain regions are built in a physics world (or refused with
+// a DataFileError), and the loaded scene is then unloaded and loaded again.
 
 #include <cmath>
 #include <cstddef>
@@ -15,10 +16,17 @@
 #include "engine/Data.h"
 #include "engine/Engine.h"
 #include "engine/io/DataFileError.h"
+#include "engine/models/GameModel.h"
+#include "engine/models/Group.h"
+#include "engine/models/Region.h"
 #include "engine/models/Scene.h"
+#include "engine/models/Terrain.h"
 #include "engine/models/scene/RegionDef.h"
 #include "engine/models/scene/TerrainDef.h"
+#include "engine/models/scene/Wireframe.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/display/BitmapData.h"
+#include "framework/display/Sprite.h"
 #include "framework/system/Assets.h"
 #include "sample/TileGen.h"
 
@@ -80,14 +88,48 @@ std::shared_ptr<FuzzAssets> assets;
 void check(const brisane::Scene& scene)
 {
     const auto finite = [](double v) { return std::isfinite(v); };
+    const auto placeable = [](double x, double y) {
+        return brisane::PhysicsWorld::usableCoordinate(x) && brisane::PhysicsWorld::usableCoordinate(y);
+    };
     // A region whose shape was left out with a trace (too few points for its
-    // count) is kept without shapes, so only the numbers are checked here.
+    // count, or no area) is kept without shapes, so only the numbers are
+    // checked here: positions the physics world can take.
     for (const auto& [id, r] : scene.regions)
-        if (!finite(r->x) || !finite(r->y)) __builtin_trap();
+        if (!placeable(r->x, r->y)) __builtin_trap();
     for (const auto& [id, t] : scene.terrainRegions)
-        if (!finite(t->x) || !finite(t->y)) __builtin_trap();
+        if (!placeable(t->x, t->y)) __builtin_trap();
+    for (const auto& w : scene.wireframes)
+        if (!placeable(w->x, w->y)) __builtin_trap();
     if (scene.tileWidth <= 0 || scene.tileHeight <= 0 || !finite(scene.gravityX) || !finite(scene.gravityY))
         __builtin_trap();
+}
+
+// Builds the scene's terrain outlines, regions and terrain regions in a
+// physics world, as the engine does when the scene loads, and steps it: a
+// number the physics library cannot take must be refused before it stops
+// the program. An entry refused is a DataFileError.
+void build(const std::shared_ptr<brisane::Scene>& scene)
+{
+    if (brisane::Engine::NO_PHYSICS) return;
+    auto engine = std::make_shared<brisane::Engine>();
+    brisane::Engine::engine = engine;
+    engine->scene = scene;
+    engine->master = std::make_shared<fw::Sprite>();
+    engine->world = std::make_shared<brisane::PhysicsWorld>(b2Vec2(0, 10), false);
+    engine->groups[brisane::GameModel::TERRAIN_ID] =
+        std::make_shared<brisane::Group>(brisane::GameModel::TERRAIN_ID, "Terrain");
+    try {
+        engine->loadTerrain();
+        engine->loadRegions();
+        engine->loadTerrainRegions();
+        for (int i = 0; i < 3; ++i) engine->world->step(0.01, 3, 3);
+    } catch (const brisane::DataFileError&) {
+    }
+    engine->regions.forEach([](int, std::shared_ptr<brisane::Region>& r) { r->destroy(); });
+    for (auto& [id, t] : engine->terrainRegions) t->destroy();
+    for (auto& a : engine->groups[brisane::GameModel::TERRAIN_ID]->list) a->destroy();
+    engine->world.reset();
+    brisane::Engine::engine = nullptr;
 }
 
 } // namespace
@@ -116,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     check(*scene);
+    build(scene);
     scene->unload();
     scene->load();
     check(*scene);

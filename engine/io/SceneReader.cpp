@@ -7,6 +7,8 @@
 
 #include "engine/Data.h"
 #include "engine/Engine.h"
+#include "engine/behavior/Attribute.h"
+#include "engine/behavior/Behavior.h"
 #include "engine/behavior/BehaviorInstance.h"
 #include "engine/graphics/BlendModes.h"
 #include "engine/io/ActorTypeReader.h"
@@ -28,6 +30,7 @@
 #include "engine/models/scene/TileLayer.h"
 #include "engine/models/scene/Wireframe.h"
 #include "engine/models/scene/layers/BackgroundLayer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/utils/PolyDecompBayazit.h"
 #include "framework/rt/Trace.h"
 #include "framework/system/Assets.h"
@@ -55,6 +58,18 @@ double number(const Scene& scene, const XmlAccess& e, const char* attribute, Ran
                         (range == Range::Positive      ? "a number above 0"
                          : range == Range::NonNegative ? "a number of 0 or more"
                                                        : "a finite number"));
+    return v;
+}
+
+// A position attribute in pixels. Security check: a number may still be out
+// of the physics world's reach (1e300 pixels is infinite to its floats, and
+// Box2D stops the program on a body placed there).
+double position(const Scene& scene, const XmlAccess& e, const char* attribute)
+{
+    const double v = number(scene, e, attribute);
+    if (!PhysicsWorld::usableCoordinate(v / Engine::physicsScale))
+        fail(scene, e.describe() + " " + attribute + "=\"" + e.att(attribute) +
+                        "\" is not a position the physics world can take");
     return v;
 }
 
@@ -91,7 +106,9 @@ std::shared_ptr<b2Shape> circle(const Scene& scene, const XmlAccess& e, double r
 }
 
 // Splits "n,x1,y1,..." into its points (pixels) and cuts them into convex
-// parts, each appended to the scene's shape list.
+// parts, each appended to the scene's shape list. A list that makes no
+// polygon is traced, naming the file, the scene and the element, and the
+// region or terrain region is kept without it.
 void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, double w, double h)
 {
     scene.currX = x;
@@ -105,19 +122,22 @@ void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, doub
     // Security check: a count past the coordinates given would make points
     // of no value (and a huge count, a huge list). Such a polygon is left
     // out; the region or terrain region stays, without it.
-    if (!(n <= double(pairs))) {
+    const auto leaveOut = [&](const std::string& why) {
         fw::trace(fw::Pos{"Scene", __LINE__}, SceneReader::descriptionFile(scene.ID) + ": " +
-                                                  SceneReader::describe(scene) + ": " + e.describe() + " pts promises " +
-                                                  pieces.front() + " points but holds " + std::to_string(pairs) +
+                                                  SceneReader::describe(scene) + ": " + e.describe() + " " + why +
                                                   "; the shape is left out");
-        return;
-    }
+    };
+    if (!(n <= double(pairs)))
+        return leaveOut("pts promises " + pieces.front() + " points but holds " + std::to_string(pairs));
     std::vector<fw::Point> points;
     for (size_t i = 0; double(i) < n; ++i)
         points.push_back({XmlAccess::toFloat(pieces[2 * i + 1]), XmlAccess::toFloat(pieces[2 * i + 2])});
     PolyDecompBayazit polygon(std::move(points));
     polygon.decompose([&](std::shared_ptr<PolyDecompBayazit> part) { SceneReader::addPolygon(scene, part->points); });
-    if (scene.shapeList.empty()) fail(scene, e.describe() + " pts=\"" + text + "\" makes no polygon with an area");
+    // A polygon without area (its points on a line, or all but one of them
+    // near-duplicates) is left out as well.
+    if (scene.shapeList.empty())
+        leaveOut("pts=\"" + (text.size() > 60 ? text.substr(0, 57) + "..." : text) + "\" makes no polygon with an area");
 }
 
 } // namespace
@@ -211,10 +231,43 @@ std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& x
         throw fw::ScriptError("Invalid Cast: placed actor " + std::to_string(elementID) + " (<" + xml.name() +
                               " aid=\"" + xml.att("aid") + "\">) names resource " + std::to_string(actorID) + " \"" +
                               resource->name + "\" of " + Data::RESOURCE_FILE + ", which is not an actor type");
+    if (values) checkValues(values, "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" +
+                                        xml.att("aid") + "\">)");
     auto instance = std::make_shared<ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
                                                     values, isCustomized);
     if (instance->actorType) instance->groupID = instance->actorType->groupID;
     return instance;
+}
+
+void SceneReader::checkValues(const fw::StringMapPtr& values, const std::string& owner)
+{
+    // Security check: a value whose kind its attribute does not take (a
+    // text where the behaviour keeps a list or a map, a list or a map where
+    // it keeps one value) would only fail once the behaviour starts, and
+    // then without naming the file.
+    const auto& templates = Data::get()->behaviors;
+    for (const auto& [key, entry] : values->entries()) {
+        const auto instance = entry.tryAs<BehaviorInstance>();
+        if (!instance || !instance->values) continue;
+        const auto found = templates.find(instance->behaviorID);
+        if (found == templates.end() || !found->second || !found->second->attributes) continue;
+        const Behavior& behavior = *found->second;
+        for (const auto& [id, value] : instance->values->entries()) {
+            const auto attribute = behavior.attributes->get(id).tryAs<Attribute>();
+            if (!attribute) continue; // not one of the behaviour's: ignored when it starts
+            const bool list = attribute->type == "list", map = attribute->type == "map";
+            const bool empty = value.isNull() || (value.isString() && value.asString().empty());
+            const char* given = value.isArray() ? "a list" : (value.kind() == fw::Kind::StringMap) ? "a map" : "a text";
+            const char* wanted = nullptr;
+            if (list && !value.isArray() && !empty) wanted = "a list";
+            else if (map && !(value.kind() == fw::Kind::StringMap) && !empty) wanted = "a map";
+            else if (!list && !map && (value.isArray() || (value.kind() == fw::Kind::StringMap))) wanted = "one value";
+            if (wanted)
+                throw fw::ScriptError("Invalid Cast: " + owner + ", behaviour " + std::to_string(behavior.ID) + " (\"" +
+                                      behavior.name + "\"), value " + id + " (\"" + attribute->fullName + "\"): " +
+                                      given + " where the behaviour keeps " + wanted);
+        }
+    }
 }
 
 // ---- layers and atlases ----------------------------------------------------------
@@ -292,7 +345,7 @@ std::shared_ptr<RegionDef> SceneReader::readRegion(Scene& scene, const XmlAccess
     const std::string type = xml.att("type");
     const int id = xml.attInt("id");
     const std::string name = xml.att("name");
-    const double x = number(scene, xml, "x") / s, y = number(scene, xml, "y") / s;
+    const double x = position(scene, xml, "x") / s, y = position(scene, xml, "y") / s;
     scene.shapeList = {};
     std::optional<fw::Rect> bounds;
     if (type == "box" || type == "poly") {
@@ -327,7 +380,7 @@ std::shared_ptr<TerrainDef> SceneReader::readTerrainRegion(Scene& scene, const X
     const int id = xml.attInt("id");
     const std::string name = xml.att("name");
     const int group = xml.attInt("group");
-    const double x = number(scene, xml, "x") / s, y = number(scene, xml, "y") / s;
+    const double x = position(scene, xml, "x") / s, y = position(scene, xml, "y") / s;
     const uint32_t r = uint32_t(xml.attInt("r")), g = uint32_t(xml.attInt("g")), b = uint32_t(xml.attInt("b"));
     const int fill = int(r << 16 | g << 8 | b);
     scene.shapeList = {};
@@ -362,7 +415,7 @@ std::vector<std::shared_ptr<Wireframe>> SceneReader::readWireframes(Scene& scene
     std::vector<std::shared_ptr<Wireframe>> out;
     const double s = Engine::physicsScale;
     for (const XmlAccess& e : children) {
-        const double x = number(scene, e, "x"), y = number(scene, e, "y");
+        const double x = position(scene, e, "x"), y = position(scene, e, "y");
         const std::vector<std::string> pieces = XmlAccess::split(e.att("pts"), ',');
         if (Engine::NO_PHYSICS) continue;
         DecodedShape decoded = SpriteReader::createShape("wireframe", pieces, x, y);

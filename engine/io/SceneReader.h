@@ -57,6 +57,11 @@ public:
     // Placed actors by "aid"; actors whose type the game data lacks are left out.
     static std::map<int, std::shared_ptr<ActorInstance>> readActors(const std::vector<XmlAccess>& children);
     static std::shared_ptr<ActorInstance> readActorInstance(const XmlAccess& xml);
+    // Throws "Invalid Cast" naming `owner`, the behaviour and the value for
+    // a behaviour value whose kind its attribute does not take: a text
+    // (other than an empty one) where the behaviour keeps a list or a map,
+    // a list or a map where it keeps one value.
+    static void checkValues(const fw::StringMapPtr& values, const std::string& owner);
     // The layers by ID, with the tile layers of the binary file; sets the
     // scene's colour background.
     static fw::IntMultiMap<std::shared_ptr<RegularLayer>> readAllLayers(

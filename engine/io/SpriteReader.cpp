@@ -12,6 +12,7 @@
 #include "engine/models/Animation.h"
 #include "engine/models/Sprite.h"
 #include "engine/models/collision/Hitbox.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/display/BitmapData.h"
 #include "framework/rt/Reflect.h"
 #include "framework/rt/Trace.h"
@@ -21,11 +22,8 @@ namespace brisane {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// Physics coordinates beyond this are rejected: far outside any scene and
-// close to where float precision breaks the physics library down.
-constexpr double kMaxCoordinate = 1.0e6;
 
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
+bool usable(double v) { return PhysicsWorld::usableCoordinate(v); }
 
 void traceShape(const std::string& kind, const std::vector<std::string>& params, const std::string& text)
 {
@@ -297,16 +295,18 @@ double SpriteReader::getHeight(const std::vector<b2Vec2>& v)
 
 // ---- sprites ------------------------------------------------------------------
 
-void SpriteReader::checkFrames(const XmlAccess& xml, const Sprite& sprite, int frameCount, int imgWidth, int imgHeight,
-                               int across, int down)
+int SpriteReader::checkFrames(const XmlAccess& xml, const Sprite& sprite, int frameCount, int imgWidth, int imgHeight,
+                              int across, int down)
 {
     // Security check: the frames are cut from one picture, at most
     // MAX_SIDE pixels a side, in a grid of across x down cells of a pixel or
     // more (a grid declared with no columns or rows counts as one); a count
-    // past what that grid holds would make frames of no picture at all, and
-    // every frame costs its actors memory.
+    // past what that grid holds would make frames of no picture at all, so
+    // the grid's frames are read, and every frame costs its actors memory.
     const int64_t columns = std::max(across, 1), rows = std::max(down, 1);
     const int64_t width = std::max(imgWidth, 1), height = std::max(imgHeight, 1);
+    const std::string animation = "sprite " + std::to_string(sprite.ID) + " (\"" + sprite.name + "\"), animation " +
+                                  xml.att("id") + " (\"" + xml.att("name") + "\"): ";
     std::string fault;
     if (width > fw::BitmapData::MAX_SIDE || height > fw::BitmapData::MAX_SIDE)
         fault = "a sheet of " + std::to_string(imgWidth) + " x " + std::to_string(imgHeight) +
@@ -314,14 +314,19 @@ void SpriteReader::checkFrames(const XmlAccess& xml, const Sprite& sprite, int f
     else if (columns > width || rows > height)
         fault = "a grid of " + std::to_string(across) + " x " + std::to_string(down) + " frames on a sheet of " +
                 std::to_string(imgWidth) + " x " + std::to_string(imgHeight) + " pixels";
-    else if (frameCount > columns * rows)
-        fault = std::to_string(frameCount) + " frames, more than its grid of " + std::to_string(across) + " x " +
-                std::to_string(down) + " holds";
-    else if (frameCount > MAX_FRAMES)
-        fault = std::to_string(frameCount) + " frames, more than an animation may have (" + std::to_string(MAX_FRAMES) + ")";
-    if (!fault.empty())
-        throw DataFileError(xml.file(), "sprite " + std::to_string(sprite.ID) + " (\"" + sprite.name + "\"), animation " +
-                                            xml.att("id") + " (\"" + xml.att("name") + "\"): " + fault);
+    if (!fault.empty()) throw DataFileError(xml.file(), animation + fault);
+    if (frameCount > columns * rows) {
+        fw::trace(fw::Pos{"SpriteReader", __LINE__},
+                  xml.file() + ": " + animation + std::to_string(frameCount) + " frames, more than its grid of " +
+                      std::to_string(across) + " x " + std::to_string(down) + " holds; the " +
+                      std::to_string(columns * rows) + " it holds are read");
+        frameCount = int(columns * rows);
+    }
+    if (frameCount > MAX_FRAMES)
+        throw DataFileError(xml.file(), animation + std::to_string(frameCount) +
+                                            " frames, more than an animation may have (" + std::to_string(MAX_FRAMES) +
+                                            ")");
+    return frameCount;
 }
 
 std::shared_ptr<Resource> SpriteReader::read(int ID, int atlasID, const std::string& /*type*/, const std::string& name,
@@ -349,7 +354,7 @@ std::shared_ptr<Animation> SpriteReader::readAnimation(const XmlAccess& xml, con
     int frameCount = xml.attInt("numframes");
     int across = xml.attInt("across");
     int down = xml.attInt("down");
-    checkFrames(xml, sprite, frameCount, imgWidth, imgHeight, across, down);
+    frameCount = checkFrames(xml, sprite, frameCount, imgWidth, imgHeight, across, down);
     double frameWidth = double(imgWidth) / across;
     double frameHeight = double(imgHeight) / down;
     std::map<int, std::shared_ptr<Hitbox>> simpleShapes = readSimpleShapes(xml, frameWidth, frameHeight);

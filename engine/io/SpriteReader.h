@@ -72,10 +72,13 @@ public:
     static constexpr int MAX_FRAMES = 65536;
 
 private:
-    // Raises a DataFileError naming the resource list, the sprite and the
-    // animation when its frames cannot be cut from one picture.
-    static void checkFrames(const XmlAccess& xml, const Sprite& sprite, int frameCount, int imgWidth, int imgHeight,
-                            int across, int down);
+    // The number of frames to read: raises a DataFileError naming the
+    // resource list, the sprite and the animation when its frames cannot be
+    // cut from one picture (a sheet larger than a picture may be, a grid
+    // finer than its pixels, more than MAX_FRAMES); a count past what the
+    // grid holds is traced, naming the same, and the grid's frames are read.
+    static int checkFrames(const XmlAccess& xml, const Sprite& sprite, int frameCount, int imgWidth, int imgHeight,
+                           int across, int down);
 };
 
 } // namespace brisane

@@ -51,7 +51,9 @@ double XmlAccess::attPhysicsFloat(const char* attribute, double fallback, bool n
 {
     std::string text = att(attribute);
     double v = toFloat(text);
-    if (std::isfinite(v) && (v >= 0 || !nonNegative)) return v;
+    // Security check: the physics library keeps floats, where a value past
+    // the largest is infinite.
+    if (std::fabs(v) <= std::numeric_limits<float>::max() && (v >= 0 || !nonNegative)) return v;
     fw::trace(fw::Pos{"XmlAccess", __LINE__}, file() + ": " + describe() + " " + attribute + "=\"" + text +
                                                    "\" is not a finite number" + (nonNegative ? " of 0 or more" : "") +
                                                    "; " + fw::formatFloat(fallback) + " is used");

@@ -47,8 +47,9 @@ public:
     double attFloat(const char* attribute) const { return toFloat(att(attribute)); }
     bool attBool(const char* attribute) const { return toBool(att(attribute)); }
     // A required float that goes to the physics library: a value that is not
-    // a finite number (of 0 or more when `nonNegative`) is traced, naming the
-    // file and element, and `fallback` is used instead.
+    // a finite number as a 32-bit float (1e300 is not; of 0 or more when
+    // `nonNegative`) is traced, naming the file and element, and `fallback`
+    // is used instead.
     double attPhysicsFloat(const char* attribute, double fallback, bool nonNegative = true) const;
     // The element for messages: its tag and, when it has one, its "id".
     std::string describe() const;

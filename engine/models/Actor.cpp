@@ -25,6 +25,7 @@
 #include "framework/display/BitmapData.h"
 #include "engine/graphics/G.h"
 #include "engine/graphics/fonts/Label.h"
+#include "engine/physics/B2Body.h"
 #include "engine/physics/B2Conv.h"
 #include "framework/display/DisplayObject.h"
 #include "framework/display/GeomConv.h"
@@ -230,7 +231,7 @@ void Actor::construct(const Args& a, Kind kind)
             mass.I = float(bodyDef->aMass);
             mass.center.SetZero();
             md = mass;
-            body->SetMassData(&mass);
+            B2Body::setMassData(body, mass);
         }
         bodyScale = fw::Point{1, 1};
     } else {

@@ -279,7 +279,7 @@ void Actor::rebuildFixtures(const std::vector<B2FixtureDef>& shapes, const b2Vec
             if (b2TestOverlap(box, mine)) enterRegion(region, self());
         }
     }
-    if (md && body) body->SetMassData(&*md);
+    if (md) B2Body::setMassData(body, *md);
 }
 
 void Actor::removeAttachedImages()

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/io/SpriteReader.h"
@@ -408,7 +410,13 @@ void Actor::changeAngularVelocity(double omega)
 void Actor::enableRotation()
 {
     if (physicsMode == 0) {
-        if (body) body->SetFixedRotation(false);
+        // Box2D stops the program on a body free to turn whose shapes give
+        // it no rotational inertia (B2Body::massHolds): such a body stays fixed.
+        if (body && !B2Body::massHolds(body, false))
+            fw::trace(fw::Pos{"Actor", __LINE__}, "enableRotation on actor " + std::to_string(ID) +
+                                                     ": the physics world cannot work out its turning; it stays fixed");
+        else if (body)
+            body->SetFixedRotation(false);
     } else {
         fixedRotation = false;
     }
@@ -468,18 +476,40 @@ void Actor::setBounciness(double value)
     if (physicsMode == 0) B2Body::setBounciness(body, value);
 }
 
+namespace {
+// A mass or rotational mass the physics world can take, or a script error
+// naming the actor: Box2D stops the program on one that leaves a body free
+// to turn no rotational inertia (a mass that is not finite among them).
+b2MassData checkedMass(const Actor& actor, const char* op, b2MassData data, double mass, double I)
+{
+    // A float holds both; a rotational mass that is not a number leaves the
+    // body without turning, which Box2D takes.
+    const auto fits = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    const bool massFits = fits(mass);
+    if (!massFits || !(std::isnan(I) || fits(I)))
+        throw fw::ScriptError(std::string(op) + " on actor " + std::to_string(actor.ID) + ": " +
+                              fw::formatFloat(massFits ? I : mass) + " is not a number the physics world can take");
+    data.mass = float(mass);
+    data.I = float(I);
+    if (!B2Body::massDataHolds(actor.body, data))
+        throw fw::ScriptError(std::string(op) + " on actor " + std::to_string(actor.ID) +
+                              ": the physics world cannot give the body that mass");
+    return data;
+}
+} // namespace
+
 void Actor::setMass(double value)
 {
     if (physicsMode != 0 || !md) return;
-    md->mass = float(value);
-    if (body) body->SetMassData(&*md);
+    md = checkedMass(*this, "setMass", *md, value, md->I);
+    B2Body::setMassData(body, *md);
 }
 
 void Actor::setAngularMass(double value)
 {
     if (physicsMode != 0 || !md) return;
-    md->I = float(value);
-    if (body) body->SetMassData(&*md);
+    md = checkedMass(*this, "setAngularMass", *md, md->mass, value);
+    B2Body::setMassData(body, *md);
 }
 
 void Actor::setLinearDamping(double value)

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -15,6 +16,7 @@
 #include "engine/models/collision/Mask.h"
 #include "engine/physics/B2Body.h"
 #include "engine/physics/B2Fixture.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/rt/Reflect.h"
 
 namespace brisane {
@@ -32,25 +34,57 @@ void widen(double& lo, double& hi, double newLo, double newHi)
     if (!std::isnan(hi) && !(newHi < hi)) hi = newHi;
 }
 
-// Box2D gives a region's polygons mass and aborts on one without area, so
-// such shapes (and shapes with numbers that are not finite) are refused.
-bool usable(const b2Shape* shape)
+bool usable(const b2Vec2& v) { return PhysicsWorld::usableCoordinate(v.x) && PhysicsWorld::usableCoordinate(v.y); }
+
+std::string number(double v) { return fw::formatFloat(v); }
+
+// What is wrong with a shape for the physics library, or nothing: a number
+// it cannot take, or (`massive`: on a body it gives mass, which stops the
+// program on a polygon without area) a polygon without area.
+std::string shapeFault(const b2Shape* shape, bool massive)
 {
-    if (!shape) return true; // no shape: the region gets none
-    if (shape->GetType() == b2Shape::e_circle) return std::isfinite(shape->m_radius);
-    if (shape->GetType() != b2Shape::e_polygon) return true;
+    if (!shape) return {}; // no shape: the region gets none
+    switch (shape->GetType()) {
+    case b2Shape::e_circle: {
+        const auto& circle = static_cast<const b2CircleShape&>(*shape);
+        if (!(circle.m_radius >= 0) || !PhysicsWorld::usableCoordinate(circle.m_radius) || !usable(circle.m_p))
+            return "a circle of radius " + number(circle.m_radius) + " at (" + number(circle.m_p.x) + ", " +
+                   number(circle.m_p.y) + ") is not a shape the physics world can take";
+        return {};
+    }
+    case b2Shape::e_edge: {
+        const auto& edge = static_cast<const b2EdgeShape&>(*shape);
+        if (!usable(edge.m_vertex0) || !usable(edge.m_vertex1) || !usable(edge.m_vertex2) || !usable(edge.m_vertex3))
+            return "an edge has a vertex the physics world cannot take";
+        return {};
+    }
+    case b2Shape::e_polygon: break;
+    default: return {};
+    }
     const auto& poly = static_cast<const b2PolygonShape&>(*shape);
-    if (poly.m_count < 3) return false;
+    for (int i = 0; i < poly.m_count; ++i)
+        if (!usable(poly.m_vertices[i])) return "a polygon has a vertex the physics world cannot take";
+    if (!massive) return {};
     double area = 0;
     const b2Vec2 o = poly.m_vertices[0];
     for (int i = 1; i + 1 < poly.m_count; ++i) {
         const b2Vec2 e1 = poly.m_vertices[i] - o, e2 = poly.m_vertices[i + 1] - o;
         area += 0.5 * (double(e1.x) * e2.y - double(e1.y) * e2.x);
     }
-    return std::isfinite(area) && area > 10 * b2_epsilon;
+    if (poly.m_count < 3 || !(area > 10 * b2_epsilon)) return "a polygon has no area";
+    return {};
 }
 
 } // namespace
+
+void Region::checkPlacement(const char* what, double x, double y, const Shapes& shapes, bool massive)
+{
+    const std::string at = std::string(what) + " at (" + number(x) + ", " + number(y) + ")";
+    if (!PhysicsWorld::usableCoordinate(x) || !PhysicsWorld::usableCoordinate(y))
+        throw fw::ScriptError(at + ": the position is not one the physics world can take");
+    for (const auto& shape : shapes)
+        if (std::string fault = shapeFault(shape.get(), massive); !fault.empty()) throw fw::ScriptError(at + ": " + fault);
+}
 
 fw::Point Region::addShapes(b2Body* body, const Shapes& shapes, const b2FixtureDef& fixture, int32_t group)
 {
@@ -78,9 +112,7 @@ fw::Point Region::addShapes(b2Body* body, const Shapes& shapes, const b2FixtureD
 std::shared_ptr<Region> Region::create(Engine* engine, double x, double y, const Shapes& shapes,
                                        std::optional<fw::Rect> bounds)
 {
-    if (!Engine::NO_PHYSICS)
-        for (const auto& shape : shapes)
-            if (!usable(shape.get())) throw fw::ScriptError("Invalid region shape: it has no area");
+    if (!Engine::NO_PHYSICS) checkPlacement("Region", x, y, shapes, true);
     auto region = std::make_shared<Region>();
     const std::shared_ptr<b2Shape> first = shapes.empty() ? nullptr : shapes.front();
 

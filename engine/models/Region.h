@@ -35,8 +35,8 @@ public:
     // Makes a region at (x, y) physics units from its shapes (polygons, or one
     // circle); without physics `simpleBounds` gives its size in pixels. A
     // circle after a polygon in `shapes` throws "Invalid Cast"; with physics
-    // a polygon without area, or a shape with numbers that are not finite,
-    // throws a ScriptError before anything is made.
+    // a position or shape that checkPlacement refuses throws a ScriptError
+    // before anything is made.
     static std::shared_ptr<Region> create(Engine* engine, double x, double y, const Shapes& shapes,
                                           std::optional<fw::Rect> simpleBounds = std::nullopt);
     Region() = default;
@@ -80,6 +80,12 @@ public:
     // circular region), keeping the top-left corner.
     virtual void setRegionSize(double w, double h);
 
+    // Throws a ScriptError naming `what` and (x, y) for a position (physics
+    // units) or a shape that the physics world cannot take: a coordinate
+    // that is not usable (PhysicsWorld::usableCoordinate) and, when
+    // `massive` (a body Box2D gives mass), a polygon without area. Shared
+    // with Terrain.
+    static void checkPlacement(const char* what, double x, double y, const Shapes& shapes, bool massive);
     // Adds a fixture of `fixture`'s kind for each shape to the body (none
     // without a body) in `group`, and gives the size of all shapes together
     // in pixels, rounded. Every shape is measured as a polygon: another kind

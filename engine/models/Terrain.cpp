@@ -18,6 +18,8 @@ namespace brisane {
 std::shared_ptr<Terrain> Terrain::create(Engine* engine, double x, double y, const Shapes& shapes, int32_t groupID,
                                          int32_t fillColor)
 {
+    // A static body has no mass: shapes without area are taken.
+    if (!Engine::NO_PHYSICS) Region::checkPlacement("Terrain region", x, y, shapes, false);
     auto terrain = std::make_shared<Terrain>();
     const std::shared_ptr<b2Shape> first = shapes.empty() ? nullptr : shapes.front();
 
@@ -77,12 +79,13 @@ b2FixtureDef Terrain::solidFixture() const
     return def;
 }
 
-// The size is also the actor's cached size, so that getX and getY give the
-// top-left corner as they do for a region, and setLocation is their inverse.
+// Unlike a region's, the size is not the actor's cached size, which stays
+// as the actor's construction left it: getX and getY measure from the
+// body's position with that size.
 void Terrain::setSize(double w, double h)
 {
-    regionWidth = cacheWidth = w;
-    regionHeight = cacheHeight = h;
+    regionWidth = w;
+    regionHeight = h;
 }
 
 void Terrain::follow(Actor* other)

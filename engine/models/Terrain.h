@@ -5,7 +5,10 @@
 // sizing and placing operations with Region but reports nothing.
 //
 // Units as for Region: position and shapes in physics units, sizes in pixels,
-// the origin at the centre.
+// the origin at the centre. Unlike a region, a terrain region leaves the
+// actor's cached size as the construction of an actor without a picture
+// leaves it (none), so getX and getY (Actor's) give the body's position,
+// rounded: its centre, not its top-left corner.
 
 #include <memory>
 #include <vector>
@@ -24,7 +27,10 @@ public:
 
     // Makes a terrain region at (x, y) physics units from its shapes
     // (polygons, or one circle) with its fixtures in `groupID`. A circle
-    // after a polygon in `shapes` throws "Invalid Cast".
+    // after a polygon in `shapes` throws "Invalid Cast"; with physics a
+    // position or shape the physics world cannot take throws a ScriptError
+    // before anything is made (Region::checkPlacement; shapes without area
+    // are taken).
     static std::shared_ptr<Terrain> create(Engine* engine, double x, double y, const Shapes& shapes, int32_t groupID,
                                            int32_t fillColor = 0);
     Terrain() = default;
@@ -48,7 +54,10 @@ public:
     virtual void resetSize();
     virtual void setRegionDiameter(double diameter);
     // Rebuilds the body's fixture at w x h pixels (a circle of diameter w for
-    // a circular terrain region), keeping the top-left corner. The new
+    // a circular terrain region), then places it with setLocation at getX
+    // and getY moved by half the change in size: as getX and getY give the
+    // centre, the centre moves by half the change plus half the
+    // new size (a box 100 wide grown to 200 moves 150 to the right). The new
     // fixture is a sensor in the actors' group (3) with a fixture
     // definition's defaults: a resized terrain region no longer holds
     // anything up.

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include <limits>
@@ -53,6 +54,76 @@ bool B2Body::isIgnoringGravity(const b2Body* body) { return hasFlag(body, e_igno
 
 void B2Body::setAlwaysActive(b2Body* body, bool always) { setFlag(body, e_alwaysActiveFlag, always); }
 bool B2Body::isAlwaysActive(const b2Body* body) { return hasFlag(body, e_alwaysActiveFlag); }
+
+namespace {
+// b2PolygonShape::ComputeMass's area, which it requires above b2_epsilon.
+bool hasArea(const b2PolygonShape& polygon)
+{
+    if (polygon.m_count < 3) return false;
+    const b2Vec2 s = polygon.m_vertices[0];
+    float area = 0.0f;
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2 e1 = polygon.m_vertices[i] - s;
+        const b2Vec2 e2 = i + 1 < polygon.m_count ? polygon.m_vertices[i + 1] - s : polygon.m_vertices[0] - s;
+        const float D = b2Cross(e1, e2);
+        const float triangleArea = 0.5f * D;
+        area += triangleArea;
+    }
+    return area > b2_epsilon;
+}
+} // namespace
+
+bool B2Body::massHolds(const b2Body* body, bool fixedRotation, const b2Fixture* without, const b2Shape* with,
+                       float density)
+{
+    if (!body || body->GetType() != b2_dynamicBody) return true; // Box2D gives it no mass
+    // b2Body::ResetMassData, in its order.
+    float mass = 0.0f, I = 0.0f;
+    b2Vec2 localCenter = b2Vec2_zero;
+    bool areas = true;
+    const auto add = [&](const b2Shape& shape, float d) {
+        if (d == 0.0f) return;
+        if (shape.GetType() == b2Shape::e_polygon && !hasArea(static_cast<const b2PolygonShape&>(shape))) {
+            areas = false;
+            return;
+        }
+        b2MassData m;
+        shape.ComputeMass(&m, d);
+        mass += m.mass;
+        localCenter += m.mass * m.center;
+        I += m.I;
+    };
+    if (with) add(*with, density);
+    for (const b2Fixture* f = body->GetFixtureList(); f && areas; f = f->GetNext())
+        if (f != without) add(*f->GetShape(), f->GetDensity());
+    if (!areas) return false;
+    if (mass > 0.0f) {
+        const float invMass = 1.0f / mass;
+        localCenter *= invMass;
+    }
+    if (I > 0.0f && !fixedRotation) {
+        I -= mass * b2Dot(localCenter, localCenter);
+        return I > 0.0f;
+    }
+    return true;
+}
+
+bool B2Body::massDataHolds(const b2Body* body, const b2MassData& data)
+{
+    if (!body || body->GetType() != b2_dynamicBody) return true;
+    // b2Body::SetMassData, in its order.
+    float mass = data.mass;
+    if (mass <= 0.0f) mass = 1.0f;
+    if (data.I > 0.0f && !body->IsFixedRotation()) return data.I - mass * b2Dot(data.center, data.center) > 0.0f;
+    return true;
+}
+
+bool B2Body::setMassData(b2Body* body, const b2MassData& mass)
+{
+    if (!body || body->GetWorld()->IsLocked() || !massDataHolds(body, mass)) return false;
+    body->SetMassData(&mass);
+    return true;
+}
 
 void B2Body::setPositionFast(b2Body* body, const b2Vec2& position)
 {

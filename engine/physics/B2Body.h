@@ -13,6 +13,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_math.h>
+#include <box2d/b2_shape.h>
 
 #include <cstdint>
 #include <memory>
@@ -76,6 +77,23 @@ public:
     // the friction also holds at once for the contacts the body already has.
     static void setFriction(b2Body* body, double friction);
     static void setBounciness(b2Body* body, double bounciness);
+
+    // Whether Box2D, working the body's mass out again from its fixtures
+    // (less `without`, and with `with` of `density` in front, where Box2D
+    // puts a new fixture), finds what it requires: every polygon that has
+    // mass has an area, and a dynamic body free to turn (`fixedRotation`
+    // false) keeps a rotational inertia above 0 about its centre of mass.
+    // It stops the program otherwise. Shapes far from the body's origin next
+    // to their size lose that inertia to float rounding (a 1-pixel box 10,000
+    // pixels away is enough), so Box2D's float arithmetic is repeated step by
+    // step here.
+    static bool massHolds(const b2Body* body, bool fixedRotation, const b2Fixture* without = nullptr,
+                          const b2Shape* with = nullptr, float density = 0);
+    // Whether Box2D takes `mass` as the body's mass data.
+    static bool massDataHolds(const b2Body* body, const b2MassData& mass);
+    // Gives the body `mass` when Box2D takes it; false (nothing changed)
+    // otherwise, or without a body.
+    static bool setMassData(b2Body* body, const b2MassData& mass);
 
 private:
     static void setFlag(b2Body* body, uint32_t flag, bool on);

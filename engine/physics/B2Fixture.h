@@ -25,10 +25,16 @@ public:
     explicit B2Fixture(int32_t group) : groupID(group) {}
 
     // Creates a fixture on the body with a record of the group; null when
-    // the world is inside a step or the definition has no shape.
+    // the world is inside a step or the definition has no shape. A shape
+    // with which Box2D could not work out the body's mass (and would stop
+    // the program: B2Body::massHolds) is traced, naming the body's actor,
+    // and left out: null.
     static b2Fixture* create(b2Body* body, const b2FixtureDef& def, int32_t groupID);
     static b2Fixture* create(b2Body* body, const B2FixtureDef& def);
-    // Destroys the fixture and its record (nothing inside a step).
+    // Destroys the fixture and its record (nothing inside a step). When the
+    // fixtures left would give a body free to turn no rotational inertia
+    // (B2Body::massHolds), the body's rotation is fixed first, and stays
+    // fixed, with a trace, while they would.
     static void destroy(b2Fixture* fixture);
 
     // The record of a fixture, or null.

@@ -10,6 +10,8 @@
 #include "engine/physics/B2Body.h"
 #include "engine/physics/B2BodyDef.h"
 #include "engine/physics/B2Fixture.h"
+#include "framework/rt/Dynamic.h"
+#include "framework/rt/ScriptError.h"
 
 namespace brisane {
 
@@ -36,6 +38,13 @@ PhysicsWorld::~PhysicsWorld()
 b2Body* PhysicsWorld::createBody(const B2BodyDef& def, Actor* owner)
 {
     if (world_.IsLocked()) return nullptr;
+    // Security check: Box2D stops the program on a body whose position,
+    // angle or velocities are not finite. The engine's callers check what
+    // scripts and files give them; this is the last guard.
+    if (!usableCoordinate(def.position.x) || !usableCoordinate(def.position.y) || !std::isfinite(def.angle) ||
+        !def.linearVelocity.IsValid() || !std::isfinite(def.angularVelocity))
+        throw fw::ScriptError("A body at (" + fw::formatFloat(def.position.x) + ", " + fw::formatFloat(def.position.y) +
+                              ") is not one the physics world can take");
     auto* record = new B2Body;
     if (owner) record->actor = std::static_pointer_cast<Actor>(owner->weak_from_this().lock());
     record->groupID = def.groupID;

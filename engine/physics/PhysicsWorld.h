@@ -29,6 +29,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,6 +52,12 @@ public:
     // The engine steps the world by this many seconds, always; damping is
     // exact for it (B2Body::setLinearDamping).
     static constexpr double FIXED_STEP = 0.01;
+    // Coordinates (physics units) the world takes: finite and at most this
+    // far from the origin. Box2D stops the program on a body placed at a
+    // number that is not finite as a float, and its precision breaks down
+    // long before the largest floats; this is far outside any scene.
+    static constexpr double MAX_COORDINATE = 1.0e6;
+    static bool usableCoordinate(double v) { return std::isfinite(v) && std::fabs(v) <= MAX_COORDINATE; }
 
     PhysicsWorld(const b2Vec2& gravity, bool allowSleep);
     ~PhysicsWorld();
@@ -63,7 +70,9 @@ public:
 
     // Creates a body owned by `owner` (may be null) with its record: group,
     // ignore-gravity switch and damping (as B2Body::setLinearDamping) from
-    // the definition; null inside a step.
+    // the definition; null inside a step. A position that is not a usable
+    // coordinate, or an angle or velocity that is not finite, throws a
+    // ScriptError (Box2D would stop the program).
     b2Body* createBody(const B2BodyDef& def, Actor* owner = nullptr);
     // Destroys a body and its records (fixtures included; joints go and are
     // dropped from the engine's table). Nothing for null or inside a step.

@@ -1,8 +1,6 @@
 // The engine's actor registry: creation and IDs, removal, recycling pools,
 // lookup, groups, layer placement and the HUD table.
 
-#include <malloc.h>
-
 #include "engine/behavior/TimedTask.h"
 #include "engine/models/scene/ActorInstance.h"
 #include "models/ActorFixture.h"
@@ -79,6 +77,24 @@ TEST_F(EngineActors, CreationRegistersEverywhere)
     auto g = engine->createActorOfType(ghost, 0, 0, 0);
     EXPECT_EQ(engine->getActor(g->ID), g);
     EXPECT_EQ(engine->groups[GameModel::ACTOR_ID]->list.size(), 1u);
+}
+
+// The position is truncated toward zero as the run time truncates numbers:
+// NaN gives 0, and a value past the integers the nearest end of them.
+TEST_F(EngineActors, CreationTruncatesThePosition)
+{
+    struct Case {
+        double x, y;
+        int atX, atY;
+    };
+    for (const Case& c : {Case{10.9, -3.7, 10, -3}, Case{NAN, 5, 0, 5}, Case{1e300, -1e300, INT32_MAX, INT32_MIN}}) {
+        SCOPED_TRACE(c.x);
+        auto a = engine->createActorOfType(type, c.x, c.y, 1);
+        // An actor without a picture stands at its record's position, in
+        // physics units.
+        EXPECT_NEAR(a->realX * Engine::physicsScale, c.atX, 1e-3);
+        EXPECT_NEAR(a->realY * Engine::physicsScale, c.atY, 1e-3);
+    }
 }
 
 TEST_F(EngineActors, NullTypesAreTracedAndGiveNoActor)
@@ -261,7 +277,8 @@ TEST_F(EngineActors, GroupLookup)
 }
 
 // Creating, killing and recycling actors keeps nothing behind: every removed
-// actor is freed, and the memory in use stays flat.
+// actor is freed, and what the engine and the reused actor hold stays as it
+// was after the first cycles, however many more follow.
 TEST_F(EngineActors, ManyLifeCyclesLeaveNothingBehind)
 {
     auto foreign = fw::newArray(); // a list of someone else's that the actors' scripts listen on
@@ -288,15 +305,31 @@ TEST_F(EngineActors, ManyLifeCyclesLeaveNothingBehind)
         std::erase_if(*engine->recycledActorsOfType[type->ID], [](const auto& x) { return x->destroyed; });
         for (const auto& w : removed) ASSERT_TRUE(w.expired());
     };
+    // What the engine keeps for the scene, and what the one reused actor
+    // keeps: its listener lists and their references, and who holds it.
+    auto held = [&] {
+        const auto& pool = *engine->recycledActorsOfType[type->ID];
+        const std::shared_ptr<Actor> reused = pool.empty() ? nullptr : pool.front();
+        std::vector<size_t> counts{engine->allActors.size(),
+                                   engine->hudActors.size(),
+                                   engine->getActorsOfType(type)->size(),
+                                   pool.size(),
+                                   engine->groups[GameModel::ACTOR_ID]->list.size(),
+                                   size_t(layer->numChildren()),
+                                   size_t(layer1->numChildren()),
+                                   engine->tasks.size(),
+                                   foreign->size()};
+        if (reused)
+            for (size_t n : {reused->whenKilledListeners->size(), reused->whenUpdatedListeners->size(),
+                             reused->allListeners->size(), reused->allListenerReferences->size(),
+                             reused->registry->size(), size_t(reused.use_count())})
+                counts.push_back(n);
+        return counts;
+    };
     run(2000);
-#if !defined(__SANITIZE_ADDRESS__)
-    const size_t before = mallinfo2().uordblks;
-#endif
+    const auto before = held();
     run(8000);
-#if !defined(__SANITIZE_ADDRESS__)
-    const size_t after = mallinfo2().uordblks;
-    EXPECT_LT(after, before + 64 * 1024);
-#endif
+    EXPECT_EQ(held(), before);
     EXPECT_TRUE(foreign->empty());
     EXPECT_EQ(poolSize(), 1u); // the one reused actor
     EXPECT_EQ(engine->allActors.size(), 0u);

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/behavior/Script.h"
+#include "engine/io/DataFileError.h"
 #include "engine/io/SpriteReader.h"
 #include "engine/models/Region.h"
 #include "engine/models/Scene.h"
@@ -114,16 +116,44 @@ TEST_F(EngineRegions, BoxAndCircleRegionsArePlacedByTheirTopLeftCorner)
     EXPECT_NEAR(plain->body->GetPosition().x, 3, 1e-6);
     EXPECT_NEAR(plain->body->GetPosition().y, 4, 1e-6);
 
-    // Box2D cannot take a region without area: refused before anything is made.
+    // Box2D stops the program on a region without area, or on a body at a
+    // position that is not finite as a float: refused before anything is
+    // made, with a script error that says what is wrong.
     const int bodies = world->b2().GetBodyCount();
-    EXPECT_THROW(engine->createBoxRegion(0, 0, 0, 20), fw::ScriptError);
-    EXPECT_THROW(engine->createBoxRegion(0, 0, NAN, 20), fw::ScriptError);
+    const double huge = 1e300;
+    const std::pair<std::function<void()>, const char*> refused[] = {
+        {[&] { engine->createBoxRegion(0, 0, 0, 20); }, "a polygon has no area"},
+        {[&] { engine->createBoxRegion(0, 0, NAN, 20); }, "a polygon has a vertex"},
+        {[&] { engine->createBoxRegion(NAN, 0, 10, 10); }, "Region at (NaN, 0): the position is not one"},
+        {[&] { engine->createBoxRegion(0, huge, 10, 10); }, "the position is not one the physics world can take"},
+        {[&] { engine->createCircularRegion(NAN, 0, 5); }, "the position is not one"},
+        {[&] { engine->createCircularRegion(huge, 0, 5); }, "the position is not one"},
+        {[&] { engine->createCircularRegion(0, 0, huge); }, "a circle of radius"},
+        {[&] { engine->createRegion(NAN, 1, s); }, "the position is not one"},
+        {[&] { engine->createBoxTerrainRegion(NAN, 0, 10, 10); }, "Terrain region at (NaN, 0): the position"},
+        {[&] { engine->createBoxTerrainRegion(0, huge, 10, 10); }, "the position is not one"},
+        {[&] { engine->createCircularTerrainRegion(0, NAN, 5); }, "the position is not one"},
+        {[&] { engine->createBoxTerrainRegion(0, 0, huge, 10); }, "a polygon has a vertex"},
+    };
+    for (const auto& [make, says] : refused) {
+        SCOPED_TRACE(says);
+        try {
+            make();
+            ADD_FAILURE() << "not refused";
+        } catch (const fw::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+        }
+    }
     EXPECT_EQ(world->b2().GetBodyCount(), bodies);
 
+    // A terrain region is placed by its top-left corner too; its getX and
+    // getY measure with the actor's 1 x 1 size, so they give its centre.
     auto t = engine->createBoxTerrainRegion(100, 50, 40, 20);
     EXPECT_EQ(B2Fixture::effectiveGroupID(t->body->GetFixtureList()), GameModel::TERRAIN_ID);
-    EXPECT_EQ(t->getX(), 100);
-    EXPECT_EQ(t->getY(), 50);
+    EXPECT_NEAR(t->body->GetPosition().x, 12, 1e-5);
+    EXPECT_NEAR(t->body->GetPosition().y, 6, 1e-5);
+    EXPECT_EQ(t->getX(), 120);
+    EXPECT_EQ(t->getY(), 60);
 }
 
 TEST_F(EngineRegions, WithoutPhysicsABoxRegionJoinsTheRegionsGroup)
@@ -237,7 +267,7 @@ TEST_F(EngineRegions, SceneDefinitionsBecomeRegionsTerrainAndOutlines)
     ASSERT_TRUE(floor);
     EXPECT_EQ(floor->name, "Floor");
     EXPECT_EQ(floor->getFillColor(), 0x804020);
-    EXPECT_EQ(floor->getY(), 150);
+    EXPECT_EQ(floor->getY(), 160); // its centre: the top-left corner is at (0, 150)
     EXPECT_EQ(B2Fixture::effectiveGroupID(floor->body->GetFixtureList()), 4);
 
     auto& terrain = engine->groups[GameModel::TERRAIN_ID]->list;
@@ -261,42 +291,120 @@ TEST_F(EngineRegions, SceneDefinitionsBecomeRegionsTerrainAndOutlines)
     EXPECT_TRUE(terrain.empty());
 }
 
-TEST_F(EngineRegions, BodiesSlideOverTheJointsOfAnOutlineWithoutCatching)
+// A scene's region or terrain region that the physics world cannot take
+// ends the load with a data error naming the scene's file and the entry.
+TEST_F(EngineRegions, ASceneEntryThePhysicsWorldCannotTakeIsADataError)
 {
-    // A floor 2 units thick whose top is made of three edges meeting at
-    // x = 10 and x = 20, the outline listed either way round. A ball on
-    // lone edges catches on the ends it passes; a box is checked too.
-    for (const char* data : {"6,0,100,100,100,200,100,300,100,300,120,0,120",
-                             "6,0,120,300,120,300,100,200,100,100,100,0,100"}) {
+    auto scene = std::make_shared<Scene>(1, "One");
+    engine->scene = scene;
+    engine->master = std::make_shared<fw::Sprite>();
+    const auto errorOf = [](const std::function<void()>& load) -> std::string {
+        try {
+            load();
+        } catch (const DataFileError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    scene->regions[7] = std::make_shared<RegionDef>(RegionDef::Shapes{}, 7, "Bad", NAN, 0);
+    EXPECT_EQ(errorOf([&] { engine->loadRegions(); }),
+              "assets/data/scene-1.xml: scene 1 (One): region 7 (\"Bad\"): Region at (NaN, 0): the position is not "
+              "one the physics world can take");
+    auto sq = std::make_shared<b2PolygonShape>();
+    sq->SetAsBox(2, 1);
+    scene->terrainRegions[2] = std::make_shared<TerrainDef>(TerrainDef::Shapes{sq}, 2, "Far", 0, 1e300, 1, 0);
+    EXPECT_EQ(errorOf([&] { engine->loadTerrainRegions(); }),
+              "assets/data/scene-1.xml: scene 1 (One): terrain region 2 (\"Far\"): Terrain region at (0, 1e+300): "
+              "the position is not one the physics world can take");
+    EXPECT_TRUE(engine->regions.empty());
+    EXPECT_TRUE(engine->terrainRegions.empty());
+}
+
+namespace {
+// The terrain actor of an outline decoded from `data` (pixels), as a scene
+// load makes it, without friction.
+std::shared_ptr<Actor> outline(Engine& engine, const std::string& data)
+{
+    std::vector<std::string> pieces;
+    for (std::string_view rest = data; !rest.empty();) {
+        const size_t comma = rest.find(',');
+        pieces.emplace_back(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    DecodedShape decoded = SpriteReader::createShape("wireframe", pieces);
+    Wireframe::Shapes edges;
+    for (const b2EdgeShape& edge : decoded.edges) edges.push_back(std::make_shared<b2EdgeShape>(edge));
+    auto scene = std::make_shared<Scene>(1, "One");
+    scene->wireframes.push_back(std::make_shared<Wireframe>(0, 0, decoded.width, decoded.height, edges));
+    engine.scene = scene;
+    engine.master = std::make_shared<fw::Sprite>();
+    engine.groups[GameModel::TERRAIN_ID] = std::make_shared<Group>(GameModel::TERRAIN_ID, "Terrain");
+    engine.loadTerrain();
+    auto floor = engine.groups[GameModel::TERRAIN_ID]->list.at(0);
+    B2Body::setFriction(floor->body, 0);
+    return floor;
+}
+} // namespace
+
+// An outline holds a body on either side: one released inside a closed
+// outline comes to rest on its floor, listed either way round.
+TEST_F(EngineRegions, AnOutlineHoldsBodiesInsideAsWellAsOutside)
+{
+    for (const char* data : {"4,0,60,300,60,300,200,0,200", "4,0,200,300,200,300,60,0,60"}) {
         for (bool round : {true, false}) {
             SCOPED_TRACE(std::string(data) + (round ? ", ball" : ", box"));
-            std::vector<std::string> pieces;
-            for (std::string_view rest = data; !rest.empty();) {
-                const size_t comma = rest.find(',');
-                pieces.emplace_back(rest.substr(0, comma));
-                rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-            }
-            DecodedShape decoded = SpriteReader::createShape("wireframe", pieces);
-            Wireframe::Shapes edges;
-            for (const b2EdgeShape& edge : decoded.edges) edges.push_back(std::make_shared<b2EdgeShape>(edge));
-            auto scene = std::make_shared<Scene>(1, "One");
-            scene->wireframes.push_back(std::make_shared<Wireframe>(0, 0, decoded.width, decoded.height, edges));
-            engine->scene = scene;
-            engine->master = std::make_shared<fw::Sprite>();
-            engine->groups[GameModel::TERRAIN_ID] = std::make_shared<Group>(GameModel::TERRAIN_ID, "Terrain");
-            engine->loadTerrain();
-            auto floor = engine->groups[GameModel::TERRAIN_ID]->list.at(0);
-            B2Body::setFriction(floor->body, 0);
+            auto room = outline(*engine, data);
+            auto inside = round ? ball(15, 12) : box(15, 12, 20, 20);
+            auto above = round ? ball(15, 2) : box(15, 2, 20, 20);
+            step(300);
+            EXPECT_NEAR(pos(inside).y, 19, 0.02); // on the floor, 20 units down, from inside
+            EXPECT_NEAR(inside->body->GetLinearVelocity().y, 0, 0.01);
+            EXPECT_NEAR(pos(above).y, 5, 0.02); // on the roof, 6 units down, from outside
+            // Pushed off the roof's edge it falls past the wall outside, caught
+            // by nothing that faces in.
+            B2Body::setFriction(above->body, 0);
+            above->body->SetLinearVelocity(b2Vec2(3, 0));
+            step(600);
+            EXPECT_GT(pos(above).x, 31);
+            EXPECT_GT(pos(above).y, 6);
+            EXPECT_NEAR(above->body->GetLinearVelocity().x, 3, 0.05); // a ball rolls over the corner
+            EXPECT_GT(above->body->GetLinearVelocity().y, 3);
+            room->destroy();
+            inside->destroy();
+            above->destroy();
+        }
+    }
+}
+
+TEST_F(EngineRegions, BodiesSlideOverTheJointsOfAnOutlineWithoutCatching)
+{
+    // The edges of a floor meet at x = 10 and x = 20, the outline listed
+    // either way round; a body slides along it on the outside (a floor 2
+    // units thick, bodies on top) and on the inside (a room 10 units high,
+    // bodies on its floor). A ball on lone edges catches on the ends it
+    // passes; a box is checked too.
+    struct Case {
+        const char* data;
+        double startX, restY;
+    };
+    const Case cases[] = {{"6,0,100,100,100,200,100,300,100,300,120,0,120", 8.5, 9},
+                          {"6,0,120,300,120,300,100,200,100,100,100,0,100", 8.5, 9},
+                          {"6,0,0,300,0,300,100,200,100,100,100,0,100", 6, 9},
+                          {"6,0,100,100,100,200,100,300,100,300,0,0,0", 6, 9}};
+    for (const Case& c : cases) {
+        for (bool round : {true, false}) {
+            SCOPED_TRACE(std::string(c.data) + (round ? ", ball" : ", box"));
+            auto floor = outline(*engine, c.data);
 
             // A body 2 units across at rest on the floor, then pushed along it.
-            auto a = round ? ball(8.5, 9) : box(8.5, 9, 20, 20);
+            auto a = round ? ball(c.startX, c.restY) : box(c.startX, c.restY, 20, 20);
             B2Body::setFriction(a->body, 0);
             step(30);
             const float restY = pos(a).y;
-            EXPECT_NEAR(restY, 9, 0.02); // the shapes' skins keep it a little above
+            EXPECT_NEAR(restY, c.restY, 0.02); // the shapes' skins keep it a little above
             a->body->SetLinearVelocity(b2Vec2(3, 0));
             float slowest = 3, highest = restY, lowest = restY;
-            for (int i = 0; i < 400; ++i) {
+            for (int i = 0; i < 500; ++i) {
                 step();
                 slowest = std::min(slowest, a->body->GetLinearVelocity().x);
                 highest = std::max(highest, pos(a).y);

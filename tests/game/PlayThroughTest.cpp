@@ -1,7 +1,7 @@
 // The real program played through from a fresh save folder by its scripted
 // input (tests/data/game/playthrough.input): splash, title, new game,
-// opening, prologue, world map, Field 01 with its coins, cats, kappa and
-// goal, the path reveal, a purchase in the Item Store, the temple entrance
+// opening, prologue, world map, Field 01 with its coins, cats, creatures,
+// raft and goal, the path reveal, a purchase in the Item Store, the temple entrance
 // and hallway, the first door unlocked by the cats, room 1 played to its
 // goal and back, and a quit from the hallway's pause menu; then a second start
 // (continue.input) that continues from the save. Checked as a player would
@@ -24,13 +24,13 @@ namespace game_test {
 namespace {
 
 const fs::path kInputs = fs::path(YORVANE_TEST_DATA) / "game";
-constexpr int kPlayFrames = 11760, kContinueFrames = 1500;
+constexpr int kPlayFrames = 13150, kContinueFrames = 1500;
 
 // What the play-through collected and recorded, as every save after it holds it.
 void expectTheProgress(const SaveFile& save)
 {
-    // Three coins in the prologue and eight in Field 01, five spent on the Big Coin.
-    EXPECT_EQ(save.number("Total Coin"), 6);
+    // Three coins in the prologue and fourteen in Field 01, five spent on the Big Coin.
+    EXPECT_EQ(save.number("Total Coin"), 12);
     EXPECT_EQ(save.number("Coins Spent"), 5);
     EXPECT_EQ(save.count("Item List", "Big Coin"), 1);
     // The five cats of Field 01, each counted once, opened the first door.

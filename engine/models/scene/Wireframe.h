@@ -1,7 +1,8 @@
 #pragma once
 // A terrain outline as a scene describes it: a closed chain of edge shapes
 // in physics units at a position, with the size of its bounding box. The
-// engine makes one invisible terrain actor of each (with physics only).
+// engine makes one invisible terrain actor of each (with physics only), solid
+// on both sides of the outline.
 
 #include <memory>
 #include <vector>

@@ -319,22 +319,73 @@ TEST_F(SceneReaderTest, UnloadThenLoadGivesTheSameScene)
     EXPECT_EQ(summary(), first);
 }
 
-TEST_F(SceneReaderTest, APointCountPastTheCoordinatesLeavesTheShapeOutWithATrace)
+// A polygon that cannot be made (a point count past its coordinates, or
+// points without area) is left out with a trace naming the file, the scene
+// and the element; the region or terrain region stays, without it, and the
+// scene reads on.
+TEST_F(SceneReaderTest, APolygonThatCannotBeMadeIsLeftOutWithATrace)
 {
     load(sceneXml(R"(<regions>
           <region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="5,0,0,9,0,9,9"/>
           <region type="box" id="2" name="B" x="0" y="0" w="9" h="9"/>
+          <region type="poly" id="3" name="Line" x="0" y="0" w="9" h="9" pts="3,0,0,5,5,9,9"/>
         </regions>
         <terrainRegions><terrainRegion type="poly" id="3" name="T" group="1" x="0" y="0" w="9" h="9"
-                        pts="4,0,0,9,0,9,9" r="0" g="0" b="0"/></terrainRegions>)"));
-    ASSERT_EQ(scene->regions.size(), 2u);
+                        pts="4,0,0,9,0,9,9" r="0" g="0" b="0"/>
+          <terrainRegion type="poly" id="4" name="Flat" group="1" x="0" y="0" w="9" h="9"
+                        pts="4,0,0,9,0,9,0,0,0" r="0" g="0" b="0"/></terrainRegions>)"));
+    ASSERT_EQ(scene->regions.size(), 3u);
     EXPECT_TRUE(scene->regions.at(1)->shapes.empty());
     EXPECT_EQ(scene->regions.at(2)->shapes.size(), 1u);
-    ASSERT_EQ(scene->terrainRegions.size(), 1u);
+    EXPECT_TRUE(scene->regions.at(3)->shapes.empty());
+    ASSERT_EQ(scene->terrainRegions.size(), 2u);
     EXPECT_TRUE(scene->terrainRegions.at(3)->shapes.empty());
+    EXPECT_TRUE(scene->terrainRegions.at(4)->shapes.empty());
     EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): <region id=\"1\"> pts promises 5 points"));
     EXPECT_TRUE(traces.contains("promises 5 points but holds 3; the shape is left out"));
     EXPECT_TRUE(traces.contains("promises 4 points but holds 3; the shape is left out"));
+    EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): <region id=\"3\"> pts=\"3,0,0,5,5,9,9\" makes "
+                                "no polygon with an area; the shape is left out"));
+    EXPECT_TRUE(traces.contains("<terrainRegion id=\"4\"> pts=\"4,0,0,9,0,9,0,0,0\" makes no polygon with an area"));
+}
+
+// A placed actor's behaviour value whose kind its attribute does not take
+// ends the load with an error naming the file, the actor, the behaviour
+// and the value; the kinds it takes are read.
+TEST_F(SceneReaderTest, ABehaviourValueOfTheWrongKindNamesTheFileTheActorAndTheValue)
+{
+    assets->files[Data::BEHAVIOR_FILE] = R"(<behaviors><behavior id="10" name="Walking" class="x.Walking" type="actor">
+        <number id="1" name="speed" fullname="Walk Speed" hidden="false" defaultValue="3"/>
+        <list id="2" name="moves" fullname="Moves" hidden="false" defaultValue=""/>
+        <map id="3" name="table" fullname="Jump Table" hidden="false"/></behavior></behaviors>)";
+    Data::reset();
+    Data::get();
+    const auto actorWith = [](const std::string& value) {
+        return sceneXml(R"(<actors><actor aid="8" x="1" y="2" z="1" a="0" group="0" id="2" c="true"><snippets>
+            <snip enabled="true" id="10">)" + value + R"(</snip></snippets></actor></actors><snippets/>)");
+    };
+    const std::pair<std::string, std::string> wrong[] = {
+        {R"(<value id="2" val="abc"/>)", R"(value 2 ("Moves"): a text where the behaviour keeps a list)"},
+        {R"(<value id="3" val="" list="1"><text order="0" value="a"/></value>)",
+         R"(value 3 ("Jump Table"): a list where the behaviour keeps a map)"},
+        {R"(<value id="1" val="" list="2"><number key="k" value="1"/></value>)",
+         R"(value 1 ("Walk Speed"): a map where the behaviour keeps one value)"},
+    };
+    for (const auto& [value, says] : wrong) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(loadError(actorWith(value)),
+                  R"(assets/data/scene-5.xml: scene 5 (Five): Invalid Cast: placed actor 8 (<actor aid="8">), )"
+                  R"(behaviour 10 ("Walking"), )" + says);
+    }
+    // Empty texts stand for empty lists and maps; values of attributes the
+    // behaviour does not have, and of behaviours the game lacks, are left
+    // to its start.
+    load(actorWith(R"(<value id="1" val="4.5"/><value id="2" val=""/><value id="3" val=""/><value id="9" val="" list="1"/>)"
+                   R"(<value id="2" val="" list="1"><text order="0" value="a"/></value>)"));
+    EXPECT_EQ(scene->actors.size(), 1u);
+    load(sceneXml(R"(<actors><actor aid="8" x="1" y="2" z="1" a="0" group="0" id="2" c="true"><snippets>
+        <snip enabled="true" id="77"><value id="2" val="abc"/></snip></snippets></actor></actors><snippets/>)"));
+    EXPECT_EQ(scene->actors.size(), 1u);
 }
 
 TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
@@ -369,8 +420,16 @@ TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
          "which is not an actor type"},
         {sceneXml(R"(<regions><region type="circle" id="1" name="C" x="0" y="0"/></regions>)"),
          "region is missing attribute rad"},
-        {sceneXml(R"(<regions><region type="poly" id="1" name="P" x="0" y="0" w="9" h="9" pts="3,0,0,5,5,9,9"/></regions>)"),
-         "no polygon with an area"},
+        // Positions the physics world cannot take.
+        {sceneXml(R"(<regions><region type="box" id="1" name="B" x="1e300" y="0" w="9" h="9"/></regions>)"),
+         R"(<region id="1"> x="1e300" is not a position the physics world can take)"},
+        {sceneXml(R"(<regions><region type="box" id="1" name="B" x="nan" y="0" w="9" h="9"/></regions>)"),
+         R"(<region id="1"> x="nan" is not a finite number)"},
+        {sceneXml(R"(<terrainRegions><terrainRegion type="box" id="4" name="T" group="1" x="0" y="-1e300" w="9" h="9"
+                      r="0" g="0" b="0"/></terrainRegions>)"),
+         R"(<terrainRegion id="4"> y="-1e300" is not a position)"},
+        {sceneXml(R"(<terrain><wireframe x="1e300" y="0" pts="3,0,0,9,0,9,9"/></terrain>)"),
+         R"(<wireframe> x="1e300" is not a position)"},
         {sceneXml(R"(<terrainRegions><terrainRegion type="poly" id="1" name="T" group="1" x="0" y="0" w="9" h="9"
                       r="0" g="0" b="0"/></terrainRegions>)"),
          "terrainRegion is missing attribute pts"},

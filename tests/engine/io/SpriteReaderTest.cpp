@@ -242,9 +242,9 @@ TEST_F(SpriteReaderTest, SheetsFollowTheAtlas)
     Engine::IMG_BASE.clear();
 }
 
-// The frames of an animation are cut from one picture: a count, grid or
-// sheet it cannot hold is refused, naming the file, the sprite and the
-// animation, before anything is made of it.
+// The frames of an animation are cut from one picture: a grid or sheet it
+// cannot hold is refused, naming the file, the sprite and the animation,
+// before anything is made of it.
 TEST_F(SpriteReaderTest, FramesBeyondWhatTheSheetHoldsAreRefused)
 {
     useModel(brisane::test::kGameXml);
@@ -253,9 +253,6 @@ TEST_F(SpriteReaderTest, FramesBeyondWhatTheSheetHoldsAreRefused)
         return R"(<a id="3" name="Walk" )" + sizes + R"( originx="0" originy="0" loop="true" sync="false" durations="100"/>)";
     };
     const std::pair<const char*, const char*> refused[] = {
-        {R"(width="64" height="16" numframes="100000000" across="4" down="1")", "100000000 frames, more than its grid of 4 x 1 holds"},
-        {R"(width="64" height="16" numframes="9" across="4" down="2")", "9 frames, more than its grid of 4 x 2 holds"},
-        {R"(width="64" height="16" numframes="2" across="0" down="0")", "2 frames, more than its grid of 0 x 0 holds"},
         {R"(width="4" height="16" numframes="8" across="8" down="1")", "a grid of 8 x 1 frames on a sheet of 4 x 16 pixels"},
         {R"(width="16385" height="16" numframes="1" across="1" down="1")", "a sheet of 16385 x 16 pixels, larger than the largest picture (16384 a side)"},
         {R"(width="16384" height="16384" numframes="70000" across="1000" down="1000")",
@@ -274,4 +271,57 @@ TEST_F(SpriteReaderTest, FramesBeyondWhatTheSheetHoldsAreRefused)
         const XmlAccess xml = XmlAccess::parse(animation(sizes), Data::RESOURCE_FILE);
         EXPECT_NE(SpriteReader().readAnimation(xml, sprite), nullptr) << sizes;
     }
+}
+
+// A frame count past what the grid holds reads the frames the grid holds,
+// with a trace naming the file, the sprite and the animation; the rest of
+// the sprite, and of the data, is read on.
+TEST_F(SpriteReaderTest, AFrameCountPastTheGridReadsTheGridsFrames)
+{
+    useModel(brisane::test::kGameXml);
+    fw::TraceCapture traces;
+    const auto animation = [](int id, const std::string& sizes) {
+        return R"(<a id=")" + std::to_string(id) + R"(" name="Walk" )" + sizes +
+               R"( originx="0" originy="0" loop="true" sync="false" durations="100"/>)";
+    };
+    struct Case {
+        const char* sizes;
+        int frames;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"(width="64" height="16" numframes="100000000" across="4" down="1")", 4,
+         "100000000 frames, more than its grid of 4 x 1 holds; the 4 it holds are read"},
+        {R"(width="64" height="16" numframes="9" across="4" down="2")", 8,
+         "9 frames, more than its grid of 4 x 2 holds; the 8 it holds are read"},
+        {R"(width="64" height="16" numframes="2" across="0" down="0")", 1,
+         "2 frames, more than its grid of 0 x 0 holds; the 1 it holds are read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizes);
+        traces.clear();
+        const XmlAccess xml = XmlAccess::parse(R"(<sprite id="12" atlasID="0" name="Hero" width="16" height="16">)" +
+                                                   animation(3, c.sizes) +
+                                                   animation(4, R"(width="32" height="16" numframes="2" across="2" down="1")") +
+                                                   "</sprite>",
+                                               Data::RESOURCE_FILE);
+        auto sprite = std::dynamic_pointer_cast<Sprite>(SpriteReader().read(12, 0, "sprite", "Hero", xml));
+        ASSERT_TRUE(sprite);
+        ASSERT_EQ(sprite->animations.size(), 2u);
+        EXPECT_EQ(sprite->animations.at(3)->frameCount, c.frames);
+        EXPECT_EQ(sprite->animations.at(4)->frameCount, 2);
+        EXPECT_TRUE(traces.contains(std::string(Data::RESOURCE_FILE) + ": sprite 12 (\"Hero\"), animation 3 (\"Walk\"): " +
+                                    c.says))
+            << (traces.lines().empty() ? "" : traces.lines().back());
+    }
+
+    // In the whole load: the game data is read on past it.
+    assets->files[Data::RESOURCE_FILE] = R"(<resources><sprite id="12" atlasID="0" name="Hero" width="16" height="16">)" +
+                                         animation(3, cases[0].sizes) +
+                                         R"(</sprite><sound id="13" name="S" stream="false" loop="false" pan="0" )"
+                                         R"(volume="1" type="OGG"/></resources>)";
+    GameModel::reset();
+    auto data = Data::get();
+    EXPECT_TRUE(data->getResource(12));
+    EXPECT_TRUE(data->getResource(13));
 }

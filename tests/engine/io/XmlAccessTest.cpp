@@ -88,13 +88,19 @@ TEST(XmlAccess, SplitKeepsEmptyPieces)
 
 TEST(XmlAccess, PhysicsFloatsAreCheckedAndTraced)
 {
-    XmlAccess e = XmlAccess::parse(R"(<actor id="2" a="0.5" b="NaN" c="-1" d="1e400" e="-3"/>)", "r.xml");
+    XmlAccess e = XmlAccess::parse(R"(<actor id="2" a="0.5" b="NaN" c="-1" d="1e400" e="-3" f="1e300" g="-1e39"
+                                          h="3e38"/>)",
+                                   "r.xml");
     fw::TraceCapture trace;
     EXPECT_EQ(e.attPhysicsFloat("a", 0), 0.5);
     EXPECT_EQ(e.attPhysicsFloat("b", 0), 0);
     EXPECT_EQ(e.attPhysicsFloat("c", 0), 0);
     EXPECT_EQ(e.attPhysicsFloat("d", 1), 1);
     EXPECT_EQ(e.attPhysicsFloat("e", 0, false), -3);
-    ASSERT_EQ(trace.lines().size(), 3u);
+    // Finite, but past the physics library's floats.
+    EXPECT_EQ(e.attPhysicsFloat("f", 1), 1);
+    EXPECT_EQ(e.attPhysicsFloat("g", 2, false), 2);
+    EXPECT_EQ(e.attPhysicsFloat("h", 0), 3e38);
+    ASSERT_EQ(trace.lines().size(), 5u);
     EXPECT_NE(trace.lines()[0].find("r.xml: <actor id=\"2\"> b=\"NaN\""), std::string::npos) << trace.lines()[0];
 }

@@ -71,12 +71,24 @@ TEST_F(TerrainTest, BoxesSideBySideMakeOneSolidPiece)
     EXPECT_NEAR(c->getWidth(), 32.6, 1e-4);
 }
 
-TEST_F(TerrainTest, ResizingMakesASensorOfTheDefaultGroupAndKeepsTheTopLeftCorner)
+// A terrain region keeps the cached size of an actor without a picture:
+// getX and getY give its body's position, rounded, so its centre, and a
+// resize re-places it from there.
+TEST_F(TerrainTest, ResizingMakesASensorOfTheDefaultGroupPlacedFromTheCentre)
 {
     auto t = terrain({boxShape(5, 2)}); // 100 x 40 centred at (100, 100)
     ASSERT_EQ(t->getWidth(), 100);
-    EXPECT_EQ(t->getX(), 50);
-    EXPECT_EQ(t->getY(), 80);
+    const double cachedWidth = t->cacheWidth;
+    EXPECT_LE(cachedWidth, 1);
+    EXPECT_LE(t->cacheHeight, 1);
+    EXPECT_EQ(t->getX(), 100);
+    EXPECT_EQ(t->getY(), 100);
+    // setLocation still puts the top-left corner where it is asked.
+    t->setLocation(0, 0);
+    EXPECT_NEAR(t->body->GetPosition().x, 5, 1e-5);
+    EXPECT_NEAR(t->body->GetPosition().y, 2, 1e-5);
+    t->setLocation(50, 80);
+
     // The only fixture: a sensor in group 3 with the definition's defaults.
     auto expectResized = [&] {
         b2Fixture* f = t->body->GetFixtureList();
@@ -88,17 +100,21 @@ TEST_F(TerrainTest, ResizingMakesASensorOfTheDefaultGroupAndKeepsTheTopLeftCorne
         EXPECT_FLOAT_EQ(f->GetDensity(), 0);
         EXPECT_FLOAT_EQ(f->GetRestitution(), 0);
     };
+    // 100 wider and 20 higher: setLocation (100 + 50, 100 + 10) puts the
+    // centre at (150 + 100, 110 + 30).
     t->setRegionSize(200, 60);
     expectResized();
     EXPECT_EQ(t->getWidth(), 200);
     EXPECT_EQ(t->getHeight(), 60);
-    EXPECT_EQ(t->getX(), 50);
-    EXPECT_EQ(t->getY(), 80);
+    EXPECT_NEAR(t->body->GetPosition().x, 25, 1e-5);
+    EXPECT_NEAR(t->body->GetPosition().y, 14, 1e-5);
+    EXPECT_EQ(t->cacheWidth, cachedWidth);
+    // Back to 100 x 40: setLocation (250 - 50, 140 - 10) puts it at (250, 150).
     t->resetSize();
     expectResized();
     EXPECT_EQ(t->getWidth(), 100);
-    EXPECT_EQ(t->getX(), 50);
-    EXPECT_EQ(t->getY(), 80);
+    EXPECT_NEAR(t->body->GetPosition().x, 25, 1e-5);
+    EXPECT_NEAR(t->body->GetPosition().y, 15, 1e-5);
 
     // What falls on it now passes through.
     auto a = box(10, 3, 20, 20);

@@ -159,3 +159,32 @@ TEST_F(ContactListenerTest, RegionsAndTerrainRegionsMakeOrdinaryContacts)
     EXPECT_EQ(terrain->contactCount, 0);
     EXPECT_TRUE(r1->log.empty());
 }
+
+// Contacts are known by identity, never by a counter that wraps: a contact
+// keeps its place in the actors' tables, and its collision record, however
+// many contacts begin and end after it.
+TEST_F(ContactListenerTest, AContactOutlivesAnyNumberOfLaterOnes)
+{
+    auto a = box(5, 5);
+    auto b = box(6.5, 5);
+    step();
+    ASSERT_EQ(a->contactCount, 1);
+    b2Contact* first = nullptr;
+    a->contacts->forEach([&](const b2Contact*, b2Contact* k) { first = k; });
+    a->handleCollisions();
+    ASSERT_EQ(a->collisions->size(), 1u);
+
+    // 5,002 short contacts of the same actor, each with a body of its own.
+    for (int i = 0; i < 5002; ++i) {
+        auto c = box(3.5, 5);
+        step();
+        ASSERT_EQ(a->contactCount, 2) << i;
+        c->destroy();
+        ASSERT_EQ(a->contactCount, 1) << i;
+    }
+    EXPECT_TRUE(a->contacts->exists(first));
+    EXPECT_TRUE(b->contacts->exists(first));
+    EXPECT_EQ(a->collisions->size(), 1u);
+    EXPECT_TRUE(world->contactListener().isLive(first));
+    EXPECT_EQ(world->contactListener().liveCount(), 1u);
+}

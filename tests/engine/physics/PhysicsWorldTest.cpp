@@ -5,6 +5,8 @@
 #include <box2d/b2_distance_joint.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/B2BodyDef.h"
 
@@ -23,6 +25,27 @@ TEST_F(PhysicsTest, NewWorldSettings)
     // The bounds are the world's own box, rewritten in place by the engine.
     world->getScreenBounds().lowerBound.x = 3;
     EXPECT_EQ(world->getScreenBounds().lowerBound.x, 3);
+}
+
+// Box2D stops the program on a body whose numbers are not finite: the world
+// refuses it with a script error instead.
+TEST_F(PhysicsTest, ABodyAtANumberThatIsNotFiniteIsRefused)
+{
+    const auto with = [](auto change) {
+        B2BodyDef def;
+        def.type = b2_dynamicBody;
+        change(def);
+        return def;
+    };
+    const B2BodyDef refused[] = {with([](B2BodyDef& d) { d.position.Set(NAN, 0); }),
+                                 with([](B2BodyDef& d) { d.position.Set(0, INFINITY); }),
+                                 with([](B2BodyDef& d) { d.position.Set(2e6f, 0); }),
+                                 with([](B2BodyDef& d) { d.angle = NAN; }),
+                                 with([](B2BodyDef& d) { d.linearVelocity.Set(0, NAN); }),
+                                 with([](B2BodyDef& d) { d.angularVelocity = INFINITY; })};
+    for (const B2BodyDef& def : refused) EXPECT_THROW(world->createBody(def), fw::ScriptError);
+    EXPECT_EQ(world->b2().GetBodyCount(), 1); // the ground alone
+    EXPECT_TRUE(world->createBody(with([](B2BodyDef& d) { d.position.Set(-1e6f, 1e6f); })));
 }
 
 TEST_F(PhysicsTest, LeavingTheBoundsSwitchesOff)

@@ -139,8 +139,9 @@ TEST_F(LayerTest, RegularLayerKeepsItsPlace)
     EXPECT_EQ(l->y, 0);
 }
 
-// The engine's layer stack: a refresh and an insertion rebuild the draw
-// order but leave each layer's `order` and the actor containers as they were.
+// The engine's layer stack: a refresh, an insertion and a removal rebuild the
+// draw order but leave each layer's `order` and the actor containers as they
+// were.
 TEST_F(LayerTest, StackOperationsKeepOrderAndActorContainers)
 {
     Engine& e = *Engine::engine;
@@ -174,5 +175,16 @@ TEST_F(LayerTest, StackOperationsKeepOrderAndActorContainers)
     // Asked for the order it already has, a layer stays where it is.
     e.moveLayerToOrder(0, "1", 1);
     EXPECT_EQ(e.master->getChildIndex(placed[1].get()), 2);
+
+    // A removed layer leaves the stack and the lookups, but its actor
+    // container stays in actorsPerLayer.
+    e.removeLayer(placed[0]);
+    EXPECT_FALSE(e.master->contains(placed[0].get()));
+    EXPECT_EQ(e.getLayer(0, "0"), nullptr);
+    EXPECT_EQ(e.getLayer(1, "L0"), nullptr);
+    EXPECT_EQ(e.interactiveLayers.size(), 3u);
+    ASSERT_EQ(e.actorsPerLayer.count(0), 1u);
+    EXPECT_EQ(e.actorsPerLayer[0], placed[0]->actorContainer);
+    EXPECT_EQ(e.getNumberOfLayers(), 3);
     e.master = nullptr;
 }

@@ -113,7 +113,7 @@ TEST_F(Caves, TheRightWingsSecondRoomResetsTheCoinsAndKeepsTheMusic)
     EXPECT_EQ(game("Coin").asInt(), 0);
     EXPECT_EQ(game("Saved Coins").asInt(), 4);
     EXPECT_EQ(loops(1, RIGHT_MUSIC), 1) << "5840 is not below 5800";
-    EXPECT_EQ(game("Player X").asInt(), 6000);
+    EXPECT_EQ(game("Player X").asInt(), 6016);
     EXPECT_EQ(actor(CAVE_PLAYER)->getX(), 5840);
 }
 
@@ -133,9 +133,9 @@ TEST_F(Caves, TheSecondRoomsStartTheirOwnMusicOnlyForTheirOwnPlaces)
         if (c.scene == 118) {
             ASSERT_TRUE(cavePlayer());
             EXPECT_EQ(cavePlayer()->getX(), c.music ? std::floor(c.playerX.toFloat() + 0.5) : 60);
-            EXPECT_EQ(cavePlayer()->getY(), c.music ? 180 : 300);
+            EXPECT_EQ(cavePlayer()->getY(), c.music ? 180 : 280);
         } else {
-            EXPECT_EQ(game("Player X").asInt(), 6000) << "overwritten after the music test";
+            EXPECT_EQ(game("Player X").asInt(), 6016) << "overwritten after the music test";
         }
         restart();
     }

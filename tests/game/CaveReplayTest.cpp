@@ -1,0 +1,52 @@
+// The cave levels' replays played on the real program: each continues from
+// the title on its starting save (the one the map writes as the level's
+// square is entered), plays the level by its controls, room to room, to the
+// goal, lets the map play the reveal and enters the square again, which
+// saves what it recorded.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace game_test {
+
+namespace {
+
+struct Replay {
+    int scene;
+    int frames;
+    std::vector<int> scenes;           // switched to, in order
+    std::vector<const char*> flags;    // in the saved "Game List", once each
+    const char* square;                // "Previous Scene"
+};
+
+const Replay kReplays[] = {
+    {29, 4800, {44, 24, 29, 24, 29}, {"Neko36", "Neko37", "Neko38", "Tape13", "Cave 02 Beat"}, "Cave 02"},
+    {117, 6100, {44, 24, 117, 118, 24, 117}, {"Neko33", "Tape12", "Cave 01 LEFT"}, "Cave 01 Left"},
+    {119, 8200, {44, 24, 119, 120, 24, 119}, {"Neko35", "Neko34", "Cave 01 RIGHT"}, "Cave 01 Right"},
+    {30, 5400, {44, 24, 117, 30, 24, 117}, {"Neko33", "Cave 01 SECRET"}, "Cave 01 Left"},
+};
+
+} // namespace
+
+TEST(CaveReplay, EachIsPlayedToItsGoalAndTheMapRecordsIt)
+{
+    for (const Replay& r : kReplays) {
+        SCOPED_TRACE(r.scene);
+        const ProgramRun run =
+            ProgramRun::play({.input = levelInput(r.scene), .save = levelSave(r.scene), .frames = r.frames});
+        ASSERT_TRUE(run.exitedCleanly()) << run.err;
+        EXPECT_THAT(run.complaints(), testing::IsEmpty());
+        EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+        const SaveFile save = run.save();
+        ASSERT_TRUE(save.data) << run.saveFile();
+        for (const char* flag : r.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+        EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";
+        EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
+    }
+}
+
+} // namespace game_test
