@@ -6,15 +6,16 @@
 // complaint, the scenes in order, the flags the level and its reveal record,
 // and the cats and the tape it holds in the saved "Game List".
 //
-// Where the saves come from: the replays of the levels before these do not
-// exist yet (Town 02, the wings of Cave 01, Boss 03), so 22.sol, 21.sol and
-// 6.sol are written by the game's own save code from a harness run that sets
-// what a player holds at that point: "Game List" with the flags of the areas
+// Where the saves come from: 21.sol is the save that the replay of Cave 01's
+// left wing (117, CaveReplayTest) leaves, and 36.sol the one Mountain01's
+// replay leaves; the chain tests check both. The replays of the levels
+// before the others do not exist yet (Town 02, Boss 03), so 22.sol and 6.sol
+// are written by the game's own save code from a harness run that sets what
+// a player holds at that point: "Game List" with the flags of the areas
 // cleared on the way (each pushed by its reveal, so "Cutscene" is "Blank"),
 // "Previous Scene" the square the figure comes back to, the coins banked and
 // "Exit Count". LevelStartSaves below makes them again and compares (set
-// YORVANE_UPDATE_LEVEL_SAVES=1 to rewrite them). 36.sol is the save that the
-// replay of Mountain01 leaves, which the chain test checks.
+// YORVANE_UPDATE_LEVEL_SAVES=1 to rewrite them).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,7 +58,6 @@ std::vector<const char*> with(std::vector<const char*> flags, std::initializer_l
 
 const std::vector<StartSave> kStartSaves = {
     {22, "Town 02", kToTown02, 31},
-    {21, "Cave 01 Left", with(kToTown02, {"Volcano 02 Beat", "Cave 01 LEFT"}), 52},
     {6, "Boss 03",
      with(kToTown02, {"Forest 01 Beat", "Forest 02 Beat", "Cave 02 Beat", "Boss 02 Beat", "Volcano 02 Beat", "Cave 01 LEFT",
                       "Volcano 01 Beat", "Boss 03 Beat"}),
@@ -115,6 +115,7 @@ const std::vector<Replay> kReplays = {
     {6, "Mountain 01", 6500, "Mountain 01 Beat", {"Neko45", "Neko46", "Neko47", "Tape16"}},
     {36, "Mountain 02", 8500, "Mountain 02 Beat", {"Neko48", "Neko49", "Neko50", "Tape17"}},
     {22, "Volcano 02", 8200, "Volcano 02 Beat", {"Neko42", "Neko43", "Neko44", "Tape15"}},
+    {21, "Volcano 01", 8800, "Volcano 01 Beat", {"Neko39", "Neko40", "Neko41", "Tape14"}},
 };
 
 // Each replay runs once for the whole suite.
@@ -160,6 +161,16 @@ TEST(LevelReplayChain, Mountain02StartsFromTheSaveMountain01Leaves)
     ASSERT_TRUE(mountain01.exitedCleanly()) << mountain01.err;
     EXPECT_EQ(fw::Files::readText(mountain01.saveFile().string()), fw::Files::readText(levelSave(36).string()))
         << "copy the save Mountain01's replay leaves to " << levelSave(36);
+}
+
+// Volcano 01's replay starts from the save that the replay of Cave 01's left
+// wing leaves (its input and frames those of CaveReplayTest).
+TEST(LevelReplayChain, Volcano01StartsFromTheSaveCave01LeftLeaves)
+{
+    const ProgramRun cave01Left = ProgramRun::play({.input = levelInput(117), .save = levelSave(117), .frames = 6100});
+    ASSERT_TRUE(cave01Left.exitedCleanly()) << cave01Left.err;
+    EXPECT_EQ(fw::Files::readText(cave01Left.saveFile().string()), fw::Files::readText(levelSave(21).string()))
+        << "copy the save Cave 01 LEFT's replay leaves to " << levelSave(21);
 }
 
 INSTANTIATE_TEST_SUITE_P(MountainVolcano, LevelReplay, testing::ValuesIn(kReplays),
