@@ -41,6 +41,23 @@ BOSSES = {16, 17, 18, 19}
 TOWNS_AND_SHOPS = {9, 10, 26, 20, 22, 23, 28}
 STORY = {0, 21, 27}
 
+# The doors: squares of the content's own, beside the squares of the
+# areas they belong to, each a temple door (behaviour 892) leading straight
+# into a scene that no square of the map leads to. Region ID -> (name,
+# centre, scene, the flag of "Game List" that opens it). A door opens only
+# with its flag: "Cats Needed" is more than the game's cats, so it is never
+# unlocked by pressing. Its keeper (the behaviour's actor, never paused) stands
+# well above the square, so that the temple's signs it draws stay off screen.
+DOORS = {
+    29: ("House 02 Main", (293, 543), 25, "Forest 02 Beat"),
+    30: ("House 02 Alt", (293, 483), 27, "House 02 Beat"),
+    31: ("Boss House Intro", (773, 953), 88, "Boss 01 Beat"),
+    32: ("Boss House", (713, 893), 89, "Boss 01 Beat"),
+    33: ("Boss04 Intro", (733, 23), 45, "Mountain 02 Beat"),
+}
+DOOR, DOOR_KEEPER = 8500, 8501
+CATS_NEEDED = 999
+
 # The roads: (from, to), centre lines, each straight across or down, with
 # what stands in it, if anything (see PIECES).
 ROADS = [
@@ -118,6 +135,9 @@ ROADS = [
     ((533, 278), (653, 278)),        # piece 35 (bridge 102)
     ((653, 158), (653, 278)),
     ((653, 23), (653, 158)),         # piece 36
+    # The doors' spurs: north of House 02, east along the peak.
+    ((293, 483), (293, 603)),
+    ((653, 23), (733, 23)),
 ]
 # Open ground besides the roads: (x, y, w, h). The Item Store's beach runs
 # down to the map's edge, and so does the peak.
@@ -278,8 +298,9 @@ def road_tiles(rects):
 
 def main():
     rects = walkable()
-    for region, (name, (cx, cy)) in SQUARES.items():
+    for region, (name, (cx, cy)) in list(SQUARES.items()) + [(r, d[:2]) for r, d in DOORS.items()]:
         assert inside(rects, cx, cy), name
+    assert not set(DOORS) & set(SQUARES)
     for piece, (kind, x, y, _) in PIECES.items():
         assert kind in (BRIDGE, HALF_BRIDGE, SEAL) or inside(rects, x + 1, y + 1), piece
     land = wild_land(rects)
@@ -333,6 +354,19 @@ def main():
             STORY_SQUARE if region in STORY else LEVEL_SQUARE
         out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="false"/> <!-- %s -->'
             % (200 + region, cx - 12, cy - 12, kind, name))
+    out('      <!-- The doors: each picture on its square, its keeper above it. -->')
+    for region, (name, (cx, cy), scene, flag) in sorted(DOORS.items()):
+        out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="false"/> <!-- %s -->'
+            % (2000 + region, cx - 12, cy - 12, DOOR, name))
+        out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="true"> <!-- %s: opens with "%s" -->'
+            % (2100 + region, cx - 12, cy - 400, DOOR_KEEPER, name, flag))
+        out('        <snippets>')
+        out('          <snip enabled="true" id="892"><value id="1" val="1"/><value id="2" val="%d"/><value id="4" val="%d"/>'
+            '<value id="5" val="%d"/><value id="6" val="%s"/><value id="7" val="%d"/><value id="8" val="%d"/>'
+            '<value id="10" val="1"/></snip>' % (region, CATS_NEEDED, scene, flag, region, 2000 + region))
+        out('          <snip enabled="true" id="11"/>')
+        out('        </snippets>')
+        out('      </actor>')
     out('      <!-- The roads. -->')
     aid = 300
     for x, y, kind in road_tiles(rects):
@@ -359,6 +393,8 @@ def main():
     for region, (name, (cx, cy)) in sorted(SQUARES.items()):
         w, h = SQUARE_SIZES.get(region, (40, 40))
         out('      <region type="box" id="%d" name="%s" x="%d" y="%d" w="%d" h="%d"/>' % (region, name, cx - 20, cy - 20, w, h))
+    for region, (name, (cx, cy), scene, flag) in sorted(DOORS.items()):
+        out('      <region type="box" id="%d" name="%s Door" x="%d" y="%d" w="40" h="40"/>' % (region, name, cx - 20, cy - 20))
     out('    </regions>')
     out('    <!-- The wild land off the roads: solid, seen as the map\'s green. -->')
     out('    <terrainRegions>')
@@ -392,13 +428,15 @@ CLEARS = {
     "Town 01 SECRET": {48, 28, 19, 110}, "Town 02 Beat": {44, 26, 99}, "Volcano 01 Beat": {31, 103, 108},
     "Volcano 02 Beat": {37, 104, 106}, "Mountain 01 Beat": {35}, "Mountain 02 Beat": {36, 105},
     "Boss 01 Beat": {41, 43}, "Boss 02 Beat": {21}, "Boss 03 Beat": {30},
+    "House 02 Beat": set(),
 }
 SIZES = {ROCK: (20, 40), ROCK_ACROSS: (40, 20), ROCK_THIN: (40, 16), FLOOD: (40, 40)}
 FIGURE = 16
 
 
 def reachable(flags):
-    """The squares the figure reaches from the start with these flags."""
+    """The squares the figure reaches from the start with these flags, and
+    the doors it reaches that these flags open."""
     from collections import deque
     rects = walkable()
     cleared = set().union(*(CLEARS[f] for f in flags)) if flags else set()
@@ -423,7 +461,8 @@ def reachable(flags):
                 seen.add((nx, ny))
                 todo.append((nx, ny))
     out = set()
-    for region, (name, (cx, cy)) in SQUARES.items():
+    for region, (name, (cx, cy)) in list(SQUARES.items()) + [(r, (d[0] + " Door", d[1])) for r, d in DOORS.items()
+                                                         if d[3] in flags]:
         # On the square: the figure's box overlaps the region's.
         if any(abs(x + 8 - cx) < 28 and abs(y + 8 - cy) < 28 for x, y in seen):
             out.add(name)
@@ -433,7 +472,7 @@ def reachable(flags):
 def check():
     stages = [
         [], ["Field 01 Beat"], ["Field 02 Beat"], ["Forest 01 Beat"], ["Field 02 SECRET"], ["Forest 01 SECRET"],
-        ["Forest 03 Beat"], ["Forest 02 Beat"], ["Sea 01 Beat"], ["Sea 02 Beat"], ["Boss 01 Beat"],
+        ["Forest 03 Beat"], ["Forest 02 Beat"], ["House 02 Beat"], ["Sea 01 Beat"], ["Sea 02 Beat"], ["Boss 01 Beat"],
         ["Town 01 Beat"], ["Town 02 Beat"], ["Cave 02 Beat"], ["Cave 02 SECRET"], ["Town 01 SECRET"],
         ["Boss 02 Beat"], ["Volcano 02 Beat"], ["Cave 01 LEFT"], ["Cave 01 SECRET"], ["Volcano 01 Beat"],
         ["Boss 03 Beat"], ["Mountain 01 Beat"], ["Mountain 02 Beat"],

@@ -50,7 +50,7 @@ TEST_P(EachLevel, LoadsAndRunsThreeHundredFramesWithThePlayerInIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenLevels, EachLevel,
-                         ::testing::Values(LevelCase{1, 0}, LevelCase{109, 1}, LevelCase{12, 0}, LevelCase{26, 0},
+                         ::testing::Values(LevelCase{1, 0}, LevelCase{109, 1}, LevelCase{12, 0}, LevelCase{26, 4},
                                            LevelCase{21, 0}, LevelCase{22, 1}, LevelCase{30, 0}, LevelCase{29, 0},
                                            LevelCase{6, 415}, LevelCase{36, 0}, LevelCase{82, 497}, LevelCase{83, 0},
                                            LevelCase{8, 0}, LevelCase{15, 0}, LevelCase{4, 0}, LevelCase{9, 0}),
@@ -539,7 +539,7 @@ TEST_F(Levels, HouseGoalRecordsTheBeatenFlagOnce)
 {
     start(26, {{"Player X", 520}});
     EXPECT_EQ(actor(4)->getX(), 520);
-    const auto hero = actor(0), goal = actor(5);
+    const auto hero = actor(4), goal = actor(5);
     hero->setX(goal->getX());
     step(30); // a long contact
     const auto list = game("Game List").asArray();

@@ -140,7 +140,15 @@ protected:
     {
         return Script::isInRegion(actor(FIGURE), fw::Conv<std::shared_ptr<brisane::Region>>::to(Script::getRegion(region)));
     }
-    std::vector<DrawnString> drawn() const { return stringsAt(now()); }
+    // The strings drawn in this step, less the map doors' signs (drawn by
+    // their keepers far above the squares, out of sight).
+    std::vector<DrawnString> drawn() const
+    {
+        std::vector<DrawnString> seen;
+        for (const DrawnString& s : stringsAt(now()))
+            if (s.text.rfind("(temple_challenge_", 0) != 0 && s.text != "(999>)") seen.push_back(s);
+        return seen;
+    }
     const DrawnString* drawn(const std::string& text) const
     {
         for (const DrawnString& s : strings)

@@ -33,7 +33,7 @@ namespace {
 constexpr int MAP = 24, TOWN01 = 71, TOWN02 = 33, TOWN03 = 72;
 constexpr int HEROINE = 4, SPEECH_FONT = 1650, PUFF = 2340;
 constexpr const char* kCamera = "Camera Follow Player";
-constexpr double STREET = 200; // the top of the towns' floor
+constexpr double STREET = 192; // the top of the towns' ground tiles
 
 fw::ArrayPtr texts(std::initializer_list<const char*> entries)
 {

@@ -1,0 +1,120 @@
+// Temple rooms 02 to 04 played with the controls alone:
+// holding "right" and nothing else drops the player into a pit (the room
+// restarts and is never won); running right and jumping at the room's
+// gaps reaches the goal, records the room's flag, saves and returns to the
+// hallway.
+
+#include "TempleScenes.h"
+#include "engine/Engine.h"
+#include "engine/models/Actor.h"
+
+using brisane::Actor;
+
+namespace game_test {
+
+namespace {
+
+constexpr int HALLWAY = 47;
+
+struct Room {
+    const char* name;
+    int scene;
+    const char* flag;
+    std::vector<double> jumps; // the player's centre x at which she jumps, holding "right"
+};
+
+const Room kRooms[] = {
+    {"Room02", 67, "Temple 02 BEAT", {660, 835, 1005}},
+    {"Room03", 68, "Temple 03 BEAT", {625, 840}},
+    {"Room04", 69, "Temple 04 BEAT", {625, 825, 1025}},
+};
+
+class TempleChallenge : public GameFixture, public ::testing::WithParamInterface<Room> {
+protected:
+    bool holds(const char* flag)
+    {
+        const auto l = engine().getGameAttribute("Game List");
+        if (!l.isArray()) return false;
+        for (const auto& v : *l.asArray())
+            if (v.toString() == flag) return true;
+        return false;
+    }
+    std::shared_ptr<Actor> hero() { return actor(27); }
+    double heroX() { return hero()->getX() + hero()->getWidth() / 2; }
+    bool onGround() { return isTrue(value(hero(), "On Ground?")); }
+};
+
+} // namespace
+
+TEST_P(TempleChallenge, WalkingRightAloneFallsIntoAPitAndNeverWins)
+{
+    const Room& r = GetParam();
+    start(r.scene, {{"Game List", fw::Dynamic(fw::newArray())}});
+    const size_t loadsBefore = loads.size();
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return loads.size() > loadsBefore; }, 1500)) << "she never falls";
+    EXPECT_EQ(loads.back().sceneID, r.scene) << "the room restarts";
+    step(600);
+    release("right");
+    EXPECT_FALSE(holds(r.flag));
+    for (const SceneSwitch& s : switches) EXPECT_NE(s.sceneID, HALLWAY);
+}
+
+TEST_P(TempleChallenge, JumpingItsGapsWinsIt)
+{
+    const Room& r = GetParam();
+    start(r.scene, {{"Game List", fw::Dynamic(fw::newArray())}});
+    const size_t loadsBefore = loads.size();
+    press("right");
+    for (double at : r.jumps) {
+        ASSERT_TRUE(stepUntil([&] { return heroX() >= at && onGround(); }, 800)) << "never at " << at;
+        press("action1");
+        ASSERT_TRUE(stepUntil([&] { return !onGround(); }, 20));
+        ASSERT_TRUE(stepUntil([&] { return onGround() || loads.size() > loadsBefore; }, 300));
+        release("action1");
+        ASSERT_EQ(loads.size(), loadsBefore) << "fell after the jump at " << at;
+    }
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty() && switches.back().sceneID == HALLWAY; }, 1500))
+        << "the goal is never reached; she is at " << heroX();
+    release("right");
+    EXPECT_EQ(loads.size(), loadsBefore) << "no fall on the way";
+    EXPECT_TRUE(holds(r.flag));
+    EXPECT_FALSE(saves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Temple, TempleChallenge, ::testing::ValuesIn(kRooms),
+                         [](const ::testing::TestParamInfo<Room>& i) { return std::string(i.param.name); });
+
+} // namespace game_test
+
+namespace game_test {
+
+namespace {
+class GoldenCat : public GameFixture {};
+} // namespace
+
+// From a save without the costume: the player walks to the golden cat's gift
+// and takes it; the costume is recorded and saved, the Reward Screen and the
+// room after the gift follow, and its exit saves and returns to the map.
+TEST_F(GoldenCat, WalkingToTheGiftRecordsTheCostumeAndTheRoomAfterItLeadsToTheMap)
+{
+    start(113, {{"Game List", fw::Dynamic(fw::newArray())}});
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 800)) << "the gift is never taken";
+    release("right");
+    const auto list = engine().getGameAttribute("Game List").asArray();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(std::count_if(list->begin(), list->end(), [](const fw::Dynamic& v) { return v.toString() == "Dudu Costume"; }),
+              1);
+    EXPECT_FALSE(saves.empty());
+    EXPECT_EQ(switches.back().sceneID, 114);
+    ASSERT_TRUE(stepUntil([&] { return loads.back().sceneID == 115; }, 3000)) << "the Reward Screen never goes on";
+    step(150);
+    saves.clear();
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty() && switches.back().sceneID == 24; }, 800));
+    release("right");
+    EXPECT_FALSE(saves.empty());
+}
+
+} // namespace game_test
