@@ -1,8 +1,9 @@
 // The mountains' and the volcanoes' pieces at work in their levels: a geyser
 // (and a lava lift) carrying the player standing on it up, a switch opening
 // its gate (and the crate pushed against the hot stone step calling the
-// bridge), and in each level a death after the Jizo restarting the level at
-// the Jizo.
+// bridge); in each level a pit death and a death by its killer after the
+// Jizo restarting the level at the Jizo, and a running jump at the goal bell
+// that still rings it.
 
 #include "LevelFixture.h"
 
@@ -51,6 +52,26 @@ protected:
         player()->setYVelocity(0);
     }
     double bottom(const std::shared_ptr<Actor>& a) { return a->getY() + a->getHeight(); }
+    // Volcano 02: the player pushes the crate (73), set on the floor left of
+    // the hot stone step (74), against it; the bridge (118) comes to the pit.
+    void callTheBridge()
+    {
+        const auto crate = actor(73), hotStep = actor(74), bridge = actor(118);
+        ASSERT_TRUE(crate && hotStep && bridge);
+        crate->setX(hotStep->getX() - crate->getWidth() - 20);
+        crate->setY(bottom(hotStep) - crate->getHeight() - 1);
+        crate->setXVelocity(0);
+        crate->setYVelocity(0);
+        player()->setX(crate->getX() - player()->getWidth() - 2);
+        player()->setY(bottom(hotStep) - player()->getHeight() - 1);
+        player()->setXVelocity(0);
+        player()->setYVelocity(0);
+        press("right");
+        const bool came = stepUntil(
+            [&] { return std::abs(bridge->getX() - 3380) < 2 && std::abs(bridge->getY() - 1280) < 2; }, 1500);
+        release("right");
+        ASSERT_TRUE(came) << "the bridge comes to the pit";
+    }
     void trace(const char* what)
     {
         if (!trace_) return;
@@ -131,62 +152,115 @@ TEST_F(MountainVolcanoPlay, TheTenguSwitchUnderTheCrateOpensTheGate)
 TEST_F(MountainVolcanoPlay, TheCrateOnTheHotStoneStepCallsTheBridge)
 {
     start(VOLCANO_02);
-    const auto crate = actor(73), step74 = actor(74), bridge = actor(118);
-    ASSERT_TRUE(crate && step74 && bridge);
+    const auto bridge = actor(118);
+    ASSERT_TRUE(bridge);
     step(20);
     EXPECT_GT(std::abs(bridge->getX() - 3380) + std::abs(bridge->getY() - 1280), 100) << "elsewhere at first";
-    // Set on the floor beside it, pushed against it from the left.
-    crate->setX(step74->getX() - crate->getWidth() - 20);
-    crate->setY(bottom(step74) - crate->getHeight() - 1);
-    crate->setXVelocity(0);
-    crate->setYVelocity(0);
-    player()->setX(crate->getX() - player()->getWidth() - 2);
-    player()->setY(bottom(step74) - player()->getHeight() - 1);
-    player()->setXVelocity(0);
-    player()->setYVelocity(0);
-    press("right");
-    ASSERT_TRUE(stepUntil([&] { return std::abs(bridge->getX() - 3380) < 2 && std::abs(bridge->getY() - 1280) < 2; }, 1500))
-        << "the bridge comes to the pit";
-    release("right");
+    callTheBridge();
     complaintsFree();
 }
 
-// In each level: the player set on the Jizo (the checkpoint taken), then put
-// into the level's own danger: Mountain01's spikes, Mountain02's
-// rolling boulder, Volcano 01's fireball, Volcano 02's lava. She dies, the
-// level starts again and she stands at the Jizo.
-TEST_F(MountainVolcanoPlay, ADeathInEachLevelRestartsAtItsJizo)
+// In each level, twice: the player set on the Jizo (the checkpoint taken),
+// then dropped into a pit (Volcano 01's: the lava under everything) or set
+// by the level's killer: Mountain02's rolling boulder and Volcano 01's
+// fireball, walked at from the left; Mountain01's spikes and Volcano 02's
+// lava, stepped into (Mountain01's Hitotsume-kozo only pushes her). She
+// dies, the level starts again and she stands at the Jizo.
+TEST_F(MountainVolcanoPlay, APitDeathAndAKillerDeathInEachLevelRestartAtItsJizo)
 {
     struct Case {
-        int scene, danger;
+        int scene;
+        double pitX;   // a column open to the scene's bottom
+        int killer;    // the type met
+        bool beside;   // walked at from its left, else stepped into
         const char* name;
     };
-    for (const Case& c : {Case{MOUNTAIN_01, 2116, "Mountain01: the spikes"},
-                          Case{MOUNTAIN_02, 8305, "Mountain02: the rolling boulder"},
-                          Case{VOLCANO_01, 8318, "Volcano 01: a fireball"},
-                          Case{VOLCANO_02, 8052, "Volcano 02: the lava"}}) {
-        SCOPED_TRACE(c.name);
+    const Case cases[] = {{MOUNTAIN_01, 400, 2116, false, "Mountain01: the spikes"},
+                          {MOUNTAIN_02, 660, 8305, true, "Mountain02: the rolling boulder"},
+                          {VOLCANO_01, 880, 8318, true, "Volcano 01: a fireball"},
+                          {VOLCANO_02, 1730, 8052, false, "Volcano 02: the lava"}};
+    for (const Case& c : cases)
+        for (const bool pit : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (pit ? ", the pit" : ", the killer"));
+            start(c.scene);
+            const auto jizo = firstOfType(JIZO);
+            ASSERT_TRUE(jizo);
+            touch(jizo);
+            ASSERT_TRUE(stepUntil([&] { return isTrue(game("Checkpoint")); }, 100)) << "the Jizo taken";
+            EXPECT_EQ(jizo->getAnimation(), "Covered");
+            const double statueMiddle = jizo->getX() + jizo->getWidth() / 2;
+            step(30);
+            const size_t loaded = loads.size();
+            if (pit) {
+                player()->setX(c.pitX);
+                player()->setY(brisane::Script::getSceneHeight() - player()->getHeight() - 8);
+                player()->setXVelocity(0);
+                player()->setYVelocity(0);
+            } else {
+                const auto killer = firstOfType(c.killer);
+                ASSERT_TRUE(killer);
+                if (c.beside) {
+                    player()->setX(killer->getX() - player()->getWidth() - 2);
+                    player()->setY(bottom(killer) - player()->getHeight());
+                    player()->setXVelocity(0);
+                    player()->setYVelocity(0);
+                    press("right");
+                } else {
+                    touch(killer);
+                }
+                trace("at the killer");
+                ASSERT_TRUE(stepUntil([&] { return player() && player()->getAnimation() == "Death"; }, 60))
+                    << "she dies";
+                release("right");
+            }
+            ASSERT_TRUE(stepUntil([&] { return loads.size() > loaded; }, 1500)) << "the level starts again";
+            EXPECT_EQ(loads.back().sceneID, c.scene);
+            step(5);
+            trace("again");
+            ASSERT_TRUE(player());
+            EXPECT_NEAR(player()->getX() + player()->getWidth() / 2, statueMiddle, 40) << "at the Jizo";
+            EXPECT_TRUE(isTrue(game("Checkpoint")));
+            complaintsFree();
+            restart();
+        }
+}
+
+// A running jump at each goal bell from its run-up does not carry her past it:
+// the bell fills its tunnel or low room from the floor to the ceiling, so it
+// rings (and leaves the reveal's key) before she can reach the way out.
+// Volcano 02's run-up is the bridge over the lava before the bell.
+TEST_F(MountainVolcanoPlay, ARunningJumpAtEachGoalStillRingsIt)
+{
+    struct Case {
+        int scene;
+        double runUp; // where she sets off, from the bell's left edge (from its right: run left)
+        const char* cutscene;
+    };
+    for (const Case& c : {Case{MOUNTAIN_01, 150, "Mountain 01 CUT"}, Case{MOUNTAIN_02, -64, "Mountain 02 CUT"},
+                          Case{VOLCANO_01, -36, "Volcano 01 CUT"}, Case{VOLCANO_02, -100, "Volcano 02 CUT"}}) {
+        SCOPED_TRACE(c.cutscene);
         start(c.scene);
-        const auto jizo = firstOfType(JIZO);
-        ASSERT_TRUE(jizo);
-        touch(jizo);
-        ASSERT_TRUE(stepUntil([&] { return isTrue(game("Checkpoint")); }, 100)) << "the Jizo taken";
-        EXPECT_EQ(jizo->getAnimation(), "Covered");
-        const double statueX = jizo->getX();
-        step(30);
+        const auto goal = firstOfType(3305);
+        ASSERT_TRUE(goal);
+        if (c.scene == VOLCANO_02) callTheBridge();
         const size_t loaded = loads.size();
-        const auto danger = firstOfType(c.danger);
-        ASSERT_TRUE(danger);
-        touch(danger);
-        trace("into the danger");
-        ASSERT_TRUE(stepUntil([&] { return player() && player()->getAnimation() == "Death"; }, 60)) << "she dies";
-        ASSERT_TRUE(stepUntil([&] { return loads.size() > loaded; }, 1500)) << "the level starts again";
-        EXPECT_EQ(loads.back().sceneID, c.scene);
+        player()->setX(goal->getX() + c.runUp);
+        player()->setY(bottom(goal) - player()->getHeight() - 1);
+        player()->setXVelocity(0);
+        player()->setYVelocity(0);
         step(5);
-        trace("again");
-        ASSERT_TRUE(player());
-        EXPECT_NEAR(player()->getX() + player()->getWidth() / 2, statueX + jizo->getWidth() / 2, 40) << "at the Jizo";
-        EXPECT_TRUE(isTrue(game("Checkpoint")));
+        const char* way = c.runUp > 0 ? "left" : "right";
+        press(way);
+        press("action2");
+        step(15);
+        press("action1");
+        ASSERT_TRUE(stepUntil([&] { return goal->getAnimation() == "Ringing"; }, 300)) << "the bell rings";
+        trace("rung");
+        EXPECT_EQ(loads.size(), loaded) << "not out of the level first";
+        EXPECT_EQ(game("Cutscene").toString(), c.cutscene);
+        release(way);
+        release("action2");
+        release("action1");
         complaintsFree();
         restart();
     }
