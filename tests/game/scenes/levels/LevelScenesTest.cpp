@@ -165,8 +165,8 @@ TEST_F(Levels, TheCheckpointRestoreStartsThePlayerTwentyAboveTheSavedPlace)
         SCOPED_TRACE(c.checkpoint.toString());
         begin(6, {{"Checkpoint", c.checkpoint}, {"Player X", 600}, {"Player Y", 500}});
         const auto hero = actor(415);
-        EXPECT_EQ(hero->getX(), c.restored ? 600 : 300);
-        EXPECT_EQ(hero->getY(), c.restored ? 480 : 880);
+        EXPECT_EQ(hero->getX(), c.restored ? 600 : 1476); // else where it is placed, at the top right
+        EXPECT_EQ(hero->getY(), c.restored ? 480 : 248);
         restart();
     }
 }
@@ -287,7 +287,8 @@ TEST_F(Levels, AVolcanoShuttleShakesTheScreenOnlyWhenSeenRising)
     restart();
     begin(21);
     const auto hero = actor(0);
-    hero->setX(2200); // nothing of the shuttles in view
+    hero->setX(700); // on the second shore: nothing of the shuttles in view
+    hero->setY(632);
     step(60);
     ASSERT_FALSE(actor(2511)->isOnScreen());
     ASSERT_FALSE(actor(2573)->isOnScreen());
@@ -325,9 +326,11 @@ TEST_F(Levels, Volcano02HidesAndShowsActor118ByTouchingPairs)
     step(120);
     EXPECT_NEAR(faded->alpha, 0, 1e-6);
     const auto box = actor(73), wall = actor(74);
-    hero->setX(1150); // the pair in view, so that it collides
+    hero->setX(wall->getX() - 120); // the pair in view, so that it collides
+    hero->setY(wall->getY() + wall->getHeight() - hero->getHeight() - 1);
     step(60);
-    box->setX(wall->getX() - box->getWidth() + 2); // pressed against it
+    box->setX(wall->getX() - box->getWidth() + 2); // pressed against it, on the floor beside it
+    box->setY(wall->getY() + wall->getHeight() - box->getHeight());
     ASSERT_TRUE(stepUntil([&] { return faded->getX() == 3380; }, 100));
     EXPECT_EQ(faded->getY(), 1280);
     box->setX(wall->getX() - 200); // apart: the last fade runs to its end
@@ -522,7 +525,8 @@ TEST_F(Levels, Mountain01HoldsThePlayerAtItsCoinWarps)
         step(2);
         const auto hero = actor(415);
         if (c.x == 0) {
-            EXPECT_EQ(hero->getX(), 300);
+            // At the checkpoint, or where it is placed, at the top right.
+            EXPECT_EQ(hero->getX(), c.checkpoint ? 300 : 1476);
         } else {
             EXPECT_NEAR(hero->getX(), c.x, 1);
             EXPECT_NEAR(hero->getY(), c.y, 2);
