@@ -7,6 +7,7 @@
 #include "framework/display/BitmapData.h"
 #include "tools/assetgen/GenFiles.h"
 #include "tools/assetgen/PixelFont.h"
+#include "tools/assetgen/SceneryArt.h"
 
 namespace assetgen {
 
@@ -56,8 +57,11 @@ bool BackdropArt::write(const std::vector<pugi::xml_node>& backgrounds, const st
         const std::string id = bg.attribute("id").value(), shape = bg.attribute("shape").value();
         const int w = bg.attribute("width").as_int(400), h = bg.attribute("height").as_int(220);
         const int frames = std::max(1, bg.attribute("numframes").as_int(1));
-        if (shape != "hills" && shape != "mist") {
-            std::fprintf(stderr, "background %s: shape=\"%s\": give \"hills\" or \"mist\"\n", id.c_str(), shape.c_str());
+        if (shape != "hills" && shape != "mist" && !SceneryArt::knows(shape)) {
+            std::fprintf(stderr,
+                         "background %s: shape=\"%s\": give \"hills\", \"mist\" or one of the scenery shapes "
+                         "(stars, roofs, trees, cave, shelves, lanterns, curtain, rays, noise, clouds, meadow)\n",
+                         id.c_str(), shape.c_str());
             return false;
         }
         if (w <= 0 || h <= 0 || w > 4096 || h > 4096) {
@@ -65,10 +69,14 @@ bool BackdropArt::write(const std::vector<pugi::xml_node>& backgrounds, const st
             return false;
         }
         const uint32_t colour = colourAttribute(bg, 0xFF808080u);
+        const uint32_t accent = colourAttribute(bg, 0xFFF0C860u, "accent");
         for (const std::string& scale : scales) {
             const double s = std::stod(scale);
             fw::BitmapData b(std::max(1, int(w * s)), std::max(1, int(h * s)), true, 0);
-            (shape == "hills" ? hills : mist)(b, s, w, h, colour);
+            if (shape == "hills" || shape == "mist")
+                (shape == "hills" ? hills : mist)(b, s, w, h, colour);
+            else
+                SceneryArt::draw(shape, b, s, w, h, colour, accent);
             for (int f = 0; f < frames; ++f)
                 if (!save(b, work, "assets/graphics/" + scale + "/background-" + id + "-" + std::to_string(f) + ".png",
                           files))

@@ -6,7 +6,10 @@
 //   <background id=".." colour="#RRGGBB" shape="hills" .../>  a range of
 //       rounded hills along the bottom, clear above;
 //   <background id=".." colour="#RRGGBB" shape="mist" .../>   a band of
-//       mist across the lower half, thinning out at its edges.
+//       mist across the lower half, thinning out at its edges;
+//   <background id=".." colour="#RRGGBB" accent="#RRGGBB" shape="stars" .../>
+//       and the other scenery shapes of SceneryArt (roofs, trees, cave,
+//       shelves, lanterns, curtain, rays, noise, clouds, meadow).
 // A background without a colour keeps the asset list's placeholder.
 
 #include <filesystem>
