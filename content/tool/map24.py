@@ -318,8 +318,9 @@ def main():
     out('     top of the screen over a square. Rocks and floods in the roads hold a')
     out('     way shut until the path reveal or the layout of the area that opens it')
     out('     moves them off the map; seals beside them fade, bridges parked past the')
-    out('     right edge come in. Layers: 1 the roads and rivers, 0 the pieces, 5 the')
-    out('     figures, 12 the figures near the top edge. Scene behaviours: the map\'s')
+    out('     right edge come in. Layers: 13 the wild land\'s trees and flowers, 1 the')
+    out('     roads and rivers, 0 the pieces, 5 the figures, 12 the figures near the')
+    out('     top edge. Scene behaviours: the map\'s')
     out('     events (4000) and its pause menu, "Pause On Map" (461). -->')
     out('<content>')
     out('  <scene id="24" name="Map" depth="0" width="%d" height="%d" tilew="32" tileh="32" gravx="0" gravy="0">' % (SIZE, SIZE))
@@ -408,6 +409,9 @@ def main():
     out('      <layer id="5" name="Figures" order="1" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="normal"/>')
     out('      <layer id="0" name="Map" order="2" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="normal"/>')
     out('      <layer id="1" name="Roads" order="3" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="normal"/>')
+    # The wild land's trees, bushes and flowers under the roads (background 12620, the map's size).
+    out('      <background id="13" name="Wild Land" order="4" scrollFactorX="1" scrollFactorY="1" opacity="100" '
+        'blendMode="normal" rid="12620" customScrollFactor="true"/>')
     out('    </layers>')
     out('  </scene>')
     out('</content>')
