@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "framework/system/Files.h"
 
 namespace game_test {
 
@@ -36,7 +37,24 @@ const Replay kReplays[] = {
     {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Boss 03 Beat", "Boss 03"},
 };
 
+// The replays whose saves the fights start from.
+struct Before {
+    int level, frames, arena;
+};
+const Before kBefore[] = {{12, 7600, 34}, {29, 4800, 37}, {21, 8800, 39}};
+
 } // namespace
+
+TEST(BossReplays, StartFromTheSavesTheLevelsBeforeThemLeave)
+{
+    for (const Before& b : kBefore) {
+        SCOPED_TRACE(b.arena);
+        const ProgramRun run = ProgramRun::play({.input = levelInput(b.level), .save = levelSave(b.level), .frames = b.frames});
+        ASSERT_TRUE(run.exitedCleanly()) << run.err;
+        EXPECT_EQ(fw::Files::readText(run.saveFile().string()), fw::Files::readText(levelSave(b.arena).string()))
+            << levelSave(b.arena) << " is not the save that " << levelInput(b.level) << " leaves";
+    }
+}
 
 TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
 {
