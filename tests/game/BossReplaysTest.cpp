@@ -1,0 +1,78 @@
+// The first three boss fights played by their replays on the real program
+// (tests/data/game/levels/<arena ID>.input, each from the save beside it):
+// from the title's "continue" to the map, along the road to the boss's
+// square, through the intro into the arena, the fight won by the controls
+// alone, the bone picked up, out through the boss exit to the map, which
+// plays the boss's path reveal. Checked: the scenes in order, the bone and
+// the "Beat" flag in the saved "Game List", and no complaint.
+//
+// Where the saves come from: 34.sol is the save that Field 02's replay (12)
+// leaves, 37.sol the one Cave 02's (29) leaves and 39.sol the one Volcano
+// 01's (21) leaves.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ProgramRun.h"
+#include "framework/system/Files.h"
+
+namespace game_test {
+
+namespace {
+
+struct Replay {
+    int arena;
+    int frames;
+    std::vector<int> scenes; // switched to, in order
+    const char* bone;
+    const char* beaten;  // pushed by the map's reveal
+    const char* square;  // "Previous Scene" afterwards
+};
+
+const Replay kReplays[] = {
+    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", "Boss 01 Beat", "Boss 01"},
+    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Boss 02 Beat", "Boss 02"},
+    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Boss 03 Beat", "Boss 03"},
+};
+
+// The replays whose saves the fights start from.
+struct Before {
+    int level, frames, arena;
+};
+const Before kBefore[] = {{12, 7600, 34}, {29, 4800, 37}, {21, 8800, 39}};
+
+} // namespace
+
+TEST(BossReplays, StartFromTheSavesTheLevelsBeforeThemLeave)
+{
+    for (const Before& b : kBefore) {
+        SCOPED_TRACE(b.arena);
+        const ProgramRun run = ProgramRun::play({.input = levelInput(b.level), .save = levelSave(b.level), .frames = b.frames});
+        ASSERT_TRUE(run.exitedCleanly()) << run.err;
+        EXPECT_EQ(fw::Files::readText(run.saveFile().string()), fw::Files::readText(levelSave(b.arena).string()))
+            << levelSave(b.arena) << " is not the save that " << levelInput(b.level) << " leaves";
+    }
+}
+
+TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
+{
+    for (const Replay& r : kReplays) {
+        SCOPED_TRACE(r.arena);
+        const ProgramRun run =
+            ProgramRun::play({.input = levelInput(r.arena), .save = levelSave(r.arena), .frames = r.frames});
+        ASSERT_TRUE(run.exitedCleanly()) << run.err;
+        EXPECT_THAT(run.complaints(), testing::IsEmpty());
+        EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+        const SaveFile save = run.save();
+        ASSERT_TRUE(save.data) << run.saveFile();
+        EXPECT_EQ(save.count("Game List", r.bone), 1);
+        EXPECT_EQ(save.count("Game List", r.beaten), 1);
+        EXPECT_EQ(save.number("Total Bones"), 1);
+        EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";
+        EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
+    }
+}
+
+} // namespace game_test
