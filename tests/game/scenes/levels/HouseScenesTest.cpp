@@ -68,6 +68,19 @@ TEST_F(Houses, TheDoorTableMovesPlayerAndMarkerAfterThreeSecondsUnderTheCover)
     EXPECT_DOUBLE_EQ(coverAlpha(), 0);
 }
 
+// The cover is drawn over the player's layer, so that the passage is hidden;
+// what the scene creates in front (the pause menu, the coin counter) goes on
+// the layer over the cover.
+TEST_F(Houses, TheCoverIsDrawnOverThePlayer)
+{
+    start(25);
+    const int playerLayer = engine().getOrderOfLayer(0, std::to_string(actor(PLAYER)->layerID));
+    const int cover = engine().getOrderOfLayer(0, "3");
+    EXPECT_GT(cover, playerLayer);
+    EXPECT_GT(engine().getOrderOfLayer(0, std::to_string(engine().getTopLayer())), cover);
+    EXPECT_DOUBLE_EQ(coverAlpha(), 0) << "clear until a door is taken";
+}
+
 TEST_F(Houses, TheAltHouseMovesAfterOneSecond)
 {
     start(27);

@@ -1,0 +1,124 @@
+// The houses played on the real program from replays of controls
+// (tests/data/game/levels/<scene ID>.input), each from the save it starts
+// from (<scene ID>.sol): from the title on to the map, along the road to the
+// house's square or door, into the house, through it to its end, and back to
+// the map.
+//
+// Where the starting saves come from (each the mySave.sol a replay left):
+//   87.sol  the replay 15.input (Forest 02): "Forest 02 Beat" opens the
+//           "House 02" square, whose scene is House Dungeon 01;
+//   25.sol  the replay 15.input as well: "Forest 02 Beat" opens the map's
+//           "House 02 Main" door;
+//   27.sol  the replay 25.input: "House 02 Beat" opens the "House 02 Alt" door.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "framework/system/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace game_test {
+
+namespace {
+
+struct HouseReplay {
+    const char* name;
+    int scene;
+    int frames;
+    std::vector<int> scenes;          // the scenes switched to, in order
+    std::vector<std::string> flags;   // in the saved "Game List" afterwards
+    const char* square;               // "Previous Scene" afterwards (a door of the map leaves it as it was)
+    const char* from;                 // the replay whose save this one starts from
+};
+
+const HouseReplay kHouses[] = {
+    {"HouseDungeonOne", 87, 14500, {44, 24, 87, 24}, {"Forest 02 Beat"}, "House 02", "15"},
+    {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15"},
+    {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25"},
+};
+
+class HouseReplays : public testing::TestWithParam<HouseReplay> {};
+
+TEST_P(HouseReplays, PlaysThroughTheHouseAndBackToTheMap)
+{
+    const HouseReplay& c = GetParam();
+    const ProgramRun run = ProgramRun::play({.input = levelInput(c.scene), .save = levelSave(c.scene), .frames = c.frames});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
+    EXPECT_EQ(run.scenes(), c.scenes) << run.out;
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data) << run.saveFile();
+    for (const std::string& flag : c.flags) EXPECT_GE(save.count("Game List", flag), 1) << flag;
+    EXPECT_EQ(save.get("Previous Scene").toString(), c.square);
+    // The map played what the house left for it, to its end.
+    EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
+    EXPECT_TRUE(run.made("scripts.Design_75_75_Pause"));
+}
+
+// The player's places in House Dungeon 01 as the run's probe printed them.
+std::vector<std::pair<double, double>> dungeonPlaces(const std::string& out)
+{
+    std::vector<std::pair<double, double>> at;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        int frame = 0;
+        double x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "probe %d scene 87 | type 0 at %lf,%lf", &frame, &x, &y) == 3) at.emplace_back(x, y);
+    }
+    return at;
+}
+
+// House Dungeon 01 records nothing: what shows that it was cleared is the way
+// the player went. She climbed to the top floor, and the foot's defeat (the
+// third bandage washed off) dropped her back to the bottom floor, from where
+// she left by the map exit.
+TEST(HouseDungeonReplay, ClimbsToTheTopFloorAndTheFootsDefeatDropsHerToTheBottom)
+{
+    const ProgramRun run = ProgramRun::play(
+        {.input = levelInput(87), .save = levelSave(87), .frames = 14500, .env = {{"YORVANE_PROBE", "50"}}});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    const auto at = dungeonPlaces(run.out);
+    ASSERT_FALSE(at.empty()) << run.out;
+    // The band at the top floor's right where the ceiling drops, then the drop
+    // that the foot's defeat gives her, 1440 pixels down to the bottom floor.
+    size_t band = 0;
+    while (band < at.size() && !(at[band].first > 3100 && at[band].second < 200)) ++band;
+    ASSERT_LT(band, at.size()) << "never in the band on the top floor";
+    size_t dropped = band;
+    while (dropped < at.size() && at[dropped].second < 1500) ++dropped;
+    ASSERT_LT(dropped, at.size()) << "the foot was never beaten: she stayed above the bottom floor";
+    EXPECT_LT(at.back().first, 100) << "she leaves by the map exit at the bottom left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, HouseReplays, testing::ValuesIn(kHouses),
+                         [](const testing::TestParamInfo<HouseReplay>& i) { return std::string(i.param.name); });
+
+// Each starting save is the one the replay named beside it leaves.
+TEST(HouseReplaySaves, EachStartingSaveIsTheOneItsReplayBeforeLeaves)
+{
+    struct Chain {
+        int replay;
+        std::vector<int> saves;
+        int frames;
+    };
+    for (const Chain& c : {Chain{15, {25, 87}, 8000}, Chain{25, {27}, 7000}}) {
+        SCOPED_TRACE(c.replay);
+        const ProgramRun run = ProgramRun::play({.input = levelInput(c.replay), .save = levelSave(c.replay), .frames = c.frames});
+        ASSERT_TRUE(run.exitedCleanly()) << run.err;
+        for (int next : c.saves)
+            EXPECT_EQ(fw::Files::readText(levelSave(next).string()), fw::Files::readText(run.saveFile().string()))
+                << "copy " << run.saveFile() << " to " << levelSave(next);
+    }
+}
+
+} // namespace
+
+} // namespace game_test
