@@ -140,3 +140,47 @@ TEST_F(GoldenCat, WalkingToTheGiftRecordsTheCostumeAndTheRoomAfterItLeadsToTheMa
 }
 
 } // namespace game_test
+
+namespace game_test {
+
+namespace {
+
+struct Hazard {
+    const char* name;
+    int scene, player, hazardType; // the player is set down on the first of the hazards
+};
+
+const Hazard kHazards[] = {
+    {"Room05Spikes", 14, 1, 2116},
+    {"Room09Spikes", 91, 27, 2116},
+    {"Room10Spikes", 81, 1, 2116},
+    {"Room08Spirit", 90, 27, 12402},
+};
+
+class TempleHazard : public GameFixture, public ::testing::WithParamInterface<Hazard> {};
+
+} // namespace
+
+// A touch of the spikes, or of Room 08's pursuing spirit, puts her in her
+// death pose, and the room restarts within a few seconds: she is never left
+// dead on the floor.
+TEST_P(TempleHazard, ADeathOnTheHazardRestartsTheRoom)
+{
+    const Hazard& h = GetParam();
+    start(h.scene, {{"Game List", fw::Dynamic(fw::newArray())}});
+    std::shared_ptr<Actor> spikes;
+    for (const auto& a : *brisane::Script::getActorsOfType(brisane::Script::getActorType(h.hazardType)))
+        if (!spikes || a->getX() < spikes->getX()) spikes = a;
+    ASSERT_TRUE(spikes);
+    const size_t loadsBefore = loads.size();
+    actor(h.player)->setX(spikes->getX());
+    actor(h.player)->setY(spikes->getY() - 30);
+    ASSERT_TRUE(stepUntil([&] { return actor(h.player)->getAnimation() == "Death"; }, 50)) << "never hurt";
+    ASSERT_TRUE(stepUntil([&] { return loads.size() > loadsBefore; }, 500)) << "left dead on the floor";
+    EXPECT_EQ(loads.back().sceneID, h.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Temple, TempleHazard, ::testing::ValuesIn(kHazards),
+                         [](const ::testing::TestParamInfo<Hazard>& i) { return std::string(i.param.name); });
+
+} // namespace game_test
