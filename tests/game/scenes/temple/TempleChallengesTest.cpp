@@ -26,7 +26,7 @@ const Walk kWalks[] = {
     {"Room01", 66, "Temple 01 BEAT"}, {"Room02", 67, "Temple 02 BEAT"}, {"Room03", 68, "Temple 03 BEAT"},
     {"Room04", 69, "Temple 04 BEAT"}, {"Room05", 14, "Temple 05 BEAT"}, {"Room06", 70, "Temple 06 BEAT"},
     {"Room07", 104, "Temple 07 BEAT"}, {"Room08", 90, "Temple 08 BEAT"}, {"Room09", 91, "Temple 09 BEAT"},
-    {"Room10", 81, "Temple 10 BEAT"},
+    {"Room10", 81, "Temple 10 BEAT"}, {"Room05New", 103, "Temple 05 BEAT"},
 };
 
 struct Room {
