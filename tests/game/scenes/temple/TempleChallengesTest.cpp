@@ -1,8 +1,8 @@
-// Temple rooms 02 to 04 played with the controls alone:
-// holding "right" and nothing else drops the player into a pit (the room
-// restarts and is never won); running right and jumping at the room's
-// gaps reaches the goal, records the room's flag, saves and returns to the
-// hallway.
+// The temple rooms played with the controls alone: in every room, holding
+// "right" and nothing else drops the player into a pool or pit (the room
+// restarts and is never won); in rooms 02 to 04, walking right and jumping
+// at the room's gaps reaches the goal, records the room's flag, saves and
+// returns to the hallway (every room is won by its replay, levels/47.input).
 
 #include "TempleScenes.h"
 #include "engine/Engine.h"
@@ -14,7 +14,20 @@ namespace game_test {
 
 namespace {
 
-constexpr int HALLWAY = 47;
+constexpr int HALLWAY = 47, GOLDEN_CAT = 113;
+
+struct Walk {
+    const char* name;
+    int scene;
+    const char* flag;
+};
+
+const Walk kWalks[] = {
+    {"Room01", 66, "Temple 01 BEAT"}, {"Room02", 67, "Temple 02 BEAT"}, {"Room03", 68, "Temple 03 BEAT"},
+    {"Room04", 69, "Temple 04 BEAT"}, {"Room05", 14, "Temple 05 BEAT"}, {"Room06", 70, "Temple 06 BEAT"},
+    {"Room07", 104, "Temple 07 BEAT"}, {"Room08", 90, "Temple 08 BEAT"}, {"Room09", 91, "Temple 09 BEAT"},
+    {"Room10", 81, "Temple 10 BEAT"}, {"Room05New", 103, "Temple 05 BEAT"},
+};
 
 struct Room {
     const char* name;
@@ -29,16 +42,19 @@ const Room kRooms[] = {
     {"Room04", 69, "Temple 04 BEAT", {625, 825, 1025}},
 };
 
+bool holds(brisane::Engine& engine, const char* flag)
+{
+    const auto l = engine.getGameAttribute("Game List");
+    if (!l.isArray()) return false;
+    for (const auto& v : *l.asArray())
+        if (v.toString() == flag) return true;
+    return false;
+}
+
+class TempleWalk : public GameFixture, public ::testing::WithParamInterface<Walk> {};
+
 class TempleChallenge : public GameFixture, public ::testing::WithParamInterface<Room> {
 protected:
-    bool holds(const char* flag)
-    {
-        const auto l = engine().getGameAttribute("Game List");
-        if (!l.isArray()) return false;
-        for (const auto& v : *l.asArray())
-            if (v.toString() == flag) return true;
-        return false;
-    }
     std::shared_ptr<Actor> hero() { return actor(27); }
     double heroX() { return hero()->getX() + hero()->getWidth() / 2; }
     bool onGround() { return isTrue(value(hero(), "On Ground?")); }
@@ -46,9 +62,9 @@ protected:
 
 } // namespace
 
-TEST_P(TempleChallenge, WalkingRightAloneFallsIntoAPitAndNeverWins)
+TEST_P(TempleWalk, WalkingRightAloneFallsIntoAPitAndNeverWins)
 {
-    const Room& r = GetParam();
+    const Walk& r = GetParam();
     start(r.scene, {{"Game List", fw::Dynamic(fw::newArray())}});
     const size_t loadsBefore = loads.size();
     press("right");
@@ -56,9 +72,15 @@ TEST_P(TempleChallenge, WalkingRightAloneFallsIntoAPitAndNeverWins)
     EXPECT_EQ(loads.back().sceneID, r.scene) << "the room restarts";
     step(600);
     release("right");
-    EXPECT_FALSE(holds(r.flag));
-    for (const SceneSwitch& s : switches) EXPECT_NE(s.sceneID, HALLWAY);
+    EXPECT_FALSE(holds(engine(), r.flag));
+    for (const SceneSwitch& s : switches) {
+        EXPECT_NE(s.sceneID, HALLWAY);
+        EXPECT_NE(s.sceneID, GOLDEN_CAT);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Temple, TempleWalk, ::testing::ValuesIn(kWalks),
+                         [](const ::testing::TestParamInfo<Walk>& i) { return std::string(i.param.name); });
 
 TEST_P(TempleChallenge, JumpingItsGapsWinsIt)
 {
@@ -78,7 +100,7 @@ TEST_P(TempleChallenge, JumpingItsGapsWinsIt)
         << "the goal is never reached; she is at " << heroX();
     release("right");
     EXPECT_EQ(loads.size(), loadsBefore) << "no fall on the way";
-    EXPECT_TRUE(holds(r.flag));
+    EXPECT_TRUE(holds(engine(), r.flag));
     EXPECT_FALSE(saves.empty());
 }
 
@@ -116,5 +138,49 @@ TEST_F(GoldenCat, WalkingToTheGiftRecordsTheCostumeAndTheRoomAfterItLeadsToTheMa
     release("right");
     EXPECT_FALSE(saves.empty());
 }
+
+} // namespace game_test
+
+namespace game_test {
+
+namespace {
+
+struct Hazard {
+    const char* name;
+    int scene, player, hazardType; // the player is set down on the first of the hazards
+};
+
+const Hazard kHazards[] = {
+    {"Room05Spikes", 14, 1, 2116},
+    {"Room09Spikes", 91, 27, 2116},
+    {"Room10Spikes", 81, 1, 2116},
+    {"Room08Spirit", 90, 27, 12402},
+};
+
+class TempleHazard : public GameFixture, public ::testing::WithParamInterface<Hazard> {};
+
+} // namespace
+
+// A touch of the spikes, or of Room 08's pursuing spirit, puts her in her
+// death pose, and the room restarts within a few seconds: she is never left
+// dead on the floor.
+TEST_P(TempleHazard, ADeathOnTheHazardRestartsTheRoom)
+{
+    const Hazard& h = GetParam();
+    start(h.scene, {{"Game List", fw::Dynamic(fw::newArray())}});
+    std::shared_ptr<Actor> spikes;
+    for (const auto& a : *brisane::Script::getActorsOfType(brisane::Script::getActorType(h.hazardType)))
+        if (!spikes || a->getX() < spikes->getX()) spikes = a;
+    ASSERT_TRUE(spikes);
+    const size_t loadsBefore = loads.size();
+    actor(h.player)->setX(spikes->getX());
+    actor(h.player)->setY(spikes->getY() - 30);
+    ASSERT_TRUE(stepUntil([&] { return actor(h.player)->getAnimation() == "Death"; }, 50)) << "never hurt";
+    ASSERT_TRUE(stepUntil([&] { return loads.size() > loadsBefore; }, 500)) << "left dead on the floor";
+    EXPECT_EQ(loads.back().sceneID, h.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Temple, TempleHazard, ::testing::ValuesIn(kHazards),
+                         [](const ::testing::TestParamInfo<Hazard>& i) { return std::string(i.param.name); });
 
 } // namespace game_test
