@@ -182,6 +182,7 @@ private:
     static void addSolidRows(Grid& grid, int32_t cols, int32_t rows, const uint8_t* solid)
     {
         std::vector<uint64_t> row(grid.rowWords());
+        grid.data.reserve(size_t(rows));
         for (int32_t r = 0; r < rows; ++r) {
             const uint8_t* cell = solid + int64_t(r) * cols;
             uint64_t any = 0;

@@ -50,11 +50,11 @@ enum class Range { Any, NonNegative, Positive };
 
 double number(const Scene& scene, const XmlAccess& e, const char* attribute, Range range = Range::Any)
 {
-    const std::string text = e.att(attribute);
+    const std::string_view text = e.text(attribute);
     const double v = XmlAccess::toFloat(text);
     const bool ok = std::isfinite(v) && (range == Range::Any || (range == Range::Positive ? v > 0 : v >= 0));
     if (!ok)
-        fail(scene, e.describe() + " " + attribute + "=\"" + text + "\" is not " +
+        fail(scene, e.describe() + " " + attribute + "=\"" + std::string(text) + "\" is not " +
                         (range == Range::Positive      ? "a number above 0"
                          : range == Range::NonNegative ? "a number of 0 or more"
                                                        : "a finite number"));
@@ -201,42 +201,102 @@ void SceneReader::read(Scene& scene, const XmlAccess& root, const TileBytes& til
 
 // ---- actors ----------------------------------------------------------------------
 
+namespace {
+
+// The resources placed actors name, looked up once per ID while a scene's
+// actors are read.
+class PlacedTypes {
+public:
+    struct Seen {
+        int id;
+        std::shared_ptr<Resource> resource;
+        std::shared_ptr<ActorType> type; // null when the resource is none or not an actor type
+    };
+    const Seen& get(int id)
+    {
+        for (const Seen& s : seen_)
+            if (s.id == id) return s;
+        std::shared_ptr<Resource> r = Data::get()->getResource(id);
+        std::shared_ptr<ActorType> type = std::dynamic_pointer_cast<ActorType>(r);
+        return seen_.push_back({id, std::move(r), std::move(type)}), seen_.back();
+    }
+
+private:
+    std::vector<Seen> seen_;
+};
+
+std::shared_ptr<ActorInstance> readPlaced(const XmlAccess& xml, PlacedTypes& types)
+{
+    // Every attribute in one walk over the element's, then read in this order.
+    enum { Aid, X, Y, Sx, Sy, Z, A, Group, Id, C, Count };
+    static constexpr const char* names[Count] = {"aid", "x", "y", "sx", "sy", "z", "a", "group", "id", "c"};
+    const char* at[Count];
+    xml.values(names, at);
+    const auto integer = [&](int i) {
+        const char* text = at[i];
+        if (!text) xml.required(text, names[i]);
+        // Up to nine digits, with an optional minus, read here; any other text
+        // as the data files' integers are read.
+        const char* d = text + (*text == '-');
+        int64_t v = 0;
+        int digits = 0;
+        for (; digits < 10 && *d >= '0' && *d <= '9'; ++d, ++digits) v = v * 10 + (*d - '0');
+        if (*d != 0 || digits == 0 || digits > 9) return XmlAccess::toInt(text);
+        return int32_t(*text == '-' ? -v : v);
+    };
+    const int elementID = integer(Aid);
+    const int x = integer(X), y = integer(Y);
+    double scaleX = 1, scaleY = 1;
+    if (at[Sx]) {
+        scaleX = XmlAccess::toFloat(at[Sx]);
+        if (at[Sy]) scaleY = XmlAccess::toFloat(at[Sy]);
+    }
+    const int layerID = integer(Z);
+    const int angle = integer(A);
+    const int groupID = integer(Group);
+    const int actorID = integer(Id);
+    const bool isCustomized = XmlAccess::toBool(xml.required(at[C], names[C]));
+    fw::StringMapPtr values = isCustomized ? ActorTypeReader::readBehaviors(xml.node("snippets")) : nullptr;
+    if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1;
+    const PlacedTypes::Seen& seen = types.get(actorID);
+    const std::shared_ptr<Resource>& resource = seen.resource;
+    if (!resource) return nullptr;
+    std::shared_ptr<ActorType> type = seen.type;
+    if (!type)
+        throw fw::ScriptError("Invalid Cast: placed actor " + std::to_string(elementID) + " (<" + xml.name() +
+                              " aid=\"" + xml.att("aid") + "\">) names resource " + std::to_string(actorID) + " \"" +
+                              resource->name + "\" of " + Data::RESOURCE_FILE + ", which is not an actor type");
+    if (values)
+        SceneReader::checkValues(values, "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" +
+                                             xml.att("aid") + "\">)");
+    const int typeGroup = type->groupID;
+    auto instance = std::make_shared<ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
+                                                    std::move(values), isCustomized, std::move(type));
+    instance->groupID = typeGroup;
+    return instance;
+}
+
+} // namespace
+
 std::map<int, std::shared_ptr<ActorInstance>> SceneReader::readActors(const std::vector<XmlAccess>& children)
 {
     std::map<int, std::shared_ptr<ActorInstance>> out;
+    PlacedTypes types;
+    // Placed actors come in rising "aid" order as a rule: each is put in
+    // after the last one first.
     for (const XmlAccess& e : children)
-        if (auto instance = readActorInstance(e)) out[e.attInt("aid")] = instance;
+        if (auto instance = readPlaced(e, types)) {
+            const int id = instance->elementID;
+            out.insert_or_assign(out.empty() || out.rbegin()->first < id ? out.end() : out.lower_bound(id), id,
+                                 std::move(instance));
+        }
     return out;
 }
 
 std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& xml)
 {
-    const int elementID = xml.attInt("aid");
-    const int x = xml.attInt("x"), y = xml.attInt("y");
-    double scaleX = 1, scaleY = 1;
-    if (xml.has("sx")) {
-        scaleX = xml.attFloat("sx");
-        if (xml.has("sy")) scaleY = xml.attFloat("sy");
-    }
-    const int layerID = xml.attInt("z");
-    const int angle = xml.attInt("a");
-    const int groupID = xml.attInt("group");
-    const int actorID = xml.attInt("id");
-    const bool isCustomized = xml.attBool("c");
-    fw::StringMapPtr values = isCustomized ? ActorTypeReader::readBehaviors(xml.node("snippets")) : nullptr;
-    if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1;
-    const std::shared_ptr<Resource> resource = Data::get()->getResource(actorID);
-    if (!resource) return nullptr;
-    if (!std::dynamic_pointer_cast<ActorType>(resource))
-        throw fw::ScriptError("Invalid Cast: placed actor " + std::to_string(elementID) + " (<" + xml.name() +
-                              " aid=\"" + xml.att("aid") + "\">) names resource " + std::to_string(actorID) + " \"" +
-                              resource->name + "\" of " + Data::RESOURCE_FILE + ", which is not an actor type");
-    if (values) checkValues(values, "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" +
-                                        xml.att("aid") + "\">)");
-    auto instance = std::make_shared<ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
-                                                    values, isCustomized);
-    if (instance->actorType) instance->groupID = instance->actorType->groupID;
-    return instance;
+    PlacedTypes types;
+    return readPlaced(xml, types);
 }
 
 void SceneReader::checkValues(const fw::StringMapPtr& values, const std::string& owner)

@@ -213,6 +213,7 @@ DecodedShape SpriteReader::createShape(const std::string& kind, const std::vecto
             loop.pop_back();
         const bool dropped = loop.size() < m && m > 1;
         const size_t k = loop.size();
+        out.edges.reserve(k);
         if (k == 2) {
             // A lone segment: solid on both sides, out and back.
             for (size_t i = 0; i < 2; ++i) {

@@ -38,23 +38,64 @@ const std::string& XmlAccess::file() const
     return doc_ ? doc_->file : none;
 }
 
-bool XmlAccess::has(const char* attribute) const { return bool(node_.attribute(attribute)); }
+namespace {
 
-std::string XmlAccess::att(const char* attribute) const
+// Names are short: compared here, with no call.
+bool sameName(const char* a, const char* b)
 {
-    pugi::xml_attribute a = node_.attribute(attribute);
-    if (!a) throw fw::ScriptError(name() + " is missing attribute " + attribute);
-    return a.value();
+    for (; *a == *b; ++a, ++b)
+        if (*a == 0) return true;
+    return false;
+}
+
+} // namespace
+
+const char* XmlAccess::value(const char* attribute) const
+{
+    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+        if (sameName(a.name(), attribute)) return a.value();
+    return nullptr;
+}
+
+void XmlAccess::valuesOf(const char* const* names, const char** out, size_t count) const
+{
+    std::fill(out, out + count, nullptr);
+    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        for (size_t i = 0; i < count; ++i)
+            if (!out[i] && sameName(n, names[i])) {
+                out[i] = a.value();
+                break;
+            }
+    }
+}
+
+void XmlAccess::missing(const char* attribute) const
+{
+    throw fw::ScriptError(name() + " is missing attribute " + attribute);
+}
+
+std::string_view XmlAccess::text(const char* attribute) const
+{
+    const char* v = value(attribute);
+    if (!v) missing(attribute);
+    return v;
+}
+
+std::string_view XmlAccess::required(const char* value, const char* attribute) const
+{
+    if (!value) missing(attribute);
+    return value;
 }
 
 double XmlAccess::attPhysicsFloat(const char* attribute, double fallback, bool nonNegative) const
 {
-    std::string text = att(attribute);
+    const std::string_view text = this->text(attribute);
     double v = toFloat(text);
     // Security check: the physics library keeps floats, where a value past
     // the largest is infinite.
     if (std::fabs(v) <= std::numeric_limits<float>::max() && (v >= 0 || !nonNegative)) return v;
-    fw::trace(fw::Pos{"XmlAccess", __LINE__}, file() + ": " + describe() + " " + attribute + "=\"" + text +
+    fw::trace(fw::Pos{"XmlAccess", __LINE__}, file() + ": " + describe() + " " + attribute + "=\"" + std::string(text) +
                                                    "\" is not a finite number" + (nonNegative ? " of 0 or more" : "") +
                                                    "; " + fw::formatFloat(fallback) + " is used");
     return fallback;
@@ -64,7 +105,7 @@ std::string XmlAccess::describe() const
 {
     std::string d = "<";
     d.append(name());
-    if (has("id")) d.append(" id=\"").append(node_.attribute("id").value()).append("\"");
+    if (const char* id = value("id")) d.append(" id=\"").append(id).append("\"");
     return d.append(">");
 }
 
@@ -80,6 +121,9 @@ XmlAccess XmlAccess::node(const char* child) const
 std::vector<XmlAccess> XmlAccess::elements() const
 {
     std::vector<XmlAccess> out;
+    size_t count = 0;
+    for (pugi::xml_node n = node_.first_child(); n; n = n.next_sibling()) count += n.type() == pugi::node_element;
+    out.reserve(count);
     for (pugi::xml_node n = node_.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_element) out.push_back(XmlAccess(doc_, n));
     return out;
@@ -92,7 +136,19 @@ bool XmlAccess::hasElements() const
     return false;
 }
 
-int32_t XmlAccess::toInt(std::string_view text) { return fw::parseInt(text); }
+int32_t XmlAccess::toInt(std::string_view text)
+{
+    // The common text, up to nine decimal digits with an optional minus,
+    // read here; any other goes through the full reading.
+    const size_t sign = !text.empty() && text[0] == '-';
+    if (text.size() > sign && text.size() - sign <= 9) {
+        int32_t v = 0;
+        size_t i = sign;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+        if (i == text.size()) return sign ? -v : v;
+    }
+    return fw::parseInt(text);
+}
 
 double XmlAccess::toFloat(std::string_view text)
 {

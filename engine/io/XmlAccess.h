@@ -40,12 +40,25 @@ public:
     // The data file the element comes from ("" for an empty accessor).
     const std::string& file() const;
 
-    bool has(const char* attribute) const;
+    bool has(const char* attribute) const { return value(attribute) != nullptr; }
     // The attribute's text; raises "<tag> is missing attribute <name>".
-    std::string att(const char* attribute) const;
-    int32_t attInt(const char* attribute) const { return toInt(att(attribute)); }
-    double attFloat(const char* attribute) const { return toFloat(att(attribute)); }
-    bool attBool(const char* attribute) const { return toBool(att(attribute)); }
+    std::string att(const char* attribute) const { return std::string(text(attribute)); }
+    // The same, read in place: valid while the accessor's document lives.
+    std::string_view text(const char* attribute) const;
+    int32_t attInt(const char* attribute) const { return toInt(text(attribute)); }
+    double attFloat(const char* attribute) const { return toFloat(text(attribute)); }
+    bool attBool(const char* attribute) const { return toBool(text(attribute)); }
+    // The text of the first attribute of that name, read in place; null when
+    // the element has none.
+    const char* value(const char* attribute) const;
+    // The texts of several attributes (as `value` gives them) in one walk
+    // over the element's attributes, for elements read whole.
+    template <size_t N> void values(const char* const (&names)[N], const char* (&out)[N]) const
+    {
+        valuesOf(names, out, N);
+    }
+    // A value `values` gave, or "<tag> is missing attribute <name>".
+    std::string_view required(const char* value, const char* attribute) const;
     // A required float that goes to the physics library: a value that is not
     // a finite number as a 32-bit float (1e300 is not; of 0 or more when
     // `nonNegative`) is traced, naming the file and element, and `fallback`
@@ -82,6 +95,8 @@ public:
     static std::vector<std::string> split(std::string_view text, char sep);
 
 private:
+    void valuesOf(const char* const* names, const char** out, size_t count) const;
+    [[noreturn]] void missing(const char* attribute) const;
     struct Document;
     XmlAccess(std::shared_ptr<const Document> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {}
     std::shared_ptr<const Document> doc_;

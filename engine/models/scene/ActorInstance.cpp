@@ -19,6 +19,15 @@ ActorInstance::ActorInstance(int elementID_, int x_, int y_, double scaleX_, dou
     }
 }
 
+ActorInstance::ActorInstance(int elementID_, int x_, int y_, double scaleX_, double scaleY_, int layerID_, int angle_,
+                             int groupID_, int actorID_, fw::StringMapPtr behaviorValues_, bool isCustomized_,
+                             std::shared_ptr<ActorType> actorType_)
+    : elementID(elementID_), x(x_), y(y_), scaleX(scaleX_), scaleY(scaleY_), layerID(layerID_), angle(angle_),
+      groupID(groupID_), actorID(actorID_), isCustomized(isCustomized_), behaviorValues(std::move(behaviorValues_)),
+      actorType(std::move(actorType_))
+{
+}
+
 const fw::ClassInfo& ActorInstance::staticClassInfo()
 {
     static const fw::ClassInfo info =

@@ -30,6 +30,9 @@ public:
     // raises "Invalid Cast").
     ActorInstance(int elementID, int x, int y, double scaleX, double scaleY, int layerID, int angle, int groupID,
                   int actorID, fw::StringMapPtr behaviorValues, bool isCustomized);
+    // The same with the actor type of `actorID` already looked up.
+    ActorInstance(int elementID, int x, int y, double scaleX, double scaleY, int layerID, int angle, int groupID,
+                  int actorID, fw::StringMapPtr behaviorValues, bool isCustomized, std::shared_ptr<ActorType> actorType);
 };
 
 } // namespace brisane

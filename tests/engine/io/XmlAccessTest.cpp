@@ -31,6 +31,27 @@ TEST(XmlAccess, MissingItemsRaiseTheTextErrors)
     }
 }
 
+TEST(XmlAccess, ValuesReadInOneWalkAreTheFirstOfTheirName)
+{
+    XmlAccess e = XmlAccess::parse(R"(<actor aid="4" x="1" a="9" x="2" c=""/>)", "r.xml");
+    static constexpr const char* names[] = {"aid", "a", "x", "sx", "c"};
+    const char* at[5];
+    e.values(names, at);
+    EXPECT_STREQ(at[0], "4");
+    EXPECT_STREQ(at[1], "9");
+    EXPECT_STREQ(at[2], "1");
+    EXPECT_STREQ(e.value("x"), "1");
+    EXPECT_EQ(at[3], nullptr);
+    EXPECT_STREQ(at[4], "");
+    EXPECT_EQ(e.required(at[4], "c"), "");
+    try {
+        e.required(at[3], "sx");
+        FAIL();
+    } catch (const fw::ScriptError& err) {
+        EXPECT_STREQ(err.what(), "actor is missing attribute sx");
+    }
+}
+
 TEST(XmlAccess, BadDocumentsNameTheFile)
 {
     for (const char* text : {"<game name=\"x\"", "", "<!-- only a comment -->", "<a></b>"}) {
@@ -57,7 +78,8 @@ TEST(XmlAccess, IntegersReadTheLeadingNumber)
 {
     const std::pair<const char*, int32_t> cases[] = {
         {"12", 12}, {"12abc", 12}, {"  -7", -7}, {"+5", 5}, {"0x1F", 31}, {"0X10", 16}, {"abc", 0},
-        {"", 0},    {"3.9", 3},    {"-", 0},     {"2147483647", 2147483647}};
+        {"", 0},    {"3.9", 3},    {"-", 0},     {"2147483647", 2147483647}, {"-0", 0}, {"999999999", 999999999},
+        {"-999999999", -999999999}, {"1000000000", 1000000000}, {"-12x", -12}, {"4294967296", 0}};
     for (auto [text, value] : cases) EXPECT_EQ(XmlAccess::toInt(text), value) << text;
 }
 
