@@ -41,19 +41,13 @@ const fs::path kData = fs::path(YORVANE_TEST_DATA) / "game";
 // hold every class of the game that can be played.
 constexpr int kCreditsScene = 98;
 
+// The largest resident set of one link's program on this content (the
+// map's atlases with a level's), measured at 258,000 KiB, and at 1,087,000
+// KiB with the sanitizers' shadow memory and quarantine; each with a margin
+// of a quarter for other machines' allocators and drivers.
 #if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers the program runs several times slower: the chain's
-// first links only (the play-through, the fields and the forests with their
-// secrets).
-constexpr size_t kLinksPlayed = 7;
-// With the sanitizers' shadow memory and quarantine: measured on that
-// prefix, with a margin of a quarter.
-constexpr long kPeakResidentKiB = 1'400'000;
+constexpr long kPeakResidentKiB = 1'360'000;
 #else
-constexpr size_t kLinksPlayed = SIZE_MAX;
-// The largest resident set of one link's program on this content, measured
-// at 258,000 KiB (the map's atlases with a level's), with a margin of a
-// quarter for other machines' allocators and drivers.
 constexpr long kPeakResidentKiB = 322'000;
 #endif
 
@@ -104,14 +98,6 @@ std::vector<Link> readChain()
     return links;
 }
 
-// The links played here: the whole chain, or its first links under the sanitizers.
-std::vector<Link> playedLinks()
-{
-    std::vector<Link> links = readChain();
-    if (links.size() > kLinksPlayed) links.resize(kLinksPlayed);
-    return links;
-}
-
 // Each link played from the save the one before it left; stops after a
 // link that did not exit cleanly.
 std::vector<ProgramRun> playChain(const std::vector<Link>& links)
@@ -148,7 +134,7 @@ std::set<std::string> outOfPlay()
 
 TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
 {
-    const std::vector<Link> links = playedLinks();
+    const std::vector<Link> links = readChain();
     ASSERT_FALSE(links.empty());
     ASSERT_EQ(links.front().name, "playthrough") << "the chain starts from a new game";
     rusage before{};
@@ -222,7 +208,7 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
 // each sound), the same scenes.
 TEST(FullGame, PlayedTwiceTheChainEndsEachLinkInTheSameState)
 {
-    const std::vector<Link> links = playedLinks();
+    const std::vector<Link> links = readChain();
     const std::vector<ProgramRun> first = playChain(links), second = playChain(links);
     ASSERT_EQ(first.size(), links.size());
     ASSERT_EQ(second.size(), links.size());
