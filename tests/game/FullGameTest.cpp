@@ -1,0 +1,229 @@
+// The whole game as far as its replays reach, played on the real program as
+// one chain (tests/data/game/chain.txt): the play-through from a new game to
+// the map, then each level's replay in the order the map's gating allows,
+// each link starting from the save the link before it left in this very run
+// (never from the .sol stored beside the replay: the chain holds on its own).
+// Checked: each link's scenes in order, no complaint in the whole run, the
+// final save's "Game List" with every flag the links record (their "Beat"
+// flags and secrets, the cats, tapes and bones they collect) once each, the
+// same fingerprints, outputs and saves when the chain is played twice, and
+// the children's peak resident memory within a stated bound.
+//
+// tools/chain plays the same chain and writes each link's stored .sol from
+// the save the link before it leaves, so that the replay tests of each
+// level group start from the game's own saves too.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "framework/rt/Object.h"
+#include "framework/system/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace game_test {
+
+namespace {
+
+const fs::path kData = fs::path(YORVANE_TEST_DATA) / "game";
+
+// The credits: once the chain reaches them, the class log of the run must
+// hold every class of the game that can be played.
+constexpr int kCreditsScene = 98;
+
+// The largest resident set of one link's program on this content (the
+// map's atlases with a level's), measured at 258,000 KiB, and at 1,087,000
+// KiB with the sanitizers' shadow memory and quarantine; each with a margin
+// of a quarter for other machines' allocators and drivers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kPeakResidentKiB = 1'360'000;
+#else
+constexpr long kPeakResidentKiB = 322'000;
+#endif
+
+struct Link {
+    std::string name;
+    int frames = 0;
+    std::vector<int> scenes;
+    std::vector<std::string> flags;
+    int line = 0;
+
+    fs::path input() const { return name == "playthrough" ? kData / "playthrough.input" : kData / "levels" / (name + ".input"); }
+};
+
+std::string trimmed(const std::string& s)
+{
+    const size_t from = s.find_first_not_of(" \t"), to = s.find_last_not_of(" \t");
+    return from == std::string::npos ? "" : s.substr(from, to - from + 1);
+}
+
+// chain.txt: "<name> <frames> : <scenes> : <flags, comma-separated>", '#' comments.
+std::vector<Link> readChain()
+{
+    std::vector<Link> links;
+    std::ifstream in(kData / "chain.txt");
+    int number = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++number;
+        text = trimmed(text.substr(0, text.find('#')));
+        if (text.empty()) continue;
+        std::vector<std::string> parts;
+        std::istringstream fields(text);
+        for (std::string part; std::getline(fields, part, ':');) parts.push_back(trimmed(part));
+        Link link;
+        link.line = number;
+        std::istringstream head(parts[0]);
+        head >> link.name >> link.frames;
+        if (parts.size() != 3 || link.frames <= 0) {
+            ADD_FAILURE() << "chain.txt:" << number << ": expected '<name> <frames> : <scenes> : <flags>'";
+            continue;
+        }
+        std::istringstream scenes(parts[1]);
+        for (int id; scenes >> id;) link.scenes.push_back(id);
+        std::istringstream flags(parts[2]);
+        for (std::string flag; std::getline(flags, flag, ',');)
+            if (!trimmed(flag).empty()) link.flags.push_back(trimmed(flag));
+        links.push_back(std::move(link));
+    }
+    return links;
+}
+
+// Each link played from the save the one before it left; stops after a
+// link that did not exit cleanly.
+std::vector<ProgramRun> playChain(const std::vector<Link>& links)
+{
+    std::vector<ProgramRun> runs;
+    for (const Link& link : links) {
+        const fs::path save = runs.empty() ? fs::path() : runs.back().saveFile();
+        runs.push_back(ProgramRun::play({.input = link.input(), .save = save, .frames = link.frames}));
+        if (!runs.back().exitedCleanly()) break;
+    }
+    return runs;
+}
+
+std::string textOf(const fs::path& p) { return fw::Files::readText(p.string()).value_or(""); }
+
+size_t countOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The out-of-play list's classes (the first word of each line).
+std::set<std::string> outOfPlay()
+{
+    std::set<std::string> names;
+    std::ifstream in(kData / "out-of-play.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.insert(line.substr(0, line.find(' ')));
+    return names;
+}
+
+} // namespace
+
+TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
+{
+    const std::vector<Link> links = readChain();
+    ASSERT_FALSE(links.empty());
+    ASSERT_EQ(links.front().name, "playthrough") << "the chain starts from a new game";
+    rusage before{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &before), 0);
+    const std::vector<ProgramRun> runs = playChain(links);
+
+    std::set<std::string> classes;
+    bool reachedCredits = false;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Link& link = links[i];
+        const ProgramRun& run = runs[i];
+        SCOPED_TRACE("chain link " + link.name + " (chain.txt line " + std::to_string(link.line) + ")");
+        ASSERT_TRUE(run.exitedCleanly()) << run.err;
+        EXPECT_EQ(run.scenes(), link.scenes) << run.out;
+        EXPECT_THAT(run.complaints(), testing::IsEmpty());
+        const SaveFile save = run.save();
+        ASSERT_TRUE(save.data) << run.saveFile();
+        for (const std::string& flag : link.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+        // Each link ends back on the map with its reveal played and no checkpoint kept.
+        EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
+        EXPECT_FALSE(save.get("Checkpoint").toBool());
+        if (i > 0) {
+            // The replay's stored starting save is the one the chain hands it (tools/chain writes it).
+            const fs::path stored = kData / "levels" / (link.name + ".sol");
+            EXPECT_EQ(textOf(stored), textOf(runs[i - 1].saveFile())) << "run tools/chain to write " << stored;
+        }
+        classes.insert(run.classes.begin(), run.classes.end());
+        const std::vector<int> scenes = run.scenes();
+        reachedCredits |= std::find(scenes.begin(), scenes.end(), kCreditsScene) != scenes.end();
+    }
+    ASSERT_EQ(runs.size(), links.size());
+
+    // The final save holds what every link recorded, each once: nothing a
+    // later link did took away or doubled an earlier one's progress.
+    const SaveFile last = runs.back().save();
+    for (const Link& link : links)
+        for (const std::string& flag : link.flags)
+            EXPECT_EQ(last.count("Game List", flag), 1) << flag << " (from " << link.name << ")";
+
+    // The class log of the whole run against the game's registered classes.
+    std::vector<std::string> missing;
+    const std::set<std::string> skipped = outOfPlay();
+    for (const std::string& name : fw::Registry::get().names("scripts."))
+        if (!classes.count(name) && !skipped.count(name)) missing.push_back(name);
+    std::ostringstream report;
+    for (const std::string& name : missing) report << ' ' << name;
+    std::cout << "[ chain    ] " << missing.size() << " registered scripts. classes not yet made by the chain:"
+              << report.str() << "\n";
+    // NOT YET CHECKED while the chain stops short of the credits (the towns,
+    // bosses, houses and temple rooms have no links yet): the run cannot
+    // make every class, so the list above is only reported. Once a link
+    // reaches the credits this becomes the assertion that the whole game
+    // makes every registered class but those of the out-of-play list.
+    if (reachedCredits) {
+        EXPECT_THAT(missing, testing::IsEmpty());
+    }
+
+    // The largest resident set of any link's program: the peak of the
+    // children waited for, when the chain's programs raised it above that
+    // of the children this process ran before the chain (none under ctest).
+    rusage after{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &after), 0);
+    std::cout << "[ chain    ] peak resident memory of a link: " << after.ru_maxrss << " KiB\n";
+    if (after.ru_maxrss > before.ru_maxrss) {
+        EXPECT_LE(after.ru_maxrss, kPeakResidentKiB);
+    }
+}
+
+// The chain twice: the same fingerprint, output and save after every link,
+// the same sounds dropped for want of a channel (none, the fixed clock ends
+// each sound), the same scenes.
+TEST(FullGame, PlayedTwiceTheChainEndsEachLinkInTheSameState)
+{
+    const std::vector<Link> links = readChain();
+    const std::vector<ProgramRun> first = playChain(links), second = playChain(links);
+    ASSERT_EQ(first.size(), links.size());
+    ASSERT_EQ(second.size(), links.size());
+    for (size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE("chain link " + links[i].name);
+        ASSERT_TRUE(first[i].exitedCleanly()) << first[i].err;
+        ASSERT_TRUE(second[i].exitedCleanly()) << second[i].err;
+        ASSERT_FALSE(first[i].hash.empty());
+        EXPECT_EQ(second[i].hash, first[i].hash);
+        EXPECT_EQ(second[i].scenes(), first[i].scenes());
+        EXPECT_EQ(countOf(first[i].out + first[i].err, "No channels available"), 0u);
+        EXPECT_EQ(countOf(second[i].out + second[i].err, "No channels available"), 0u);
+        EXPECT_EQ(second[i].out, first[i].out);
+        EXPECT_EQ(textOf(second[i].saveFile()), textOf(first[i].saveFile()));
+    }
+}
+
+} // namespace game_test
