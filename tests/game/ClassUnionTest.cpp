@@ -7,8 +7,16 @@
 // them. The replays are found by listing the folder, so a new replay counts
 // as soon as it is there; each is a child process, run side by side.
 //
+// tests/data/game/not-yet-replayed.txt names, each with what a replay still
+// has to do to meet it, the classes of scenes a player reaches but no replay
+// plays yet (boss scenes, houses, temple rooms, stores, front-end screens):
+// the list only shrinks, since a class on it that a replay meets fails the
+// test until its line is gone, and a class neither met nor listed fails it.
+//
 // Not counted: the engine showcase's behaviours (sample/), registered beside
-// the game's but named by the showcase's own data.
+// the game's but named by the showcase's own data, and the asset loader,
+// which every run uses but the log (of behaviours, actor-type and scene
+// scripts) leaves out.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +32,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "engine/Data.h"
 #include "framework/rt/Object.h"
 
 namespace fs = std::filesystem;
@@ -55,11 +64,11 @@ std::set<std::string> showcaseClasses()
     return out;
 }
 
-// The first word of each line of the out-of-play list.
-std::set<std::string> outOfPlay()
+// The first word of each line of a list of classes in tests/data/game/.
+std::set<std::string> listed(const char* file)
 {
     std::set<std::string> out;
-    std::ifstream in(kData / "out-of-play.txt");
+    std::ifstream in(kData / file);
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) out.insert(line.substr(0, line.find(' ')));
     return out;
@@ -123,17 +132,24 @@ TEST(ClassUnion, EveryGameClassIsMetByAReplayOrListedOutOfPlay)
         met.insert(r.run.classes.begin(), r.run.classes.end());
     }
 
-    const std::set<std::string> showcase = showcaseClasses(), listed = outOfPlay();
-    ASSERT_FALSE(listed.empty());
+    const std::set<std::string> showcase = showcaseClasses(), outOfPlay = listed("out-of-play.txt"),
+                                pending = listed("not-yet-replayed.txt");
+    ASSERT_FALSE(outOfPlay.empty());
     std::vector<std::string> missing;
     for (const std::string& cls : gRegistered)
-        if (!met.contains(cls) && !listed.contains(cls) && !showcase.contains(cls)) missing.push_back(cls);
-    EXPECT_THAT(missing, testing::IsEmpty()) << "registered under scripts., made by no replay, not listed out of play";
-    // A class listed out of play that a replay meets is listed wrongly.
-    std::vector<std::string> metAndListed;
-    for (const std::string& cls : listed)
-        if (met.contains(cls)) metAndListed.push_back(cls);
-    EXPECT_THAT(metAndListed, testing::IsEmpty()) << "listed out of play, yet a replay made it";
+        if (!met.contains(cls) && !outOfPlay.contains(cls) && !pending.contains(cls) && !showcase.contains(cls) &&
+            cls != brisane::Data::LOADER_CLASS)
+            missing.push_back(cls);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "registered under scripts., made by no replay, listed nowhere";
+    // A listed class that a replay meets is listed wrongly; so is one listed twice over.
+    std::vector<std::string> metAndListed, inBoth;
+    for (const std::set<std::string>* list : {&outOfPlay, &pending})
+        for (const std::string& cls : *list)
+            if (met.contains(cls)) metAndListed.push_back(cls);
+    for (const std::string& cls : pending)
+        if (outOfPlay.contains(cls)) inBoth.push_back(cls);
+    EXPECT_THAT(metAndListed, testing::IsEmpty()) << "listed as not met, yet a replay made it: take its line away";
+    EXPECT_THAT(inBoth, testing::IsEmpty()) << "both out of play and awaiting a replay";
 }
 
 } // namespace game_test
