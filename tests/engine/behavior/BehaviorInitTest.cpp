@@ -5,6 +5,7 @@
 
 #include "BehaviorFixture.h"
 #include "engine/behavior/SceneScript.h"
+#include "engine/models/ActorType.h"
 #include "engine/models/Font.h"
 #include "engine/models/Group.h"
 #include "engine/models/Scene.h"
@@ -262,4 +263,30 @@ TEST_F(BehaviorInitTest, ADestroyedActorsScriptsAreReleased)
     EXPECT_TRUE(gone.expired());
     EXPECT_TRUE(engine->whenMousePressedListeners->empty());
     EXPECT_TRUE(other->whenKilledListeners->empty());
+}
+
+// An actor placed with a behaviour list of its own still runs its type's
+// event script; the placement's list is left as it was.
+TEST_F(BehaviorInitTest, APlacementWithItsOwnBehavioursKeepsItsTypesEventScript)
+{
+    auto typeValues = fw::newStringMap();
+    typeValues->set("1", std::make_shared<BehaviorInstance>(1, fw::newStringMap()));
+    auto type = std::make_shared<ActorType>(30, -1, "Scripted", 0, -1, typeValues, B2BodyDef(), 2, false, false, true);
+    type->eventID = 1;
+    for (const bool ownList : {false, true}) {
+        SCOPED_TRACE(ownList ? "its own list" : "the type's list");
+        Actor::Args args;
+        args.engine = engine.get();
+        args.ID = ownList ? 31 : 32;
+        args.physicsMode = 2;
+        args.actorType = type;
+        if (ownList) args.behaviorValues = fw::newStringMap();
+        auto a = Actor::create(args);
+        actors.push_back(a);
+        ASSERT_EQ(a->behaviors->behaviors.size(), 1u);
+        EXPECT_EQ(a->behaviors->behaviors.front()->name, "Sample");
+        if (ownList) {
+            EXPECT_EQ(args.behaviorValues->size(), 0u);
+        }
+    }
 }
