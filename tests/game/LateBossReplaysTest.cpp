@@ -34,8 +34,10 @@ struct LateReplay {
 };
 
 const std::vector<LateReplay> kReplays = {
-    // Boss 01 on the way (its intro 35, its arena 34), then the Boss House.
-    {"89", 11200, {44, 24, 35, 34, 24, 89, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 1},
+    // Boss 01 on the way (its intro 35, its arena 34), then the Boss House,
+    // and last the Boss House Intro, whose cutscene leads into Boss01's
+    // arena, left by the pause menu.
+    {"89", 13200, {44, 24, 35, 34, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 1},
     // Boss 01, Boss 03 (intro 94, arena 39) and Boss 02 (intro 38, arena 37).
     {"95-bones", 16800, {44, 24, 35, 34, 24, 94, 39, 24, 38, 37, 24}, "Boss 02",
      {"Boss 01 Beat", "Boss 02 Beat", "Boss 03 Beat", "Bone01", "Bone02", "Bone03"}, 3},
