@@ -1,0 +1,124 @@
+// The late boss fights played by their replays on the real program
+// (tests/data/game/levels/<scene ID>.input, each from the save beside it,
+// <scene ID>.sol): from the title's "continue" to the map, along the roads
+// to the fight's square or door, through the intro and the fight by the
+// controls alone, and on to where the win leads. Checked: no complaint, the
+// scenes in order, and the flags, bones and tapes in the saved "Game List".
+//
+// Where the saves come from: 89.sol and 95-bones.sol are the save that the
+// replay of Mountain02 (36.input) leaves; 95-bones.input wins Boss 01, 03
+// and 02 again from it for their bones, and the save it leaves is 41.sol and
+// 95.sol. The chain tests check them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "framework/system/Files.h"
+
+namespace game_test {
+
+namespace {
+
+struct LateReplay {
+    const char* name;               // levels/<name>.input, from levels/<name>.sol
+    int frames;
+    std::vector<int> scenes;        // switched to, in order
+    const char* square;             // "Previous Scene" of the save it leaves
+    std::vector<const char*> held;  // in the saved "Game List", once each
+    int bones;                      // its "Total Bones"
+};
+
+const std::vector<LateReplay> kReplays = {
+    // Boss 01 on the way (its intro 35, its arena 34), then the Boss House,
+    // and last the Boss House Intro, whose cutscene leads into Boss01's
+    // arena, left by the pause menu.
+    {"89", 13200, {44, 24, 35, 34, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 1},
+    // Boss 01, Boss 03 (intro 94, arena 39) and Boss 02 (intro 38, arena 37).
+    {"95-bones", 16800, {44, 24, 35, 34, 24, 94, 39, 24, 38, 37, 24}, "Boss 02",
+     {"Boss 01 Beat", "Boss 02 Beat", "Boss 03 Beat", "Bone01", "Bone02", "Bone03"}, 3},
+    // Through the Boss04 Intro door; the win leads to the festival, the
+    // credits and back to the title.
+    {"41", 27800, {44, 24, 45, 41, 84, 98, 112, 44}, "Boss 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
+    // The Boss 04 square; the final blow leads to the ending, the festival,
+    // the credits and back to the title.
+    {"95", 29800, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03"}, 3},
+};
+
+std::filesystem::path levelFile(const std::string& name, const char* extension)
+{
+    return levelInput(1).parent_path() / (name + extension);
+}
+
+// Each replay runs once for the whole suite.
+const ProgramRun& runOf(const LateReplay& r)
+{
+    static std::map<std::string, ProgramRun> runs;
+    auto it = runs.find(r.name);
+    if (it == runs.end())
+        it = runs.emplace(r.name, ProgramRun::play({.input = levelFile(r.name, ".input"),
+                                                    .save = levelFile(r.name, ".sol"), .frames = r.frames}))
+                 .first;
+    return it->second;
+}
+
+class LateBossReplay : public testing::TestWithParam<LateReplay> {};
+
+} // namespace
+
+TEST_P(LateBossReplay, IsWonByTheControlsAndLeadsOnAsTheWinSays)
+{
+    const LateReplay& r = GetParam();
+    const ProgramRun& run = runOf(r);
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
+    EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+    for (int scene : r.scenes) {
+        if (scene != 44 && scene != 24) {
+            EXPECT_TRUE(run.made("scripts.SceneEvents_" + std::to_string(scene))) << scene;
+        }
+    }
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data) << run.saveFile();
+    for (const char* flag : r.held) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+    EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
+    EXPECT_FALSE(save.get("Checkpoint").toBool());
+    EXPECT_EQ(save.number("Total Bones"), r.bones);
+}
+
+INSTANTIATE_TEST_SUITE_P(LateBosses, LateBossReplay, testing::ValuesIn(kReplays),
+                         [](const testing::TestParamInfo<LateReplay>& i) {
+                             std::string n = i.param.name;
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return "Replay" + n;
+                         });
+
+// The Boss House's replay and the bones' start from the save that
+// Mountain02's leaves.
+TEST(LateBossReplayChain, TheBossHouseAndTheBonesStartFromTheSaveMountain02Leaves)
+{
+    const ProgramRun mountain02 = ProgramRun::play({.input = levelInput(36), .save = levelSave(36), .frames = 8500});
+    ASSERT_TRUE(mountain02.exitedCleanly()) << mountain02.err;
+    const auto left = fw::Files::readText(mountain02.saveFile().string());
+    for (const char* name : {"89", "95-bones"})
+        EXPECT_EQ(left, fw::Files::readText(levelFile(name, ".sol").string()))
+            << "copy the save Mountain02's replay leaves to " << levelFile(name, ".sol");
+}
+
+// Both Boss04 fights start from the save that the bones' replay leaves.
+TEST(LateBossReplayChain, TheBoss04FightsStartFromTheSaveTheBonesLeave)
+{
+    const ProgramRun& bones = runOf(kReplays[1]);
+    ASSERT_TRUE(bones.exitedCleanly()) << bones.err;
+    const auto left = fw::Files::readText(bones.saveFile().string());
+    for (const char* name : {"41", "95"})
+        EXPECT_EQ(left, fw::Files::readText(levelFile(name, ".sol").string()))
+            << "copy the save the bones' replay leaves to " << levelFile(name, ".sol");
+}
+
+} // namespace game_test
