@@ -7,8 +7,9 @@
 // the "Beat" flag in the saved "Game List", and no complaint.
 //
 // Where the saves come from: 34.sol is the save that Field 02's replay (12)
-// leaves, 37.sol the one Cave 02's (29) leaves and 39.sol the one Volcano
-// 01's (21) leaves.
+// leaves and 37.sol the one Cave 02's (29) leaves; 39.sol is a link of the
+// whole game's chain (tests/data/game/chain.txt), the save Volcano 01's
+// replay (21) leaves there, which FullGameTest checks.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ const Replay kReplays[] = {
 struct Before {
     int level, frames, arena;
 };
-const Before kBefore[] = {{12, 7600, 34}, {29, 4800, 37}, {21, 8800, 39}};
+const Before kBefore[] = {{12, 7600, 34}, {29, 4800, 37}};
 
 } // namespace
 

@@ -6,16 +6,18 @@
 // complaint, the scenes in order, the flags the level and its reveal record,
 // and the cats and the tape it holds in the saved "Game List".
 //
-// Where the saves come from: 21.sol is the save that the replay of Cave 01's
-// left wing (117, CaveReplayTest) leaves, and 36.sol the one Mountain01's
-// replay leaves; the chain tests check both. The replays of the levels
-// before the others do not exist yet (Town 02, Boss 03), so 22.sol and 6.sol
-// are written by the game's own save code from a harness run that sets what
-// a player holds at that point: "Game List" with the flags of the areas
-// cleared on the way (each pushed by its reveal, so "Cutscene" is "Blank"),
-// "Previous Scene" the square the figure comes back to, the coins banked and
-// "Exit Count". LevelStartSaves below makes them again and compares (set
-// YORVANE_UPDATE_LEVEL_SAVES=1 to rewrite them).
+// Where the saves come from: 22.sol and 21.sol are links of the whole
+// game's chain (tests/data/game/chain.txt, written by tools/chain from the
+// save the link before leaves: Town 02's replay for 22, Cave 01 SECRET's for
+// 21; FullGameTest checks them), and 36.sol is the one Mountain01's replay
+// leaves. The chain does not reach Mountain01 yet (the ford east of Boss
+// 02's square stays until Boss 02 is won, which no link before it does), so
+// 6.sol is written by the game's own save code from a harness run that sets
+// what a player holds at that point: "Game List" with the flags of the
+// areas cleared on the way (each pushed by its reveal, so "Cutscene" is
+// "Blank"), "Previous Scene" the square the figure comes back to, the coins
+// banked and "Exit Count". LevelStartSaves below makes it again and compares
+// (set YORVANE_UPDATE_LEVEL_SAVES=1 to rewrite it).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,7 +59,6 @@ std::vector<const char*> with(std::vector<const char*> flags, std::initializer_l
 }
 
 const std::vector<StartSave> kStartSaves = {
-    {22, "Town 02", kToTown02, 31},
     {6, "Boss 03",
      with(kToTown02, {"Forest 01 Beat", "Forest 02 Beat", "Cave 02 Beat", "Boss 02 Beat", "Volcano 02 Beat", "Cave 01 LEFT",
                       "Volcano 01 Beat", "Boss 03 Beat"}),
@@ -161,16 +162,6 @@ TEST(LevelReplayChain, Mountain02StartsFromTheSaveMountain01Leaves)
     ASSERT_TRUE(mountain01.exitedCleanly()) << mountain01.err;
     EXPECT_EQ(fw::Files::readText(mountain01.saveFile().string()), fw::Files::readText(levelSave(36).string()))
         << "copy the save Mountain01's replay leaves to " << levelSave(36);
-}
-
-// Volcano 01's replay starts from the save that the replay of Cave 01's left
-// wing leaves (its input and frames those of CaveReplayTest).
-TEST(LevelReplayChain, Volcano01StartsFromTheSaveCave01LeftLeaves)
-{
-    const ProgramRun cave01Left = ProgramRun::play({.input = levelInput(117), .save = levelSave(117), .frames = 6100});
-    ASSERT_TRUE(cave01Left.exitedCleanly()) << cave01Left.err;
-    EXPECT_EQ(fw::Files::readText(cave01Left.saveFile().string()), fw::Files::readText(levelSave(21).string()))
-        << "copy the save Cave 01 LEFT's replay leaves to " << levelSave(21);
 }
 
 INSTANTIATE_TEST_SUITE_P(MountainVolcano, LevelReplay, testing::ValuesIn(kReplays),
