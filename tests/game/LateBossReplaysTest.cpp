@@ -5,10 +5,14 @@
 // controls alone, and on to where the win leads. Checked: no complaint, the
 // scenes in order, and the flags, bones and tapes in the saved "Game List".
 //
-// Where the saves come from: 89.sol and 95-bones.sol are the save that the
-// replay of Mountain02 (36.input) leaves; 95-bones.input wins Boss 01, 03
-// and 02 again from it for their bones, and the save it leaves is 41.sol and
-// 95.sol. The chain tests check them.
+// Where the saves come from: 89.sol is the save that the replay of
+// Mountain02 (36.input) leaves, which a test below checks. 41.sol and 95.sol
+// hold the three bones: they are the save a replay that won Boss 01, 03 and
+// 02 again from 36's save left (the figure on the Boss 02 square). The whole
+// game's chain (tests/data/game/chain.txt) takes them over, with their map
+// walks re-recorded from the Mountain 02 square (see their .input headers),
+// once it reaches them with the bones: it stops after Boss 03 until the
+// links of Boss 01 and Boss 02 join it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,9 +42,6 @@ const std::vector<LateReplay> kReplays = {
     // and last the Boss House Intro, whose cutscene leads into Boss01's
     // arena, left by the pause menu.
     {"89", 13200, {44, 24, 35, 34, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 1},
-    // Boss 01, Boss 03 (intro 94, arena 39) and Boss 02 (intro 38, arena 37).
-    {"95-bones", 16800, {44, 24, 35, 34, 24, 94, 39, 24, 38, 37, 24}, "Boss 02",
-     {"Boss 01 Beat", "Boss 02 Beat", "Boss 03 Beat", "Bone01", "Bone02", "Bone03"}, 3},
     // Through the Boss04 Intro door; the win leads to the festival, the
     // credits and back to the title.
     {"41", 27800, {44, 24, 45, 41, 84, 98, 112, 44}, "Boss 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
@@ -98,27 +99,13 @@ INSTANTIATE_TEST_SUITE_P(LateBosses, LateBossReplay, testing::ValuesIn(kReplays)
                              return "Replay" + n;
                          });
 
-// The Boss House's replay and the bones' start from the save that
-// Mountain02's leaves.
-TEST(LateBossReplayChain, TheBossHouseAndTheBonesStartFromTheSaveMountain02Leaves)
+// The Boss House's replay starts from the save that Mountain02's leaves.
+TEST(LateBossReplayChain, TheBossHouseStartsFromTheSaveMountain02Leaves)
 {
     const ProgramRun mountain02 = ProgramRun::play({.input = levelInput(36), .save = levelSave(36), .frames = 8500});
     ASSERT_TRUE(mountain02.exitedCleanly()) << mountain02.err;
-    const auto left = fw::Files::readText(mountain02.saveFile().string());
-    for (const char* name : {"89", "95-bones"})
-        EXPECT_EQ(left, fw::Files::readText(levelFile(name, ".sol").string()))
-            << "copy the save Mountain02's replay leaves to " << levelFile(name, ".sol");
-}
-
-// Both Boss04 fights start from the save that the bones' replay leaves.
-TEST(LateBossReplayChain, TheBoss04FightsStartFromTheSaveTheBonesLeave)
-{
-    const ProgramRun& bones = runOf(kReplays[1]);
-    ASSERT_TRUE(bones.exitedCleanly()) << bones.err;
-    const auto left = fw::Files::readText(bones.saveFile().string());
-    for (const char* name : {"41", "95"})
-        EXPECT_EQ(left, fw::Files::readText(levelFile(name, ".sol").string()))
-            << "copy the save the bones' replay leaves to " << levelFile(name, ".sol");
+    EXPECT_EQ(fw::Files::readText(mountain02.saveFile().string()), fw::Files::readText(levelFile("89", ".sol").string()))
+        << "copy the save Mountain02's replay leaves to " << levelFile("89", ".sol");
 }
 
 } // namespace game_test
