@@ -67,7 +67,7 @@ std::string trimmed(const std::string& s)
     return from == std::string::npos ? "" : s.substr(from, to - from + 1);
 }
 
-// chain.txt: "<name> <frames> : <scenes> : <flags, comma-separated>", '#' comments.
+// chain.txt: "<name> <frames> : <scenes> : <flags, comma-separated, maybe none>", '#' comments.
 std::vector<Link> readChain()
 {
     std::vector<Link> links;
@@ -80,6 +80,7 @@ std::vector<Link> readChain()
         std::vector<std::string> parts;
         std::istringstream fields(text);
         for (std::string part; std::getline(fields, part, ':');) parts.push_back(trimmed(part));
+        if (text.back() == ':') parts.emplace_back(); // a link that records no flag (a house walked through)
         Link link;
         link.line = number;
         std::istringstream head(parts[0]);

@@ -5,7 +5,9 @@
 // controls alone, and on to where the win leads. Checked: no complaint, the
 // scenes in order, and the flags, bones and tapes in the saved "Game List".
 //
-// Where the saves come from: 89.sol and 95-bones.sol are the save that the
+// Where the saves come from: 89.sol is the save Boss 01's replay (34.input)
+// leaves in the chain of replays (tests/data/game/chain.txt; tools/chain
+// writes it, FullGameTest checks it). 95-bones.sol is the save that the
 // replay of Mountain02 (36.input) leaves; 95-bones.input wins Boss 01, 03
 // and 02 again from it for their bones, and the save it leaves is 41.sol and
 // 95.sol. The chain tests check them.
@@ -34,10 +36,10 @@ struct LateReplay {
 };
 
 const std::vector<LateReplay> kReplays = {
-    // Boss 01 on the way (its intro 35, its arena 34), then the Boss House,
-    // and last the Boss House Intro, whose cutscene leads into Boss01's
-    // arena, left by the pause menu.
-    {"89", 13200, {44, 24, 35, 34, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 1},
+    // A link of the chain of replays, after Boss 01's and Boss 02's: the
+    // Boss House, then the Boss House Intro, whose cutscene leads into
+    // Boss01's arena, left by the pause menu.
+    {"89", 7400, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 2},
     // Boss 01, Boss 03 (intro 94, arena 39) and Boss 02 (intro 38, arena 37).
     {"95-bones", 16800, {44, 24, 35, 34, 24, 94, 39, 24, 38, 37, 24}, "Boss 02",
      {"Boss 01 Beat", "Boss 02 Beat", "Boss 03 Beat", "Bone01", "Bone02", "Bone03"}, 3},
@@ -98,16 +100,14 @@ INSTANTIATE_TEST_SUITE_P(LateBosses, LateBossReplay, testing::ValuesIn(kReplays)
                              return "Replay" + n;
                          });
 
-// The Boss House's replay and the bones' start from the save that
-// Mountain02's leaves.
-TEST(LateBossReplayChain, TheBossHouseAndTheBonesStartFromTheSaveMountain02Leaves)
+// The bones' replay starts from the save that Mountain02's leaves.
+TEST(LateBossReplayChain, TheBonesStartFromTheSaveMountain02Leaves)
 {
     const ProgramRun mountain02 = ProgramRun::play({.input = levelInput(36), .save = levelSave(36), .frames = 8500});
     ASSERT_TRUE(mountain02.exitedCleanly()) << mountain02.err;
     const auto left = fw::Files::readText(mountain02.saveFile().string());
-    for (const char* name : {"89", "95-bones"})
-        EXPECT_EQ(left, fw::Files::readText(levelFile(name, ".sol").string()))
-            << "copy the save Mountain02's replay leaves to " << levelFile(name, ".sol");
+    EXPECT_EQ(left, fw::Files::readText(levelFile("95-bones", ".sol").string()))
+        << "copy the save Mountain02's replay leaves to " << levelFile("95-bones", ".sol");
 }
 
 // Both Boss04 fights start from the save that the bones' replay leaves.
