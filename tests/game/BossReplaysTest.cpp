@@ -6,10 +6,11 @@
 // plays the boss's path reveal. Checked: the scenes in order, the bone and
 // the "Beat" flag in the saved "Game List", and no complaint.
 //
-// Where the saves come from: 34.sol is the save that Field 02's replay (12)
-// leaves and 37.sol the one Cave 02's (29) leaves; 39.sol is a link of the
-// whole game's chain (tests/data/game/chain.txt), the save Volcano 01's
-// replay (21) leaves there, which FullGameTest checks.
+// Where the saves come from: 37, 34 and 39 are links of the chain of
+// replays (tests/data/game/chain.txt): 37.sol is the save Cave 02's replay
+// (29) leaves, 34.sol the one Boss 02's (37) leaves and 39.sol the one
+// Volcano 01's (21) leaves, written by tools/chain and checked by
+// FullGameTest.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,32 +31,16 @@ struct Replay {
     const char* bone;
     const char* beaten;  // pushed by the map's reveal
     const char* square;  // "Previous Scene" afterwards
+    int bones;           // "Total Bones" afterwards
 };
 
 const Replay kReplays[] = {
-    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", "Boss 01 Beat", "Boss 01"},
-    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Boss 02 Beat", "Boss 02"},
-    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Boss 03 Beat", "Boss 03"},
+    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", "Boss 01 Beat", "Boss 01", 2}, // Bone02 from 37 before it
+    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Boss 02 Beat", "Boss 02", 1},
+    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Boss 03 Beat", "Boss 03", 3}, // Bone01 and Bone02 before it,
 };
-
-// The replays whose saves the fights start from.
-struct Before {
-    int level, frames, arena;
-};
-const Before kBefore[] = {{12, 7600, 34}, {29, 4800, 37}};
 
 } // namespace
-
-TEST(BossReplays, StartFromTheSavesTheLevelsBeforeThemLeave)
-{
-    for (const Before& b : kBefore) {
-        SCOPED_TRACE(b.arena);
-        const ProgramRun run = ProgramRun::play({.input = levelInput(b.level), .save = levelSave(b.level), .frames = b.frames});
-        ASSERT_TRUE(run.exitedCleanly()) << run.err;
-        EXPECT_EQ(fw::Files::readText(run.saveFile().string()), fw::Files::readText(levelSave(b.arena).string()))
-            << levelSave(b.arena) << " is not the save that " << levelInput(b.level) << " leaves";
-    }
-}
 
 TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
 {
@@ -70,7 +55,7 @@ TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
         ASSERT_TRUE(save.data) << run.saveFile();
         EXPECT_EQ(save.count("Game List", r.bone), 1);
         EXPECT_EQ(save.count("Game List", r.beaten), 1);
-        EXPECT_EQ(save.number("Total Bones"), 1);
+        EXPECT_EQ(save.number("Total Bones"), r.bones);
         EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";
         EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
     }

@@ -148,7 +148,9 @@ TEST(ClassUnion, EveryGameClassIsMetByAReplayOrListedOutOfPlay)
             if (met.contains(cls)) metAndListed.push_back(cls);
     for (const std::string& cls : pending)
         if (outOfPlay.contains(cls)) inBoth.push_back(cls);
-    EXPECT_THAT(metAndListed, testing::IsEmpty()) << "listed as not met, yet a replay made it: take its line away";
+    std::string lines;
+    for (const std::string& cls : metAndListed) lines += "\n  " + cls;
+    EXPECT_THAT(metAndListed, testing::IsEmpty()) << "listed as not met, yet a replay made it: take its line away" << lines;
     EXPECT_THAT(inBoth, testing::IsEmpty()) << "both out of play and awaiting a replay";
 }
 

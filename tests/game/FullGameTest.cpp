@@ -41,14 +41,25 @@ const fs::path kData = fs::path(YORVANE_TEST_DATA) / "game";
 // hold every class of the game that can be played.
 constexpr int kCreditsScene = 98;
 
-// The largest resident set of one link's program on this content (the
-// map's atlases with a level's), measured at 258,000 KiB, and at 1,087,000
-// KiB with the sanitizers' shadow memory and quarantine; each with a margin
-// of a quarter for other machines' allocators and drivers.
+// The largest resident set of one link's program on this content. The
+// content has one atlas, "Always", with every resource: the program decodes
+// every picture at the 3x scale as it starts (291 MiB of pixels), and no
+// scene loads or frees any after that (the scripts' calls for other
+// atlases find none). So the peak is reached in the first
+// frame (373,100 KiB at frame 1 of the play-through) and every link, from
+// the play-through's 4 scenes to the Boss House's 7, peaks within 3% of it
+// (377,300 to 383,900 KiB): no growth from scene to scene. It was 258,000
+// KiB before the boss, house and temple tilesets, the props and the
+// scenery backdrops joined (IDs 12100 to 12621, 110 MiB of pixels at 3x,
+// the map's 3300 x 3300 backdrop 42 MiB of it), which is the growth to
+// 383,900 KiB. With the sanitizers' shadow memory and quarantine the links
+// peak at 1,162,000 to 1,226,100 KiB (the top one House Dungeon 01's, the
+// longest link, as the quarantine fills). Each bound is the top figure with
+// a margin of a quarter for other machines' allocators and drivers.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kPeakResidentKiB = 1'360'000;
+constexpr long kPeakResidentKiB = 1'533'000;
 #else
-constexpr long kPeakResidentKiB = 322'000;
+constexpr long kPeakResidentKiB = 480'000;
 #endif
 
 struct Link {
@@ -67,7 +78,7 @@ std::string trimmed(const std::string& s)
     return from == std::string::npos ? "" : s.substr(from, to - from + 1);
 }
 
-// chain.txt: "<name> <frames> : <scenes> : <flags, comma-separated>", '#' comments.
+// chain.txt: "<name> <frames> : <scenes> : <flags, comma-separated, maybe none>", '#' comments.
 std::vector<Link> readChain()
 {
     std::vector<Link> links;
@@ -80,6 +91,7 @@ std::vector<Link> readChain()
         std::vector<std::string> parts;
         std::istringstream fields(text);
         for (std::string part; std::getline(fields, part, ':');) parts.push_back(trimmed(part));
+        if (text.back() == ':') parts.emplace_back(); // a link that records no flag (a house walked through)
         Link link;
         link.line = number;
         std::istringstream head(parts[0]);

@@ -4,12 +4,14 @@
 // house's square or door, into the house, through it to its end, and back to
 // the map.
 //
-// Where the starting saves come from (each the mySave.sol a replay left):
-//   87.sol  the replay 15.input (Forest 02): "Forest 02 Beat" opens the
-//           "House 02" square, whose scene is House Dungeon 01;
-//   25.sol  the replay 15.input as well: "Forest 02 Beat" opens the map's
+// The three are links of the chain of replays (tests/data/game/chain.txt),
+// whose tools/chain writes each starting save from the save the link before
+// leaves (FullGameTest checks them):
+//   25.sol  left by 15.input (Forest 02): "Forest 02 Beat" opens the map's
 //           "House 02 Main" door;
-//   27.sol  the replay 25.input: "House 02 Beat" opens the "House 02 Alt" door.
+//   27.sol  left by 25.input: "House 02 Beat" opens the "House 02 Alt" door;
+//   87.sol  left by 27.input: the "House 02" square, whose scene is House
+//           Dungeon 01, opened by "Forest 02 Beat".
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,9 +23,6 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "framework/system/Files.h"
-
-namespace fs = std::filesystem;
 
 namespace game_test {
 
@@ -40,7 +39,7 @@ struct HouseReplay {
 };
 
 const HouseReplay kHouses[] = {
-    {"HouseDungeonOne", 87, 14500, {44, 24, 87, 24}, {"Forest 02 Beat"}, "House 02", "15"},
+    {"HouseDungeonOne", 87, 14500, {44, 24, 87, 24}, {"Forest 02 Beat"}, "House 02", "27"},
     {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15"},
     {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25"},
 };
@@ -100,24 +99,6 @@ TEST(HouseDungeonReplay, ClimbsToTheTopFloorAndTheFootsDefeatDropsHerToTheBottom
 
 INSTANTIATE_TEST_SUITE_P(Houses, HouseReplays, testing::ValuesIn(kHouses),
                          [](const testing::TestParamInfo<HouseReplay>& i) { return std::string(i.param.name); });
-
-// Each starting save is the one the replay named beside it leaves.
-TEST(HouseReplaySaves, EachStartingSaveIsTheOneItsReplayBeforeLeaves)
-{
-    struct Chain {
-        int replay;
-        std::vector<int> saves;
-        int frames;
-    };
-    for (const Chain& c : {Chain{15, {25, 87}, 8000}, Chain{25, {27}, 7000}}) {
-        SCOPED_TRACE(c.replay);
-        const ProgramRun run = ProgramRun::play({.input = levelInput(c.replay), .save = levelSave(c.replay), .frames = c.frames});
-        ASSERT_TRUE(run.exitedCleanly()) << run.err;
-        for (int next : c.saves)
-            EXPECT_EQ(fw::Files::readText(levelSave(next).string()), fw::Files::readText(run.saveFile().string()))
-                << "copy " << run.saveFile() << " to " << levelSave(next);
-    }
-}
 
 } // namespace
 

@@ -5,14 +5,12 @@
 // controls alone, and on to where the win leads. Checked: no complaint, the
 // scenes in order, and the flags, bones and tapes in the saved "Game List".
 //
-// Where the saves come from: 89.sol is the save that the replay of
-// Mountain02 (36.input) leaves, which a test below checks. 41.sol and 95.sol
-// hold the three bones: they are the save a replay that won Boss 01, 03 and
-// 02 again from 36's save left (the figure on the Boss 02 square). The whole
-// game's chain (tests/data/game/chain.txt) takes them over, with their map
-// walks re-recorded from the Mountain 02 square (see their .input headers),
-// once it reaches them with the bones: it stops after Boss 03 until the
-// links of Boss 01 and Boss 02 join it.
+// Where the saves come from: 89.sol is the save Boss 01's replay (34.input)
+// leaves in the chain of replays (tests/data/game/chain.txt; tools/chain
+// writes it, FullGameTest checks it). 41.sol and 95.sol hold the three
+// bones: a replay that won Boss 01, 03 and 02 again from Mountain02's save
+// left them; the chain takes them over once 6 and 36 join it, with their map
+// walks re-recorded from the Mountain 02 square (see their .input headers).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,10 +36,10 @@ struct LateReplay {
 };
 
 const std::vector<LateReplay> kReplays = {
-    // Boss 01 on the way (its intro 35, its arena 34), then the Boss House,
-    // and last the Boss House Intro, whose cutscene leads into Boss01's
-    // arena, left by the pause menu.
-    {"89", 13200, {44, 24, 35, 34, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 1},
+    // A link of the chain of replays, after Boss 01's and Boss 02's: the
+    // Boss House, then the Boss House Intro, whose cutscene leads into
+    // Boss01's arena, left by the pause menu.
+    {"89", 7400, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 2},
     // Through the Boss04 Intro door; the win leads to the festival, the
     // credits and back to the title.
     {"41", 27800, {44, 24, 45, 41, 84, 98, 112, 44}, "Boss 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
@@ -98,14 +96,5 @@ INSTANTIATE_TEST_SUITE_P(LateBosses, LateBossReplay, testing::ValuesIn(kReplays)
                                  if (c == '-') c = '_';
                              return "Replay" + n;
                          });
-
-// The Boss House's replay starts from the save that Mountain02's leaves.
-TEST(LateBossReplayChain, TheBossHouseStartsFromTheSaveMountain02Leaves)
-{
-    const ProgramRun mountain02 = ProgramRun::play({.input = levelInput(36), .save = levelSave(36), .frames = 8500});
-    ASSERT_TRUE(mountain02.exitedCleanly()) << mountain02.err;
-    EXPECT_EQ(fw::Files::readText(mountain02.saveFile().string()), fw::Files::readText(levelFile("89", ".sol").string()))
-        << "copy the save Mountain02's replay leaves to " << levelFile("89", ".sol");
-}
 
 } // namespace game_test
