@@ -5,12 +5,10 @@
 // controls alone, and on to where the win leads. Checked: no complaint, the
 // scenes in order, and the flags, bones and tapes in the saved "Game List".
 //
-// Where the saves come from: 89.sol is the save Boss 01's replay (34.input)
-// leaves in the chain of replays (tests/data/game/chain.txt; tools/chain
-// writes it, FullGameTest checks it). 41.sol and 95.sol hold the three
-// bones: a replay that won Boss 01, 03 and 02 again from Mountain02's save
-// left them; the chain takes them over once 6 and 36 join it, with their map
-// walks re-recorded from the Mountain 02 square (see their .input headers).
+// Where the saves come from: 89.sol, 41.sol and 95.sol are links of the
+// chain of replays (tests/data/game/chain.txt): the saves Boss 01's replay
+// (34), Mountain02's (36) and Boss04's (41) leave, written by tools/chain and
+// checked by FullGameTest.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,10 +40,10 @@ const std::vector<LateReplay> kReplays = {
     {"89", 7400, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 2},
     // Through the Boss04 Intro door; the win leads to the festival, the
     // credits and back to the title.
-    {"41", 27800, {44, 24, 45, 41, 84, 98, 112, 44}, "Boss 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
+    {"41", 27500, {44, 24, 45, 41, 84, 98, 112, 44}, "Mountain 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
     // The Boss 04 square; the final blow leads to the ending, the festival,
     // the credits and back to the title.
-    {"95", 29800, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03"}, 3},
+    {"95", 29500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03"}, 3},
 };
 
 std::filesystem::path levelFile(const std::string& name, const char* extension)

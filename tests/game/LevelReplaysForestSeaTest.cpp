@@ -5,17 +5,11 @@
 // creature passed, the checkpoint touched) to its goal, and back to the map,
 // which plays the level's path reveal and records its flag.
 //
-// Where the starting saves come from:
-//   82.sol  made by MakeTheStartingSaves below: "Field 01 Beat" and
-//           "Forest 01 Beat", the figure back on "Forest 01" (the replays of
-//           Field 01 and Forest 01 are another level group's and not here yet);
-//   15.sol  the save that the replay 82.input leaves;
-//   4.sol   made by MakeTheStartingSaves: "Field 01 Beat" and "Field 02 Beat",
-//           the figure back on "Field 02" (Field 02's replay is not here yet);
-//   8.sol   the save that the replay 4.input leaves.
-// Run with YORVANE_WRITE_LEVEL_SAVES=1 (and --gtest_also_run_disabled_tests)
-// to write the two made ones again; the chained ones are copied from a run
-// of the replay before them (ChainedSavesAreThoseTheirReplaysLeave checks it).
+// Where the starting saves come from: each is a link of the whole game's
+// chain (tests/data/game/chain.txt), written by tools/chain from the save
+// the link before leaves, and FullGameTest checks them all;
+// ChainedSavesAreThoseTheirReplaysLeave below checks the two handed on
+// inside this group (82 to 15, 4 to 8).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,43 +30,6 @@ namespace fs = std::filesystem;
 namespace game_test {
 
 namespace {
-
-fw::ArrayPtr texts(const std::vector<std::string>& entries)
-{
-    auto list = fw::newArray();
-    for (const std::string& e : entries) list->push_back(e);
-    return list;
-}
-
-struct StartingSave {
-    int scene;
-    std::vector<std::string> gameList;
-    const char* previousScene;
-    int totalCoin;
-};
-
-// The progress a player holds on reaching the square, as the game saves it.
-const StartingSave kMadeSaves[] = {
-    {82, {"Prologue Beat", "Field 01 Beat", "Forest 01 Beat"}, "Forest 01", 20},
-    {4, {"Prologue Beat", "Field 01 Beat", "Field 02 Beat"}, "Field 02", 20},
-};
-
-using MakeSaves = GameFixture;
-
-TEST_F(MakeSaves, DISABLED_MakeTheStartingSaves)
-{
-    if (!std::getenv("YORVANE_WRITE_LEVEL_SAVES")) GTEST_SKIP() << "set YORVANE_WRITE_LEVEL_SAVES=1 to write them";
-    for (const StartingSave& s : kMadeSaves) {
-        start(46, {{"Game List", texts(s.gameList)},
-                   {"Previous Scene", s.previousScene},
-                   {"Cutscene", "Blank"},
-                   {"Total Coin", s.totalCoin},
-                   {"Checkpoint", false}});
-        brisane::Script::saveGame(ProgramRun::SAVE_NAME);
-        step();
-        fs::copy_file(ProgramRun::saveFileIn(saveFolder()), levelSave(s.scene), fs::copy_options::overwrite_existing);
-    }
-}
 
 // One level's replay and what it must leave behind.
 struct Replay {

@@ -6,18 +6,10 @@
 // complaint, the scenes in order, the flags the level and its reveal record,
 // and the cats and the tape it holds in the saved "Game List".
 //
-// Where the saves come from: 22.sol and 21.sol are links of the whole
-// game's chain (tests/data/game/chain.txt, written by tools/chain from the
-// save the link before leaves: Town 02's replay for 22, Cave 01 SECRET's for
-// 21; FullGameTest checks them), and 36.sol is the one Mountain01's replay
-// leaves. The chain does not reach Mountain01 yet (the ford east of Boss
-// 02's square stays until Boss 02 is won, which no link before it does), so
-// 6.sol is written by the game's own save code from a harness run that sets
-// what a player holds at that point: "Game List" with the flags of the
-// areas cleared on the way (each pushed by its reveal, so "Cutscene" is
-// "Blank"), "Previous Scene" the square the figure comes back to, the coins
-// banked and "Exit Count". LevelStartSaves below makes it again and compares
-// (set YORVANE_UPDATE_LEVEL_SAVES=1 to rewrite it).
+// Where the saves come from: every one is a link of the whole game's chain
+// (tests/data/game/chain.txt, written by tools/chain from the save the link
+// before leaves: Town 02's replay for 22, Cave 01 SECRET's for 21, Boss 03's
+// for 6, Mountain01's for 36; FullGameTest checks them).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,69 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace game_test {
-
-namespace {
-
-// ---- the starting saves --------------------------------------------------------------
-
-struct StartSave {
-    int scene;
-    const char* previousScene;          // the square the figure stands on
-    std::vector<const char*> flags;     // "Game List"
-    int totalCoin;
-};
-
-// The smallest progress that opens the road from the previous square to the
-// level's square (content/tool/map24.py --check), with the areas on the way.
-const std::vector<const char*> kToTown02 = {"Prologue Beat", "Field 01 Beat", "Field 02 Beat", "Town 02 Beat"};
-
-std::vector<const char*> with(std::vector<const char*> flags, std::initializer_list<const char*> more)
-{
-    flags.insert(flags.end(), more);
-    return flags;
-}
-
-const std::vector<StartSave> kStartSaves = {
-    {6, "Boss 03",
-     with(kToTown02, {"Forest 01 Beat", "Forest 02 Beat", "Cave 02 Beat", "Boss 02 Beat", "Volcano 02 Beat", "Cave 01 LEFT",
-                      "Volcano 01 Beat", "Boss 03 Beat"}),
-     96},
-};
-
-class LevelStartSaves : public GameFixture, public testing::WithParamInterface<StartSave> {
-protected:
-    // The save file the game writes for `s`, in the harness's save folder.
-    fs::path write(const StartSave& s)
-    {
-        auto list = fw::newArray();
-        for (const char* f : s.flags) list->push_back(f);
-        const int cleared = int(s.flags.size()) - 1; // every flag but the prologue's is a first clear
-        start(46, {{"Game List", list},
-                   {"Previous Scene", s.previousScene},
-                   {"Cutscene", "Blank"},
-                   {"Total Coin", s.totalCoin},
-                   {"Exit Count", cleared}});
-        brisane::Script::saveGame(ProgramRun::SAVE_NAME);
-        step();
-        return ProgramRun::saveFileIn(saveFolder());
-    }
-};
-
-} // namespace
-
-TEST_P(LevelStartSaves, AreWhatTheGamesOwnSaveCodeWrites)
-{
-    const StartSave& s = GetParam();
-    const fs::path made = write(s);
-    const auto text = fw::Files::readText(made.string());
-    ASSERT_TRUE(text) << made;
-    if (std::getenv("YORVANE_UPDATE_LEVEL_SAVES"))
-        fs::copy_file(made, levelSave(s.scene), fs::copy_options::overwrite_existing);
-    EXPECT_EQ(fw::Files::readText(levelSave(s.scene).string()), text) << "remake it: YORVANE_UPDATE_LEVEL_SAVES=1";
-}
-
-INSTANTIATE_TEST_SUITE_P(MountainVolcano, LevelStartSaves, testing::ValuesIn(kStartSaves),
-                         [](const testing::TestParamInfo<StartSave>& i) { return "Scene" + std::to_string(i.param.scene); });
 
 namespace {
 
