@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <semaphore>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,8 +91,16 @@ struct Replay {
     ProgramRun run;
 };
 
+// At most this many programs at once: each holds every picture of the
+// content (several hundred megabytes, far more under the sanitizers).
+std::counting_semaphore<> gSlots(6);
+
 Replay play(const std::string& name, const fs::path& input, const fs::path& save = {})
 {
+    gSlots.acquire();
+    struct Release {
+        ~Release() { gSlots.release(); }
+    } release;
     return {name, ProgramRun::play({.input = input, .save = save, .frames = framesFor(input)})};
 }
 
