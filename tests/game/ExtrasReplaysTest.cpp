@@ -13,7 +13,10 @@
 //   108  the Record Store (75, opened by "Sea 02 Beat") sends her to the
 //        Dance Floor and takes her back; its last row saves for the map.
 // None of them records a flag: each leaves the progress of its starting
-// save as it was.
+// save as it was (the load screen's "(yes)" empties it in the game's
+// attributes only, and the secret credits load the save again), but for the
+// coins the prologue's replay picks up again and the square the Record
+// Store's save names.
 //
 // Where the saves come from: 64.sol, 93.sol and 100.sol are copies of 1.sol,
 // the save the play-through leaves on the map ("Prologue Beat", the figure
@@ -39,17 +42,19 @@ struct ExtraReplay {
     int frames;
     std::vector<int> scenes;           // switched to, in order
     std::vector<const char*> made;     // script classes the run made
-    const char* square;                // "Previous Scene" of the save it leaves
+    const char* square;                // "Previous Scene" of the save it leaves; null: as it started
+    int coins;                         // "Total Coin" gained
 };
 
 const std::vector<ExtraReplay> kReplays = {
     {"64", 9500, {44, 64, 49, 64, 50, 64, 50, 64, 51, 64, 44},
      {"scripts.SceneEvents_64", "scripts.SceneEvents_49", "scripts.SceneEvents_50", "scripts.SceneEvents_51",
       "scripts.Design_579_579_CoinDodgersGeneralBehaviour", "scripts.ActorEvents_1051", "scripts.Design_911_911"},
-     "Prologue"},
-    {"93", 4000, {44, 24, 93, 24}, {"scripts.SceneEvents_93"}, "Prologue"},
-    {"100", 6500, {44, 86, 44, 86, 85, 79, 100, 44}, {"scripts.SceneEvents_86", "scripts.SceneEvents_100"}, "Prologue"},
-    {"108", 5000, {44, 24, 75, 108, 75, 24}, {"scripts.SceneEvents_75", "scripts.SceneEvents_108"}, "Sea 02"},
+     nullptr, 0},
+    // The three coins before the pit are picked up again.
+    {"93", 4000, {44, 24, 93, 24}, {"scripts.SceneEvents_93"}, "Prologue", 3},
+    {"100", 6500, {44, 86, 44, 86, 85, 79, 100, 44}, {"scripts.SceneEvents_86", "scripts.SceneEvents_100"}, nullptr, 0},
+    {"108", 5000, {44, 24, 75, 108, 75, 24}, {"scripts.SceneEvents_75", "scripts.SceneEvents_108"}, "Record Store", 0},
 };
 
 std::filesystem::path levelFile(const std::string& name, const char* extension)
@@ -58,7 +63,7 @@ std::filesystem::path levelFile(const std::string& name, const char* extension)
 }
 
 // The attributes of progress that none of these scenes changes in the save.
-const char* const kProgress[] = {"Total Neko", "Total Tapes", "Total Bones", "Total Coin"};
+const char* const kProgress[] = {"Total Neko", "Total Tapes", "Total Bones"};
 
 // A replay's starting save, read as the program reads its own.
 SaveFile startingSave(const std::string& name)
@@ -90,7 +95,9 @@ TEST_P(ExtraReplays, ReachTheSceneByControlsAndLeaveTheProgressAsItWas)
     ASSERT_TRUE(after.data) << run.saveFile();
     ASSERT_TRUE(before.data) << r.name << ".sol";
     for (const char* total : kProgress) EXPECT_EQ(after.number(total), before.number(total)) << total;
-    EXPECT_EQ(after.get("Previous Scene").toString(), r.square);
+    EXPECT_EQ(after.number("Total Coin"), before.number("Total Coin") + r.coins);
+    EXPECT_EQ(after.get("Previous Scene").toString(),
+              r.square ? std::string(r.square) : before.get("Previous Scene").toString());
     EXPECT_EQ(after.count("Game List", "Prologue Beat"), 1);
     // Nothing is collected on the way: the Dance Floor's golden cats hang
     // above her head, and the other scenes hold none.
