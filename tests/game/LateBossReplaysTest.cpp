@@ -7,7 +7,7 @@
 //
 // Where the saves come from: 89.sol, 41.sol and 95.sol are links of the
 // chain of replays (tests/data/game/chain.txt): the saves Boss 01's replay
-// (34), Mountain02's (36) and Boss04's (41) leave, written by tools/chain and
+// (34), the Record Store's (75) and Boss04's (41) leave, written by tools/chain and
 // checked by FullGameTest.
 
 #include <gmock/gmock.h>
@@ -38,12 +38,13 @@ const std::vector<LateReplay> kReplays = {
     // Boss House, then the Boss House Intro, whose cutscene leads into
     // Boss01's arena, left by the pause menu.
     {"89", 7400, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 2},
-    // Through the Boss04 Intro door; the win leads to the festival, the
-    // credits and back to the title.
-    {"41", 27500, {44, 24, 45, 41, 84, 98, 112, 44}, "Mountain 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
+    // Through the Boss04 Intro door, walked from the Record Store, where the
+    // shops before it leave the figure (the door keeps "Previous Scene");
+    // the win leads to the festival, the credits and back to the title.
+    {"41", 28500, {44, 24, 45, 41, 84, 98, 112, 44}, "Record Store", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
     // The Boss 04 square; the final blow leads to the ending, the festival,
     // the credits and back to the title.
-    {"95", 29500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03"}, 3},
+    {"95", 30500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03"}, 3},
 };
 
 std::filesystem::path levelFile(const std::string& name, const char* extension)
