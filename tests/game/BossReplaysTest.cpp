@@ -2,9 +2,10 @@
 // (tests/data/game/levels/<arena ID>.input, each from the save beside it):
 // from the title's "continue" to the map, along the road to the boss's
 // square, through the intro into the arena, the fight won by the controls
-// alone, the bone picked up, out through the boss exit to the map, which
-// plays the boss's path reveal. Checked: the scenes in order, the bone and
-// the "Beat" flag in the saved "Game List", and no complaint.
+// alone, the bone (and, in 37 and 39, the tape on the way out) picked up,
+// out through the boss exit to the map, which plays the boss's path reveal.
+// Checked: the scenes in order, the bone, the tape and the "Beat" flag in
+// the saved "Game List", and no complaint.
 //
 // Where the saves come from: 37, 34 and 39 are links of the chain of
 // replays (tests/data/game/chain.txt): 37.sol is the save Cave 02's replay
@@ -29,15 +30,16 @@ struct Replay {
     int frames;
     std::vector<int> scenes; // switched to, in order
     const char* bone;
+    const char* tape;    // nullptr: none in the arena on a first win
     const char* beaten;  // pushed by the map's reveal
     const char* square;  // "Previous Scene" afterwards
     int bones;           // "Total Bones" afterwards
 };
 
 const Replay kReplays[] = {
-    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", "Boss 01 Beat", "Boss 01", 2}, // Bone02 from 37 before it
-    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Boss 02 Beat", "Boss 02", 1},
-    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Boss 03 Beat", "Boss 03", 3}, // Bone01 and Bone02 before it,
+    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", nullptr, "Boss 01 Beat", "Boss 01", 2}, // Bone02 from 37 before it
+    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Tape21", "Boss 02 Beat", "Boss 02", 1},
+    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Tape22", "Boss 03 Beat", "Boss 03", 3}, // Bone01 and Bone02 before it,
 };
 
 } // namespace
@@ -54,6 +56,7 @@ TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
         const SaveFile save = run.save();
         ASSERT_TRUE(save.data) << run.saveFile();
         EXPECT_EQ(save.count("Game List", r.bone), 1);
+        if (r.tape) EXPECT_EQ(save.count("Game List", r.tape), 1) << r.tape;
         EXPECT_EQ(save.count("Game List", r.beaten), 1);
         EXPECT_EQ(save.number("Total Bones"), r.bones);
         EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";

@@ -342,41 +342,49 @@ TEST_F(BossHouse, TheWheelYokaisHallIsReachedByItsDoorAndWonAndGivesItsTape)
     complaintsFree();
 }
 
-TEST_F(BossHouse, TheBouncersYardIsReachedByItsDoorAndTwoLandingsWinItsTape)
+// The bouncer's yard: it rests until a solid ball strikes it; pushed into
+// its right side by the ball beside the door, it rolls off to the left and
+// stands confused in its window, where two landings kill it and its tape
+// comes out. The first ball, pushed against the hit target, makes it flinch.
+TEST_F(BossHouse, TheBouncersYardIsReachedByItsDoorAndTheBouncerRollsIsStoppedAndStompedForItsTape)
 {
     winTheFoot();
     throughDoor(actor(62));
     ASSERT_GT(hero->getY(), 600) << "not in the yard";
     const auto bouncer = actor(201);
     const auto bouncerHP = [&] { return Script::asNumber(bouncer->getValue("Wanyudo Behaviour", "HP")); };
-    // Walking into its side does it no harm.
-    hold("right", [&] { return hero->getX() + hero->getWidth() >= bouncer->getX() - 1; }, 400);
-    step(30);
-    EXPECT_EQ(bouncerHP(), 2);
-    hold("left", [] { return false; }, 40);
-    for (int tries = 0; tries < 6 && bouncer->getAnimation() != "Death"; ++tries) {
+    // Walking into a ball moves it, not the bouncer: it stays at rest.
+    step(100);
+    EXPECT_EQ(bouncer->getAnimation(), "Idle");
+    ASSERT_TRUE(hold("left", [&] { return bouncer->getAnimation() == "Confusion"; }, 800)) << "never stopped";
+    EXPECT_GT(bouncer->getX(), 300);
+    EXPECT_LT(bouncer->getX(), 400);
+    EXPECT_EQ(bouncerHP(), 2) << "pushing does it no harm";
+    for (int tries = 0; tries < 6 && bouncerHP() >= 1; ++tries) {
         SCOPED_TRACE(tries);
         ASSERT_TRUE(stepUntil([&] { return onGround(); }, 300));
-        walkTo(bouncer->getX() - 40);
-        const std::string before = bouncer->getValue("Wanyudo Behaviour", "HP").toString();
+        const double before = bouncerHP();
         press("action1");
-        steerOnto(bouncer, [&] { return bouncer->getValue("Wanyudo Behaviour", "HP").toString() != before; }, 200);
+        steerOnto(bouncer, [&] { return bouncerHP() < before; }, 200);
         release("action1");
+        step(30);
     }
-    ASSERT_EQ(bouncer->getAnimation(), "Death");
+    ASSERT_LT(bouncerHP(), 1);
     // The tape comes out above it (taken at once, bouncing on it, or with a jump).
     const auto tape = actor(210);
     for (int tries = 0; tries < 4 && tape && !holds("Tape25"); ++tries) {
         EXPECT_LT(tape->getX(), 700) << "the tape stays in the wall";
         stepUntil([&] { return onGround(); }, 300);
-        walkTo(tape->getX() + tape->getWidth() / 2 - 30);
         press("action1");
         steerOnto(tape, [&] { return holds("Tape25"); }, 150);
         release("action1");
     }
     EXPECT_TRUE(holds("Tape25"));
+    // Off it to the left, the first ball pushed against the hit target.
+    const auto target = actor(211);
+    ASSERT_TRUE(hold("left", [&] { return target->getAnimation() == "Injured"; }, 400)) << "the target is never hit";
     // Back up through the yard's door.
-    step(100);
+    step(600);
     throughDoor(actor(260));
     EXPECT_LT(hero->getY(), 240) << "back in the arena";
     complaintsFree();
