@@ -37,13 +37,13 @@ const std::vector<LateReplay> kReplays = {
     // A link of the chain of replays, after Boss 01's and Boss 02's: the
     // Boss House, then the Boss House Intro, whose cutscene leads into
     // Boss01's arena, left by the pause menu.
-    {"89", 7400, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 2},
+    {"89", 7400, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20"}, 3},
     // Through the Boss04 Intro door; the win leads to the festival, the
     // credits and back to the title.
-    {"41", 27500, {44, 24, 45, 41, 84, 98, 112, 44}, "Mountain 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
+    {"41", 27500, {44, 24, 45, 41, 84, 98, 112, 44}, "Mountain 02", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 4},
     // The Boss 04 square; the final blow leads to the ending, the festival,
     // the credits and back to the title.
-    {"95", 29500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03"}, 3},
+    {"95", 29500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03"}, 4},
 };
 
 std::filesystem::path levelFile(const std::string& name, const char* extension)
