@@ -402,4 +402,23 @@ TEST_F(Dungeon, OnlyTheFootsDefeatLeadsOutOfItsRoom)
     complaintsFree();
 }
 
+// The goal fills the low passage before the map exit: a run and a jump at it
+// from the room's far end still ring it, and its way to the map (a circle of
+// four seconds, after the save) comes first.
+TEST_F(Dungeon, ARunAndAJumpAtTheGoalStillRingIt)
+{
+    start(SCENE);
+    standAt(980, 1592);
+    press("left");
+    press("action2");
+    pressAt(now() + 20, "action1");
+    releaseAt(now() + 50, "action1");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 800)) << "at " << actor(PLAYER)->getX();
+    EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 4);
+    EXPECT_EQ(switches[0].sceneID, 24);
+    EXPECT_FALSE(saves.empty());
+    EXPECT_EQ(game("Cutscene").toString(), "House 02 CUT") << "a first clear leaves the square's reveal for the map";
+    complaintsFree();
+}
+
 } // namespace game_test
