@@ -347,16 +347,18 @@ TEST_F(Dungeon, AStageOfOneMakesTheFirstKillDecisive)
 }
 
 // Once the statue in the bottom floor's third room is touched, a fall into
-// the pit of the room before it, or a run into the mapmaker's spikes two
-// floors up, ends in the death and the restart at the statue.
-TEST_F(Dungeon, APitOrTheSpikesRestartAtTheCheckpoint)
+// the pit of the room before it, a run into the mapmaker's spikes two floors
+// up, or standing under the foot's stomp, ends in the death and the restart
+// at the statue.
+TEST_F(Dungeon, APitTheSpikesOrTheFootRestartAtTheCheckpoint)
 {
     struct Case {
         const char* how;
         double x, y;
         bool runRight;
     };
-    for (const Case& c : {Case{"the pit", 1360, 1480, false}, Case{"the spikes", 57 * 32 - 40, 856, true}}) {
+    for (const Case& c : {Case{"the pit", 1360, 1480, false}, Case{"the spikes", 57 * 32 - 40, 856, true},
+                         Case{"the foot", 1200, 152, false}}) {
         SCOPED_TRACE(c.how);
         start(SCENE);
         std::shared_ptr<Actor> statue;
@@ -368,7 +370,7 @@ TEST_F(Dungeon, APitOrTheSpikesRestartAtTheCheckpoint)
         standAt(c.x, c.y);
         if (c.runRight) press("right");
         const size_t before = loads.size();
-        ASSERT_TRUE(stepUntil([&] { return loads.size() > before; }, 1500)) << "no restart";
+        ASSERT_TRUE(stepUntil([&] { return loads.size() > before; }, 2500)) << "no restart";
         release("right");
         EXPECT_EQ(loads.back().sceneID, SCENE);
         ASSERT_TRUE(stepUntil([&] { return !engine().isTransitioning(); }, 200));
