@@ -37,9 +37,9 @@ struct Replay {
 };
 
 const Replay kReplays[] = {
-    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", nullptr, "Boss 01 Beat", "Boss 01", 2}, // Bone02 from 37 before it
-    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Tape21", "Boss 02 Beat", "Boss 02", 1},
-    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Tape22", "Boss 03 Beat", "Boss 03", 3}, // Bone01 and Bone02 before it,
+    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", nullptr, "Boss 01 Beat", "Boss 01", 3}, // Bone05 (87) and Bone02 (37) before it
+    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Tape21", "Boss 02 Beat", "Boss 02", 2}, // Bone05 from House Dungeon 01 before it
+    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Tape22", "Boss 03 Beat", "Boss 03", 4}, // Bone05, Bone01 and Bone02 before it,
 };
 
 } // namespace

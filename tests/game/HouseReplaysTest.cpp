@@ -39,7 +39,8 @@ struct HouseReplay {
 };
 
 const HouseReplay kHouses[] = {
-    {"HouseDungeonOne", 87, 14500, {44, 24, 87, 24}, {"Forest 02 Beat"}, "House 02", "27"},
+    {"HouseDungeonOne", 87, 8400, {44, 24, 87, 24},
+     {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27"},
     {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15"},
     {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25"},
 };
@@ -75,14 +76,15 @@ std::vector<std::pair<double, double>> dungeonPlaces(const std::string& out)
     return at;
 }
 
-// House Dungeon 01 records nothing: what shows that it was cleared is the way
-// the player went. She climbed to the top floor, and the foot's defeat (the
+// House Dungeon 01 records no flag of its own (its cats, tape and bone are
+// the collectibles'): what shows that it was cleared is the way the player
+// went. She climbed to the top floor, and the foot's defeat (the
 // third bandage washed off) dropped her back to the bottom floor, from where
 // she left by the map exit.
 TEST(HouseDungeonReplay, ClimbsToTheTopFloorAndTheFootsDefeatDropsHerToTheBottom)
 {
     const ProgramRun run = ProgramRun::play(
-        {.input = levelInput(87), .save = levelSave(87), .frames = 14500, .env = {{"YORVANE_PROBE", "50"}}});
+        {.input = levelInput(87), .save = levelSave(87), .frames = 8400, .env = {{"YORVANE_PROBE", "50"}}});
     ASSERT_TRUE(run.exitedCleanly()) << run.err;
     const auto at = dungeonPlaces(run.out);
     ASSERT_FALSE(at.empty()) << run.out;
@@ -94,7 +96,11 @@ TEST(HouseDungeonReplay, ClimbsToTheTopFloorAndTheFootsDefeatDropsHerToTheBottom
     size_t dropped = band;
     while (dropped < at.size() && at[dropped].second < 1500) ++dropped;
     ASSERT_LT(dropped, at.size()) << "the foot was never beaten: she stayed above the bottom floor";
-    EXPECT_LT(at.back().first, 100) << "she leaves by the map exit at the bottom left";
+    EXPECT_LT(at.back().first, 720) << "she leaves by the goal before the map exit, at the bottom floor's left";
+    // The house's bone is the first of the run, counted in the save.
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data) << run.saveFile();
+    EXPECT_EQ(save.number("Total Bones"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, HouseReplays, testing::ValuesIn(kHouses),

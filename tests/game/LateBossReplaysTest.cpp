@@ -38,14 +38,14 @@ const std::vector<LateReplay> kReplays = {
     // Boss House, its foot, its wheel yokai's hall and its bouncer's yard
     // (a tape each), then the Boss House Intro, whose cutscene leads into
     // Boss01's arena, left by the pause menu.
-    {"89", 13000, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20", "Tape24", "Tape25"}, 2},
+    {"89", 13000, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20", "Tape24", "Tape25"}, 3},
     // Through the Boss04 Intro door, walked from the Record Store, where the
     // shops before it leave the figure (the door keeps "Previous Scene");
     // the win leads to the festival, the credits and back to the title.
-    {"41", 28500, {44, 24, 45, 41, 84, 98, 112, 44}, "Record Store", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 3},
+    {"41", 28500, {44, 24, 45, 41, 84, 98, 112, 44}, "Record Store", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 4},
     // The Boss 04 square; the final blow leads to the ending, the festival,
     // the credits and back to the title.
-    {"95", 30500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03", "Tape23"}, 3},
+    {"95", 30500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03", "Tape23"}, 4},
 };
 
 std::filesystem::path levelFile(const std::string& name, const char* extension)

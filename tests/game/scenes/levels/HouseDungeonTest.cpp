@@ -88,15 +88,15 @@ TEST_F(Dungeon, RoomCamerasFrameTheRoomThePlayerIsIn)
     start(SCENE);
     EXPECT_FALSE(actor(PLAYER)->isBehaviorEnabled("Camera Follow Player"));
     expectCentredOn(277); // the bottom floor's first room, region 24
-    standAt(1200, 880);   // region 13, the middle floor
+    standAt(1200, 856);   // region 13, the middle floor
     step(2);
     expectCentredOn(267);
     // The top floor's first room overlaps region 27 (no camera): room 0 is tested first.
-    standAt(400, 160);
+    standAt(720, 152);
     step(2);
     EXPECT_TRUE(Script::isInRegion(actor(PLAYER), 27));
     expectCentredOn(280);
-    standAt(300, 520); // region 6
+    standAt(500, 504); // region 6
     step(2);
     expectCentredOn(265);
     // While paused the room camera stops; the Nobiagari switch goes on.
@@ -117,11 +117,11 @@ TEST_F(Dungeon, TheNobiagariActOnlyInTheirRooms)
     step(1);
     EXPECT_FALSE(actor(588)->isBehaviorEnabled("Nobiagari Behaviour")) << "off from the first step";
     EXPECT_FALSE(actor(668)->isBehaviorEnabled("Nobiagari Behaviour"));
-    standAt(1100, 1240); // region 19
+    standAt(1100, 1208); // region 19
     step(2);
     EXPECT_FALSE(actor(588)->isBehaviorEnabled("Nobiagari Behaviour"));
     EXPECT_TRUE(actor(668)->isBehaviorEnabled("Nobiagari Behaviour"));
-    standAt(150, 1600);
+    standAt(800, 1592); // region 24
     step(2);
     EXPECT_FALSE(actor(668)->isBehaviorEnabled("Nobiagari Behaviour"));
 }
@@ -167,9 +167,9 @@ TEST_F(Dungeon, TheRoomMapRecordsTheRoomsVisitedAndThePauseMenuShowsItOnceTheMap
     EXPECT_FALSE(first->isAnchoredToScreen());
 }
 
-// The bottom floor's doors, walked through from the start: the sideways
-// door, the wide one with the companion it carries along, the door entered
-// with "up" past the wall and its way back, and the pair of doors.
+// The bottom floor's doors, walked through from the start: the pair of
+// doors out of the first room, the sideways door, the door entered with
+// "up", and the wide sideways door with the companion it carries along.
 TEST_F(Dungeon, TheBottomFloorsDoorsCarryThePlayerThroughItsWalls)
 {
     start(SCENE);
@@ -177,32 +177,31 @@ TEST_F(Dungeon, TheBottomFloorsDoorsCarryThePlayerThroughItsWalls)
     auto passes = [&](double x) {
         return stepUntil([&] { return hero->getX() == x && !engine().isPaused(); }, 600);
     };
-    press("right");
-    ASSERT_TRUE(passes(880 + 70)) << "through the sideways door, at " << hero->getX();
-    EXPECT_TRUE(isTrue(value(hero, "Facing Right?")));
-    EXPECT_EQ(actor(6200)->getAnimation(), "Closed");
-    EXPECT_EQ(actor(6202)->getAnimation(), "Closed");
-    ASSERT_TRUE(passes(1480 + 110)) << "through the wide sideways door, at " << hero->getX();
-    EXPECT_EQ(actor(6203)->getX(), 1480 + 200) << "the companion comes along";
-    release("right");
-
     const auto up = [&] {
+        step(5);
         press("up");
         step();
         release("up");
     };
-    standAt(1810, 1600);
-    step(5);
+    standAt(960, 1592); // the pair's door in the first room
     up();
-    ASSERT_TRUE(passes(2180)) << "past the wall";
-    EXPECT_EQ(hero->getY(), 1600);
-    standAt(2130, 1600); // the way back
-    ASSERT_TRUE(passes(1800 + 20));
-    standAt(1985, 1600); // the pair's door on this side
-    step(5);
-    up();
-    ASSERT_TRUE(passes(2560 + 10)) << "to the other door of the pair";
+    ASSERT_TRUE(passes(1220 + 10)) << "to the other door of the pair";
     EXPECT_EQ(hero->getAnimation(), "Idle Right");
+    standAt(1420, 1592); // past the pit
+    press("right");
+    ASSERT_TRUE(passes(1452 + 70)) << "through the sideways door, at " << hero->getX();
+    EXPECT_TRUE(isTrue(value(hero, "Facing Right?")));
+    EXPECT_EQ(actor(6200)->getAnimation(), "Closed");
+    EXPECT_EQ(actor(6202)->getAnimation(), "Closed");
+    release("right");
+    standAt(1540, 1592);
+    up();
+    ASSERT_TRUE(passes(1796)) << "into the next room";
+    EXPECT_EQ(hero->getY(), 1592);
+    press("right");
+    ASSERT_TRUE(passes(1836 + 110)) << "through the wide sideways door, at " << hero->getX();
+    EXPECT_EQ(actor(6203)->getX(), 1836 + 200) << "the companion comes along";
+    release("right");
 }
 
 TEST_F(Dungeon, TheMapmakersLineIsChosenByTheMap)
@@ -245,10 +244,10 @@ TEST_F(Dungeon, TheDropCutsceneRunsItsSteps)
     start(SCENE);
     const auto hero = actor(PLAYER), dropped = actor(625);
     EXPECT_EQ(dropped->getY(), -40);
-    standAt(3100, 160); // the band is open at its ends
+    standAt(3100, 152); // the band is open at its ends
     step(2);
     EXPECT_TRUE(hero->isBehaviorEnabled("Walking"));
-    standAt(3140, 160);
+    standAt(3140, 152);
     step(1);
     const int t0 = now();
     EXPECT_EQ(hero->getX(), 3180);
@@ -296,7 +295,7 @@ TEST_F(Dungeon, TheDropCutsceneRunsItsSteps)
 TEST_F(Dungeon, WithAutorunTheCutsceneLeavesRunningOff)
 {
     start(SCENE, {{"Autorun", true}});
-    standAt(3140, 160);
+    standAt(3140, 152);
     ASSERT_TRUE(stepUntil([&] { return actor(PLAYER)->isBehaviorEnabled("Walking"); }, 1300));
     EXPECT_FALSE(actor(PLAYER)->isBehaviorEnabled("Running"));
 }
@@ -345,6 +344,83 @@ TEST_F(Dungeon, AStageOfOneMakesTheFirstKillDecisive)
     actor(655)->die();
     EXPECT_TRUE(field("_BossDefeated").asBool());
     EXPECT_FALSE(field("_BandageOneKilled").asBool());
+}
+
+// Once the statue in the bottom floor's third room is touched, a fall into
+// the pit of the room before it, a run into the mapmaker's spikes two floors
+// up, or standing under the foot's stomp, ends in the death and the restart
+// at the statue.
+TEST_F(Dungeon, APitTheSpikesOrTheFootRestartAtTheCheckpoint)
+{
+    struct Case {
+        const char* how;
+        double x, y;
+        bool runRight;
+    };
+    for (const Case& c : {Case{"the pit", 1360, 1480, false}, Case{"the spikes", 57 * 32 - 40, 856, true},
+                         Case{"the foot", 1200, 152, false}}) {
+        SCOPED_TRACE(c.how);
+        start(SCENE);
+        std::shared_ptr<Actor> statue;
+        for (const auto& a : engine().allActors.values())
+            if (a && a->isAlive() && a->typeID == 3304) statue = a;
+        ASSERT_TRUE(statue);
+        standAt(statue->getX(), statue->getY() + statue->getHeight() - 40);
+        ASSERT_TRUE(stepUntil([&] { return isTrue(game("Checkpoint")); }, 30)) << "the statue was not reached";
+        standAt(c.x, c.y);
+        if (c.runRight) press("right");
+        const size_t before = loads.size();
+        ASSERT_TRUE(stepUntil([&] { return loads.size() > before; }, 2500)) << "no restart";
+        release("right");
+        EXPECT_EQ(loads.back().sceneID, SCENE);
+        ASSERT_TRUE(stepUntil([&] { return !engine().isTransitioning(); }, 200));
+        EXPECT_NEAR(player()->getX(), statue->getX(), 1);
+        EXPECT_NEAR(player()->getY(), statue->getY() + 20, 8);
+        complaintsFree();
+        restart();
+    }
+}
+
+// The foot's room has no way out: only the foot's defeat lets her leave,
+// dropping her into the first room, whose left end is the map exit.
+TEST_F(Dungeon, OnlyTheFootsDefeatLeadsOutOfItsRoom)
+{
+    start(SCENE);
+    const auto hero = actor(PLAYER);
+    standAt(1100, 152);
+    for (const char* way : {"right", "left"}) {
+        press(way);
+        pressAt(now() + 30, "action1");
+        releaseAt(now() + 60, "action1");
+        step(300);
+        release(way);
+        EXPECT_TRUE(Script::isInRegion(hero, 1)) << way << ": at " << hero->getX() << "," << hero->getY();
+    }
+    for (int bandage : {654, 655, 656}) actor(bandage)->die();
+    ASSERT_TRUE(stepUntil([&] { return Script::isInRegion(hero, 24); }, 200)) << "at " << hero->getX() << "," << hero->getY();
+    press("left");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 600)) << "at " << hero->getX() << "," << hero->getY();
+    EXPECT_EQ(switches.back().sceneID, 24);
+    complaintsFree();
+}
+
+// The goal fills the low passage before the map exit: a run and a jump at it
+// from the room's far end still ring it, and its way to the map (a circle of
+// four seconds, after the save) comes first.
+TEST_F(Dungeon, ARunAndAJumpAtTheGoalStillRingIt)
+{
+    start(SCENE);
+    standAt(980, 1592);
+    press("left");
+    press("action2");
+    pressAt(now() + 20, "action1");
+    releaseAt(now() + 50, "action1");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 800)) << "at " << actor(PLAYER)->getX();
+    EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 4);
+    EXPECT_EQ(switches[0].sceneID, 24);
+    EXPECT_FALSE(saves.empty());
+    EXPECT_EQ(game("Cutscene").toString(), "House 02 CUT") << "a first clear leaves the square's reveal for the map";
+    complaintsFree();
 }
 
 } // namespace game_test
