@@ -3,8 +3,21 @@
 // with pugixml alone, in one run. The ratio of the two is the figure to watch.
 // Built with YORVANE_GAME_DIR (bench_gridload), the same for the largest level
 // of the game's content drawn as grids, read from its runnable folder.
+//
+// After the benchmarks' own table the program prints the ratio as it is
+// meant to be read on a busy machine: both sides are timed in short rounds
+// (half a millisecond each) that alternate, parse, load, parse, load..., and
+// the figure is the median, over the pairs of rounds, of the load round's
+// time over the parse round's. The two rounds of a pair see the machine in
+// the same state (its clock, the other programs running), which cancels
+// out of their ratio; a round that another program interrupted gives an
+// outlying ratio, which the median leaves aside.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -128,6 +141,66 @@ void BM_SceneLoad(benchmark::State& state)
 }
 BENCHMARK(BM_SceneLoad);
 
+// The two sides timed in turn: the fastest round of each, and the median
+// over the rounds of a load round's time over that of the parse round
+// just before it.
+struct Interleaved {
+    double parse = 1e9, load = 1e9; // seconds per run, the fastest round
+    double ratio = 0;
+};
+
+template <class F> double secondsPerRun(F&& f, int runs)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
+}
+
+constexpr int kRounds = 61;
+constexpr double kRoundSeconds = 0.5e-3;
+
+Interleaved interleaved()
+{
+    const std::string text = setUp()->texts.at("assets/data/scene-" + std::to_string(kScene) + ".xml");
+    auto scene = std::make_shared<brisane::Scene>(kScene, kLabel);
+    const auto parse = [&] {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    };
+    const auto load = [&] {
+        scene->load();
+        benchmark::DoNotOptimize(scene->layers.size());
+        scene->unload();
+    };
+    // Warm both sides up, then size the rounds.
+    const int parseRuns = std::max(1, int(kRoundSeconds / secondsPerRun(parse, 50)));
+    const int loadRuns = std::max(1, int(kRoundSeconds / secondsPerRun(load, 10)));
+    Interleaved out;
+    std::vector<double> ratios;
+    for (int r = 0; r < kRounds; ++r) {
+        const double p = secondsPerRun(parse, parseRuns), l = secondsPerRun(load, loadRuns);
+        out.parse = std::min(out.parse, p);
+        out.load = std::min(out.load, l);
+        ratios.push_back(l / p);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    out.ratio = ratios[ratios.size() / 2];
+    return out;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (kScene < 0) return 0;
+    const Interleaved t = interleaved();
+    // "load / parse: <ratio> for <label> (...)", read by tools/bench.
+    std::printf("load / parse: %.2f for %s (the median over %d pairs of rounds of about %.1f ms, a parse round then a "
+                "load round, of the load's time over the parse's; fastest rounds: load %.1f us, parse %.1f us)\n",
+                t.ratio, kLabel.c_str(), kRounds, kRoundSeconds * 1e3, t.load * 1e6, t.parse * 1e6);
+    return 0;
+}

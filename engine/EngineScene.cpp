@@ -223,9 +223,8 @@ void Engine::renewListenerLists()
 void Engine::loadActors()
 {
     actorsToCreate = fw::newArray();
-    for (auto& [id, instance] : scene->actors) {
-        if (!instance) continue;
-        auto a = createActor(instance);
+    for (ActorInstance& instance : scene->actors) {
+        auto a = createActor(scene->actors.share(instance));
         actorsToCreate->push_back(a ? fw::Dynamic(a) : fw::Dynamic());
     }
 }

@@ -79,7 +79,7 @@ bool ActorTypeReader::readValue(const XmlAccess& item, const std::string& type, 
 fw::StringMapPtr ActorTypeReader::readBehaviors(const XmlAccess& xml)
 {
     fw::StringMapPtr out = fw::newStringMap();
-    for (const XmlAccess& e : xml.elements())
+    for (const XmlAccess& e : xml.children())
         if (e.attBool("enabled")) out->set(e.att("id"), readBehavior(e));
     return out;
 }
@@ -88,7 +88,7 @@ std::shared_ptr<BehaviorInstance> ActorTypeReader::readBehavior(const XmlAccess&
 {
     int ID = xml.attInt("id");
     fw::StringMapPtr values = fw::newStringMap();
-    for (const XmlAccess& v : xml.elements()) {
+    for (const XmlAccess& v : xml.children()) {
         const std::string key = v.att("id");
         values->set(key, v.att("val"));
         if (v.hasElements()) {

@@ -58,7 +58,6 @@ public:
         if (solid_.size() < size_t(cells)) solid_.resize(size_t(cells));
         uint8_t* const solid = solid_.data();
         int64_t cursor = 0;
-        memo_.fill(Memo{});
         const Memo* const memo = memo_.data();
         const uint8_t* const end = p + 8 * n;
         while (p < end && cursor < cells) {
@@ -108,6 +107,7 @@ public:
     {
         for (Entry* e : touched_) e->pending = true;
         touched_.clear();
+        memo_.fill(Memo{});
     }
 
 private:
@@ -135,8 +135,12 @@ private:
         // Stored without autotile updates: the file carries the indices.
         // Cells past the last one are dropped.
         const int64_t count = std::min<int64_t>(cells - cursor, run);
-        std::fill_n(layer.cells.data() + cursor, count, m.place);
-        std::fill_n(layer.autotileData.data() + cursor, count, m.index);
+        // Runs of empty cells are the most common and the longest: zeros go
+        // out as plain byte fills.
+        if (m.place == 0) std::memset(layer.cells.data() + cursor, 0, size_t(count) * sizeof(uint32_t));
+        else std::fill_n(layer.cells.data() + cursor, count, m.place);
+        if (m.index == 0) std::memset(layer.autotileData.data() + cursor, 0, size_t(count) * sizeof(int32_t));
+        else std::fill_n(layer.autotileData.data() + cursor, count, m.index);
         std::memset(solid + cursor, m.solid, size_t(count));
         return cursor + count;
     }
@@ -278,7 +282,9 @@ private:
     std::unordered_map<const Tileset*, std::vector<Entry>> byTileset_;
     std::vector<Entry*> touched_;          // entries settled in this layer
     Entry none_;
-    std::vector<uint8_t> solid_; // solid cells of the layer being read, a byte each
+    // Solid cells of the layer being read, a byte each, every one written
+    // before it is read.
+    std::vector<uint8_t, TileLayer::CellAllocator<uint8_t>> solid_;
     std::array<Memo, size_t(1) << MEMO_BITS> memo_;
     // The tileset named last; its table ends with the empty entry, which a
     // tile ID past the table reads.

@@ -151,7 +151,7 @@ void SceneReader::load(Scene& scene)
     const std::string file = descriptionFile(scene.ID);
     std::optional<std::string> text = fw::Assets::getText(file);
     if (!text) throw DataFileError(file, describe(scene) + ": the scene description is missing or cannot be read");
-    const XmlAccess root = XmlAccess::parse(*text, file);
+    const XmlAccess root = XmlAccess::parse(std::move(*text), file);
     read(scene, root, [&scene] { return fw::Assets::getBytes(tileFile(scene.ID)); });
 }
 
@@ -171,7 +171,7 @@ void SceneReader::read(Scene& scene, const XmlAccess& root, const TileBytes& til
         if (!std::isfinite(scene.gravityX) || !std::isfinite(scene.gravityY))
             fail(scene, "gravity (" + root.att("gravx") + ", " + root.att("gravy") + ") is not a pair of numbers");
         scene.animatedTiles.clear();
-        scene.actors = readActors(root.node("actors").elements());
+        scene.actors = readActors(root.node("actors"));
         scene.behaviorValues = ActorTypeReader::readBehaviors(root.node("snippets"));
         const std::string event = root.has("eventsnippetid") ? root.att("eventsnippetid") : "";
         if (!event.empty()) {
@@ -214,18 +214,26 @@ public:
     };
     const Seen& get(int id)
     {
-        for (const Seen& s : seen_)
-            if (s.id == id) return s;
+        // The type met last first: placed actors of one type often follow
+        // each other.
+        if (last_ < seen_.size() && seen_[last_].id == id) return seen_[last_];
+        for (size_t i = 0; i < seen_.size(); ++i)
+            if (seen_[i].id == id) return seen_[last_ = i];
         std::shared_ptr<Resource> r = Data::get()->getResource(id);
         std::shared_ptr<ActorType> type = std::dynamic_pointer_cast<ActorType>(r);
-        return seen_.push_back({id, std::move(r), std::move(type)}), seen_.back();
+        seen_.push_back({id, std::move(r), std::move(type)});
+        return seen_[last_ = seen_.size() - 1];
     }
 
 private:
     std::vector<Seen> seen_;
+    size_t last_ = 0;
 };
 
-std::shared_ptr<ActorInstance> readPlaced(const XmlAccess& xml, PlacedTypes& types)
+// Reads one placed actor and hands its values to `make` (the constructor's
+// arguments of an ActorInstance, its type looked up); an actor whose type
+// the game data lacks is left out, and `make` is not called.
+template <class Make> void readPlaced(const XmlAccess& xml, PlacedTypes& types, Make&& make)
 {
     // Every attribute in one walk over the element's, then read in this order.
     enum { Aid, X, Y, Sx, Sy, Z, A, Group, Id, C, Count };
@@ -253,14 +261,14 @@ std::shared_ptr<ActorInstance> readPlaced(const XmlAccess& xml, PlacedTypes& typ
     }
     const int layerID = integer(Z);
     const int angle = integer(A);
-    const int groupID = integer(Group);
+    integer(Group); // required, though the type's group is the one kept
     const int actorID = integer(Id);
     const bool isCustomized = XmlAccess::toBool(xml.required(at[C], names[C]));
     fw::StringMapPtr values = isCustomized ? ActorTypeReader::readBehaviors(xml.node("snippets")) : nullptr;
     if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1;
     const PlacedTypes::Seen& seen = types.get(actorID);
     const std::shared_ptr<Resource>& resource = seen.resource;
-    if (!resource) return nullptr;
+    if (!resource) return;
     std::shared_ptr<ActorType> type = seen.type;
     if (!type)
         throw fw::ScriptError("Invalid Cast: placed actor " + std::to_string(elementID) + " (<" + xml.name() +
@@ -270,33 +278,29 @@ std::shared_ptr<ActorInstance> readPlaced(const XmlAccess& xml, PlacedTypes& typ
         SceneReader::checkValues(values, "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" +
                                              xml.att("aid") + "\">)");
     const int typeGroup = type->groupID;
-    auto instance = std::make_shared<ActorInstance>(elementID, x, y, scaleX, scaleY, layerID, angle, groupID, actorID,
-                                                    std::move(values), isCustomized, std::move(type));
-    instance->groupID = typeGroup;
-    return instance;
+    make(elementID, x, y, scaleX, scaleY, layerID, angle, typeGroup, actorID, std::move(values), isCustomized,
+         std::move(type));
 }
 
 } // namespace
 
-std::map<int, std::shared_ptr<ActorInstance>> SceneReader::readActors(const std::vector<XmlAccess>& children)
+PlacedActors SceneReader::readActors(const XmlAccess& actors)
 {
-    std::map<int, std::shared_ptr<ActorInstance>> out;
+    PlacedActors out(actors.elementCount());
     PlacedTypes types;
-    // Placed actors come in rising "aid" order as a rule: each is put in
-    // after the last one first.
-    for (const XmlAccess& e : children)
-        if (auto instance = readPlaced(e, types)) {
-            const int id = instance->elementID;
-            out.insert_or_assign(out.empty() || out.rbegin()->first < id ? out.end() : out.lower_bound(id), id,
-                                 std::move(instance));
-        }
+    for (const XmlAccess& e : actors.children())
+        readPlaced(e, types, [&out](auto&&... a) { out.add(std::forward<decltype(a)>(a)...); });
+    out.finish();
     return out;
 }
 
 std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& xml)
 {
     PlacedTypes types;
-    return readPlaced(xml, types);
+    std::shared_ptr<ActorInstance> instance;
+    readPlaced(xml, types,
+               [&instance](auto&&... a) { instance = std::make_shared<ActorInstance>(std::forward<decltype(a)>(a)...); });
+    return instance;
 }
 
 void SceneReader::checkValues(const fw::StringMapPtr& values, const std::string& owner)
@@ -479,9 +483,12 @@ std::vector<std::shared_ptr<Wireframe>> SceneReader::readWireframes(Scene& scene
         const std::vector<std::string> pieces = XmlAccess::split(e.att("pts"), ',');
         if (Engine::NO_PHYSICS) continue;
         DecodedShape decoded = SpriteReader::createShape("wireframe", pieces, x, y);
+        // The outline's edges live in one block that each edge's pointer
+        // keeps alive.
+        auto block = std::make_shared<std::vector<b2EdgeShape>>(std::move(decoded.edges));
         Wireframe::Shapes edges;
-        edges.reserve(decoded.edges.size());
-        for (const b2EdgeShape& edge : decoded.edges) edges.push_back(std::make_shared<b2EdgeShape>(edge));
+        edges.reserve(block->size());
+        for (b2EdgeShape& edge : *block) edges.push_back(std::shared_ptr<b2Shape>(block, &edge));
         out.push_back(std::make_shared<Wireframe>(x / s, y / s, decoded.width, decoded.height, std::move(edges)));
     }
     return out;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/io/XmlAccess.h"
+#include "engine/models/scene/PlacedActors.h"
 #include "framework/display/Point.h"
 #include "framework/rt/IntMultiMap.h"
 
@@ -54,8 +55,9 @@ public:
     // Reads a parsed description; the tile layers come from `tileBytes`.
     static void read(Scene& scene, const XmlAccess& root, const TileBytes& tileBytes);
 
-    // Placed actors by "aid"; actors whose type the game data lacks are left out.
-    static std::map<int, std::shared_ptr<ActorInstance>> readActors(const std::vector<XmlAccess>& children);
+    // The placed actors of an <actors> element, by "aid"; actors whose type
+    // the game data lacks are left out.
+    static PlacedActors readActors(const XmlAccess& actors);
     static std::shared_ptr<ActorInstance> readActorInstance(const XmlAccess& xml);
     // Throws "Invalid Cast" naming `owner`, the behaviour and the value for
     // a behaviour value whose kind its attribute does not take: a text

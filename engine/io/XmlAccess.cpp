@@ -14,13 +14,29 @@ namespace brisane {
 struct XmlAccess::Document {
     pugi::xml_document doc;
     std::string file;
+    std::string text; // the text parsed in place, when handed over
 };
 
 XmlAccess XmlAccess::parse(const std::string& text, const std::string& file)
 {
     auto d = std::make_shared<Document>();
     d->file = file;
-    pugi::xml_parse_result r = d->doc.load_buffer(text.data(), text.size());
+    const pugi::xml_parse_result r = d->doc.load_buffer(text.data(), text.size());
+    return root(std::move(d), r);
+}
+
+XmlAccess XmlAccess::parse(std::string&& text, const std::string& file)
+{
+    auto d = std::make_shared<Document>();
+    d->file = file;
+    d->text = std::move(text);
+    const pugi::xml_parse_result r = d->doc.load_buffer_inplace(d->text.data(), d->text.size());
+    return root(std::move(d), r);
+}
+
+XmlAccess XmlAccess::root(std::shared_ptr<Document> d, const pugi::xml_parse_result& r)
+{
+    const std::string& file = d->file;
     if (!r)
         throw DataFileError(file, std::string("not well-formed XML at byte ") + std::to_string(r.offset) + ": " +
                                       r.description());
@@ -60,11 +76,22 @@ const char* XmlAccess::value(const char* attribute) const
 void XmlAccess::valuesOf(const char* const* names, const char** out, size_t count) const
 {
     std::fill(out, out + count, nullptr);
-    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute()) {
+    // Attributes come in the order asked for as a rule, some left out: the
+    // name after the last one found is tried first.
+    // A parsed attribute's name is never empty, and the name of no attribute
+    // (past the last) is: that ends the walk, with no test of its own.
+    size_t next = 0;
+    for (pugi::xml_attribute a = node_.first_attribute();; a = a.next_attribute()) {
         const char* n = a.name();
+        if (*n == 0) break;
+        if (next < count && !out[next] && sameName(n, names[next])) {
+            out[next++] = a.value();
+            continue;
+        }
         for (size_t i = 0; i < count; ++i)
             if (!out[i] && sameName(n, names[i])) {
                 out[i] = a.value();
+                next = i + 1;
                 break;
             }
     }
@@ -127,6 +154,13 @@ std::vector<XmlAccess> XmlAccess::elements() const
     for (pugi::xml_node n = node_.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_element) out.push_back(XmlAccess(doc_, n));
     return out;
+}
+
+size_t XmlAccess::elementCount() const
+{
+    size_t count = 0;
+    for (pugi::xml_node n = node_.first_child(); n; n = n.next_sibling()) count += n.type() == pugi::node_element;
+    return count;
 }
 
 bool XmlAccess::hasElements() const

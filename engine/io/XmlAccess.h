@@ -33,6 +33,8 @@ public:
     // is not well-formed XML or holds no element raises a DataFileError
     // naming `file`.
     static XmlAccess parse(const std::string& text, const std::string& file);
+    // The same for a text handed over: it is parsed where it lies, with no copy.
+    static XmlAccess parse(std::string&& text, const std::string& file);
 
     explicit operator bool() const { return bool(node_); }
     // The element's tag.
@@ -72,6 +74,13 @@ public:
     XmlAccess node(const char* child) const;
     // The child elements in document order.
     std::vector<XmlAccess> elements() const;
+    // The same as a walk, with no list made and no hold on the document
+    // per child: the element a walk gives is valid until the walk moves on
+    // (copy it to keep it).
+    class Children;
+    Children children() const;
+    // How many child elements there are.
+    size_t elementCount() const;
     bool hasElements() const;
 
     // An integer read from the start of the text: leading blanks and a sign
@@ -97,10 +106,51 @@ public:
 private:
     void valuesOf(const char* const* names, const char** out, size_t count) const;
     [[noreturn]] void missing(const char* attribute) const;
+    // `n` or the first element after it among its siblings (none: empty).
+    static pugi::xml_node nextElement(pugi::xml_node n)
+    {
+        while (n && n.type() != pugi::node_element) n = n.next_sibling();
+        return n;
+    }
     struct Document;
+    // The first element of a parsed document, or the DataFileError of its parse.
+    static XmlAccess root(std::shared_ptr<Document> d, const pugi::xml_parse_result& r);
     XmlAccess(std::shared_ptr<const Document> doc, pugi::xml_node node) : doc_(std::move(doc)), node_(node) {}
     std::shared_ptr<const Document> doc_;
     pugi::xml_node node_;
 };
+
+class XmlAccess::Children {
+public:
+    class iterator {
+    public:
+        using value_type = XmlAccess;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        explicit iterator(XmlAccess at) : at_(std::move(at)) {}
+        const XmlAccess& operator*() const { return at_; }
+        const XmlAccess* operator->() const { return &at_; }
+        iterator& operator++()
+        {
+            at_.node_ = nextElement(at_.node_.next_sibling());
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return at_.node_ == o.at_.node_; }
+
+    private:
+        XmlAccess at_;
+    };
+    explicit Children(const XmlAccess& parent) : parent_(parent) {}
+    iterator begin() const
+    {
+        return iterator(XmlAccess(parent_.doc_, nextElement(parent_.node_.first_child())));
+    }
+    iterator end() const { return iterator(); }
+
+private:
+    const XmlAccess& parent_;
+};
+
+inline XmlAccess::Children XmlAccess::children() const { return Children(*this); }
 
 } // namespace brisane

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/rt/Dynamic.h"
+#include "engine/models/scene/PlacedActors.h"
 #include "framework/rt/IntMultiMap.h"
 
 class b2Shape;
@@ -18,7 +19,6 @@ namespace brisane {
 
 class Background;
 class RegularLayer;
-class ActorInstance;
 class Wireframe;
 class RegionDef;
 class TerrainDef;
@@ -38,7 +38,7 @@ public:
     int eventID = 0;
     std::shared_ptr<Background> colorBackground;
     fw::IntMultiMap<std::shared_ptr<RegularLayer>> layers;
-    std::map<int, std::shared_ptr<ActorInstance>> actors;
+    PlacedActors actors; // by ID
     fw::StringMapPtr behaviorValues; // behaviour ID text to BehaviorInstance
     std::vector<int> atlases;
     bool retainsAtlases = false;

@@ -100,22 +100,33 @@ TEST_F(SceneReaderTest, RootAndPlacedActors)
     EXPECT_DOUBLE_EQ(scene->gravityY, 9.5);
     ASSERT_EQ(scene->actors.size(), 4u); // the unknown type is left out
     auto& later = scene->actors.at(4);   // the later of two equal "aid"s
-    EXPECT_EQ(later->x, 50);
-    EXPECT_EQ(later->groupID, 4); // the type's group, not the file's
+    EXPECT_EQ(later.x, 50);
+    EXPECT_EQ(later.groupID, 4); // the type's group, not the file's
     auto& scaled = scene->actors.at(5);
-    EXPECT_EQ(std::make_pair(scaled->scaleX, scaled->scaleY), std::make_pair(2.0, 1.0));
+    EXPECT_EQ(std::make_pair(scaled.scaleX, scaled.scaleY), std::make_pair(2.0, 1.0));
     auto& zero = scene->actors.at(6);
-    EXPECT_EQ(std::make_pair(zero->scaleX, zero->scaleY), std::make_pair(1.0, 1.0));
-    EXPECT_FALSE(scene->actors.at(5)->behaviorValues);
-    ASSERT_TRUE(scene->actors.at(8)->behaviorValues);
-    EXPECT_TRUE(scene->actors.at(8)->behaviorValues->exists("10"));
+    EXPECT_EQ(std::make_pair(zero.scaleX, zero.scaleY), std::make_pair(1.0, 1.0));
+    EXPECT_FALSE(scene->actors.at(5).behaviorValues);
+    ASSERT_TRUE(scene->actors.at(8).behaviorValues);
+    EXPECT_TRUE(scene->actors.at(8).behaviorValues->exists("10"));
+    // A walk goes by rising ID, and a shared actor outlives the table.
+    std::vector<int> ids;
+    for (const ActorInstance& a : scene->actors) ids.push_back(a.elementID);
+    EXPECT_EQ(ids, (std::vector<int>{4, 5, 6, 8}));
+    EXPECT_EQ(scene->actors.find(7), nullptr);
+    EXPECT_THROW(scene->actors.at(7), std::out_of_range);
+    std::shared_ptr<ActorInstance> shared = scene->actors.share(scene->actors.at(8));
+    scene->unload();
+    EXPECT_TRUE(scene->actors.empty());
+    EXPECT_EQ(shared->elementID, 8);
+    EXPECT_TRUE(shared->behaviorValues->exists("10"));
     // Without an "atlases" child every loaded atlas is kept.
     EXPECT_TRUE(scene->retainsAtlases);
     EXPECT_TRUE(scene->atlases.empty());
 
     load(sceneXml(R"(<actors><actor aid="1" x="12.7" y="-3" z="1" a="0" group="0" id="2" c="false"/></actors>)"));
     EXPECT_EQ(scene->actors.size(), 1u);
-    EXPECT_EQ(scene->actors.at(1)->x, 12);
+    EXPECT_EQ(scene->actors.at(1).x, 12);
 }
 
 TEST_F(SceneReaderTest, EventScriptAndAtlases)

@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,6 +73,32 @@ TEST(XmlAccess, ElementsSkipTextAndComments)
     EXPECT_EQ(children[1].name(), "b");
     EXPECT_TRUE(e.hasElements());
     EXPECT_FALSE(children[0].hasElements());
+    // The walk gives the same elements, and a copy taken on the way stays valid.
+    std::string names;
+    std::optional<XmlAccess> kept;
+    for (const XmlAccess& c : e.children()) {
+        names += c.name();
+        if (!kept) kept = c;
+    }
+    EXPECT_EQ(names, "ab");
+    EXPECT_EQ(kept->name(), "a");
+    EXPECT_EQ(e.elementCount(), 2u);
+    EXPECT_EQ(children[0].children().begin(), children[0].children().end());
+}
+
+TEST(XmlAccess, HandedOverTextsParseInPlace)
+{
+    std::string text = R"(<r a="x &amp; y"><b/></r>)";
+    XmlAccess e = XmlAccess::parse(std::move(text), "f.xml");
+    EXPECT_STREQ(e.value("a"), "x & y");
+    EXPECT_EQ(e.elementCount(), 1u);
+    EXPECT_EQ(e.file(), "f.xml");
+    try {
+        XmlAccess::parse(std::string("<a></b>"), "assets/data/bad.xml");
+        FAIL();
+    } catch (const DataFileError& err) {
+        EXPECT_EQ(std::string(err.what()).rfind("assets/data/bad.xml: not well-formed XML", 0), 0u) << err.what();
+    }
 }
 
 TEST(XmlAccess, IntegersReadTheLeadingNumber)
