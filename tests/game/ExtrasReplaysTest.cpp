@@ -10,18 +10,16 @@
 //        back to the title, "(yes)" into the opening, whose prologue's
 //        secret way on the ledge leads to the secret credits; a key there
 //        reloads the save and returns to the title;
-//   108  the Record Store (75, opened by "Sea 02 Beat") sends her to the
-//        Dance Floor and takes her back; its last row saves for the map.
 // None of them records a flag: each leaves the progress of its starting
 // save as it was (the load screen's "(yes)" empties it in the game's
 // attributes only, and the secret credits load the save again), but for the
-// coins the prologue's replay picks up again and the square the Record
-// Store's save names.
+// coins the prologue's replay picks up again. (The Dance Floor is played by
+// the Record Store's link of the chain.)
 //
 // Where the saves come from: 64.sol, 93.sol and 100.sol are copies of 1.sol,
 // the save the play-through leaves on the map ("Prologue Beat", the figure
-// on the Prologue square); 108.sol is a copy of 33.sol, the save Sea 02's
-// link of the chain leaves (tests/data/game/chain.txt).
+// on the Prologue square), kept equal to it by tools/chain
+// (tests/data/game/side-saves.txt).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,7 +52,6 @@ const std::vector<ExtraReplay> kReplays = {
     // The three coins before the pit are picked up again.
     {"93", 4000, {44, 24, 93, 24}, {"scripts.SceneEvents_93"}, "Prologue", 3},
     {"100", 6500, {44, 86, 44, 86, 85, 79, 100, 44}, {"scripts.SceneEvents_86", "scripts.SceneEvents_100"}, nullptr, 0},
-    {"108", 5000, {44, 24, 75, 108, 75, 24}, {"scripts.SceneEvents_75", "scripts.SceneEvents_108"}, "Record Store", 0},
 };
 
 std::filesystem::path levelFile(const std::string& name, const char* extension)
@@ -99,10 +96,6 @@ TEST_P(ExtraReplays, ReachTheSceneByControlsAndLeaveTheProgressAsItWas)
     EXPECT_EQ(after.get("Previous Scene").toString(),
               r.square ? std::string(r.square) : before.get("Previous Scene").toString());
     EXPECT_EQ(after.count("Game List", "Prologue Beat"), 1);
-    // Nothing is collected on the way: the Dance Floor's golden cats hang
-    // above her head, and the other scenes hold none.
-    EXPECT_EQ(after.count("Game List", "Neko59"), 0);
-    EXPECT_EQ(after.count("Game List", "Neko60"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extras, ExtraReplays, testing::ValuesIn(kReplays),
