@@ -3,6 +3,7 @@
 // fight's replay leaves, the cats of the levels paying the doors ("Cats
 // Needed" five more a door). From the title to the map and the temple, the
 // hallway, each room the cats open won in turn, and out again to the map.
+// Then the statistics room (levels/102.input), entered by the garden square.
 // A room is not won by walking right: temple-walk-right.input opens door 2
 // and holds "right" alone in Room 02, which drops her in and restarts.
 
@@ -59,6 +60,19 @@ TEST(TempleReplay, HoldingRightAloneInARoomNeverWinsIt)
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data);
     EXPECT_EQ(save.count("Game List", "Temple 02 BEAT"), 0);
+}
+
+TEST(StatRoomReplay, TheGardenSquareLeadsThroughTheBoardAndBackToTheMap)
+{
+    const ProgramRun run = ProgramRun::play({.input = levelInput(102), .save = levelSave(102), .frames = 2800});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty());
+    EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, 102, 24)) << run.out;
+    EXPECT_TRUE(run.made("scripts.SceneEvents_102"));
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data);
+    EXPECT_EQ(save.count("Game List", "Garden Unlocked"), 1);
+    EXPECT_EQ(save.get("Previous Scene").toString(), "Garden");
 }
 
 } // namespace game_test
