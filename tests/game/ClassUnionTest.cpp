@@ -28,6 +28,7 @@
 #include <fstream>
 #include <future>
 #include <semaphore>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,15 +76,32 @@ std::set<std::string> listed(const char* file)
     return out;
 }
 
+// The frames a link of the chain of replays runs (chain.txt); 0 for a
+// replay that is no link.
+int chainFrames(const std::string& name)
+{
+    std::ifstream in(kData / "chain.txt");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string link;
+        int frames = 0;
+        if (words >> link >> frames && link == name) return frames;
+    }
+    return 0;
+}
+
 // A replay's last frame of input; the run goes on long enough after it for
-// the map's reveal to play and the save to be written.
+// the map's reveal to play and the save to be written, and at least as long
+// as the chain runs it (a link whose last scenes play by themselves, such
+// as the credits after the final fight, needs the whole of it).
 int framesFor(const fs::path& input)
 {
     std::ifstream in(input);
     int last = 0;
     for (std::string line; std::getline(in, line);)
         if (!line.empty() && line[0] != '#') last = std::max(last, std::atoi(line.c_str()));
-    return last + 4000;
+    return std::max(last + 4000, chainFrames(input.stem().string()));
 }
 
 struct Replay {

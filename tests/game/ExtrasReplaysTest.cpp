@@ -1,0 +1,111 @@
+// The side scenes played on the real program from replays of controls
+// (tests/data/game/levels/<name>.input, each from the save beside it,
+// <name>.sol), each reached the way a player finds it:
+//   64   the title's item below "continue" leads to the minigame menu; its
+//        matches are played in the arenas it draws (49, 50, 51), each ended
+//        by a player leaving the screen, and "enter" goes back to the title;
+//   93   the map's Prologue square leads to the prologue's replay, whose exit
+//        saves and returns to the map;
+//   100  "new game" over progress asks on the load screen (86): "(no)" goes
+//        back to the title, "(yes)" into the opening, whose prologue's
+//        secret way on the ledge leads to the secret credits; a key there
+//        reloads the save and returns to the title;
+//   108  the Record Store (75, opened by "Sea 02 Beat") sends her to the
+//        Dance Floor and takes her back; its last row saves for the map.
+// None of them records a flag: each leaves the progress of its starting
+// save as it was (the load screen's "(yes)" empties it in the game's
+// attributes only, and the secret credits load the save again), but for the
+// coins the prologue's replay picks up again and the square the Record
+// Store's save names.
+//
+// Where the saves come from: 64.sol, 93.sol and 100.sol are copies of 1.sol,
+// the save the play-through leaves on the map ("Prologue Beat", the figure
+// on the Prologue square); 108.sol is a copy of 33.sol, the save Sea 02's
+// link of the chain leaves (tests/data/game/chain.txt).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace game_test {
+
+namespace {
+
+struct ExtraReplay {
+    const char* name;                  // levels/<name>.input, from levels/<name>.sol
+    int frames;
+    std::vector<int> scenes;           // switched to, in order
+    std::vector<const char*> made;     // script classes the run made
+    const char* square;                // "Previous Scene" of the save it leaves; null: as it started
+    int coins;                         // "Total Coin" gained
+};
+
+const std::vector<ExtraReplay> kReplays = {
+    {"64", 9500, {44, 64, 49, 64, 50, 64, 50, 64, 51, 64, 44},
+     {"scripts.SceneEvents_64", "scripts.SceneEvents_49", "scripts.SceneEvents_50", "scripts.SceneEvents_51",
+      "scripts.Design_579_579_CoinDodgersGeneralBehaviour", "scripts.ActorEvents_1051", "scripts.Design_911_911"},
+     nullptr, 0},
+    // The three coins before the pit are picked up again.
+    {"93", 4000, {44, 24, 93, 24}, {"scripts.SceneEvents_93"}, "Prologue", 3},
+    {"100", 6500, {44, 86, 44, 86, 85, 79, 100, 44}, {"scripts.SceneEvents_86", "scripts.SceneEvents_100"}, nullptr, 0},
+    {"108", 5000, {44, 24, 75, 108, 75, 24}, {"scripts.SceneEvents_75", "scripts.SceneEvents_108"}, "Record Store", 0},
+};
+
+std::filesystem::path levelFile(const std::string& name, const char* extension)
+{
+    return levelInput(1).parent_path() / (name + extension);
+}
+
+// The attributes of progress that none of these scenes changes in the save.
+const char* const kProgress[] = {"Total Neko", "Total Tapes", "Total Bones"};
+
+// A replay's starting save, read as the program reads its own.
+SaveFile startingSave(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("extras-save-" + name);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(levelFile(name, ".sol"), ProgramRun::saveFileIn(folder),
+                               std::filesystem::copy_options::overwrite_existing);
+    SaveFile save = readSave(folder);
+    std::filesystem::remove_all(folder);
+    return save;
+}
+
+class ExtraReplays : public testing::TestWithParam<ExtraReplay> {};
+
+} // namespace
+
+TEST_P(ExtraReplays, ReachTheSceneByControlsAndLeaveTheProgressAsItWas)
+{
+    const ExtraReplay& r = GetParam();
+    const ProgramRun run = ProgramRun::play(
+        {.input = levelFile(r.name, ".input"), .save = levelFile(r.name, ".sol"), .frames = r.frames});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
+    EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+    for (const char* cls : r.made) EXPECT_TRUE(run.made(cls)) << cls;
+
+    const SaveFile after = run.save(), before = startingSave(r.name);
+    ASSERT_TRUE(after.data) << run.saveFile();
+    ASSERT_TRUE(before.data) << r.name << ".sol";
+    for (const char* total : kProgress) EXPECT_EQ(after.number(total), before.number(total)) << total;
+    EXPECT_EQ(after.number("Total Coin"), before.number("Total Coin") + r.coins);
+    EXPECT_EQ(after.get("Previous Scene").toString(),
+              r.square ? std::string(r.square) : before.get("Previous Scene").toString());
+    EXPECT_EQ(after.count("Game List", "Prologue Beat"), 1);
+    // Nothing is collected on the way: the Dance Floor's golden cats hang
+    // above her head, and the other scenes hold none.
+    EXPECT_EQ(after.count("Game List", "Neko59"), 0);
+    EXPECT_EQ(after.count("Game List", "Neko60"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extras, ExtraReplays, testing::ValuesIn(kReplays),
+                         [](const testing::TestParamInfo<ExtraReplay>& i) { return "Replay" + std::string(i.param.name); });
+
+} // namespace game_test
