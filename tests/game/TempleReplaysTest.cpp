@@ -2,7 +2,9 @@
 // link of the whole game's chain: from levels/47.sol, the save the final
 // fight's replay leaves, the cats of the levels paying the doors ("Cats
 // Needed" five more a door). From the title to the map and the temple, the
-// hallway, each room the cats open won in turn, and out again to the map.
+// hallway, each of the ten rooms won in turn; the last leads to the golden
+// cat, whose gift is taken on this save without the costume, and the room
+// after the gift leaves for the map.
 // Then the statistics room (levels/102.input), entered by the garden square.
 // A room is not won by walking right: temple-walk-right.input opens door 2
 // and holds "right" alone in Room 02, which drops her in and restarts.
@@ -10,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "ProgramRun.h"
@@ -19,29 +23,39 @@ namespace game_test {
 namespace {
 
 const char* const kBeaten[] = {"Temple 01 BEAT", "Temple 02 BEAT", "Temple 03 BEAT", "Temple 04 BEAT",
-                               "Temple 05 BEAT", "Temple 06 BEAT", "Temple 07 BEAT", "Temple 08 BEAT"};
-const char* const kOpened[] = {"Temple Room One",  "Temple Room Two", "Temple Room Three", "Temple Room Four",
-                               "Temple Room Five", "Temple Room Six", "Temple Room Seven", "Temple Room Eight"};
+                               "Temple 05 BEAT", "Temple 06 BEAT", "Temple 07 BEAT", "Temple 08 BEAT",
+                               "Temple 09 BEAT", "Temple 10 BEAT"};
+const char* const kOpened[] = {"Temple Room One",  "Temple Room Two",   "Temple Room Three", "Temple Room Four",
+                               "Temple Room Five", "Temple Room Six",   "Temple Room Seven", "Temple Room Eight",
+                               "Temple Room Nine", "Temple Room Ten"};
 
 } // namespace
 
-TEST(TempleReplay, EveryRoomTheCatsOpenIsWonInTurn)
+TEST(TempleReplay, EveryRoomIsWonInTurnAndTheGoldenCatGivesItsGift)
 {
-    const ProgramRun run = ProgramRun::play({.input = levelInput(47), .save = levelSave(47), .frames = 23000});
+    {
+        // The gift is given on a save without the costume recorded.
+        std::ifstream start(levelSave(47), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(start), {}};
+        ASSERT_FALSE(text.empty());
+        ASSERT_EQ(text.find("Dudu%20Costume"), std::string::npos);
+    }
+    const ProgramRun run = ProgramRun::play({.input = levelInput(47), .save = levelSave(47), .frames = 27600});
     ASSERT_TRUE(run.exitedCleanly()) << run.err;
     EXPECT_THAT(run.complaints(), testing::IsEmpty());
-    // title -> map -> entrance -> hallway, each room and back, out by the
-    // entrance to the map.
-    EXPECT_THAT(run.scenes(),
-                testing::ElementsAre(44, 24, 78, 47, 66, 47, 67, 47, 68, 47, 69, 47, 14, 47, 70, 47, 104, 47, 90, 47, 78, 24))
+    // title -> map -> entrance -> hallway, each room and back, room 10 ->
+    // golden cat -> reward -> the room after the gift -> map.
+    EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, 78, 47, 66, 47, 67, 47, 68, 47, 69, 47, 14, 47, 70, 47,
+                                                   104, 47, 90, 47, 91, 47, 81, 113, 114, 115, 24))
         << run.out;
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data) << run.saveFile();
     for (const char* flag : kBeaten) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
     for (const char* flag : kOpened) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+    EXPECT_EQ(save.count("Game List", "Dudu Costume"), 1);
     // The cats are the levels' own: the temple adds none.
     EXPECT_EQ(save.count("Game List", "Temple Neko 01"), 0);
-    EXPECT_GE(save.number("Total Neko"), 40);
+    EXPECT_GE(save.number("Total Neko"), 50);
     EXPECT_EQ(save.get("Previous Scene").toString(), "House 01");
 }
 
