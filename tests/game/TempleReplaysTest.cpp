@@ -1,13 +1,19 @@
-// The temple played on the real program by its replay (levels/47.input), on
-// the save the play-through leaves (levels/47.sol: room 1 opened and beaten,
-// the five cats of Field 01): from the title to the map and the temple, the
-// hallway, and each of the ten rooms won in turn, every room's five cats
-// paying for the next door; the last room leads to the golden cat, whose
-// gift is taken, and its room's exit to the map.
+// The temple played on the real program by its replay (levels/47.input), a
+// link of the whole game's chain: from levels/47.sol, the save the final
+// fight's replay leaves, the cats of the levels paying the doors ("Cats
+// Needed" five more a door). From the title to the map and the temple, the
+// hallway, each of the ten rooms won in turn; the last leads to the golden
+// cat, whose gift is taken on this save without the costume, and the room
+// after the gift leaves for the map.
+// Then the statistics room (levels/102.input), entered by the garden square.
+// A room is not won by walking right: temple-walk-right.input opens door 2
+// and holds "right" alone in Room 02, which drops her in and restarts.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "ProgramRun.h"
@@ -16,20 +22,25 @@ namespace game_test {
 
 namespace {
 
-constexpr int kFrames = 26000;
-
 const char* const kBeaten[] = {"Temple 01 BEAT", "Temple 02 BEAT", "Temple 03 BEAT", "Temple 04 BEAT",
                                "Temple 05 BEAT", "Temple 06 BEAT", "Temple 07 BEAT", "Temple 08 BEAT",
                                "Temple 09 BEAT", "Temple 10 BEAT"};
-const char* const kOpened[] = {"Temple Room One", "Temple Room Two",   "Temple Room Three", "Temple Room Four",
-                               "Temple Room Five", "Temple Room Six",  "Temple Room Seven", "Temple Room Eight",
+const char* const kOpened[] = {"Temple Room One",  "Temple Room Two",   "Temple Room Three", "Temple Room Four",
+                               "Temple Room Five", "Temple Room Six",   "Temple Room Seven", "Temple Room Eight",
                                "Temple Room Nine", "Temple Room Ten"};
 
 } // namespace
 
 TEST(TempleReplay, EveryRoomIsWonInTurnAndTheGoldenCatGivesItsGift)
 {
-    const ProgramRun run = ProgramRun::play({.input = levelInput(47), .save = levelSave(47), .frames = kFrames});
+    {
+        // The gift is given on a save without the costume recorded.
+        std::ifstream start(levelSave(47), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(start), {}};
+        ASSERT_FALSE(text.empty());
+        ASSERT_EQ(text.find("Dudu%20Costume"), std::string::npos);
+    }
+    const ProgramRun run = ProgramRun::play({.input = levelInput(47), .save = levelSave(47), .frames = 27600});
     ASSERT_TRUE(run.exitedCleanly()) << run.err;
     EXPECT_THAT(run.complaints(), testing::IsEmpty());
     // title -> map -> entrance -> hallway, each room and back, room 10 ->
@@ -42,13 +53,40 @@ TEST(TempleReplay, EveryRoomIsWonInTurnAndTheGoldenCatGivesItsGift)
     for (const char* flag : kBeaten) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
     for (const char* flag : kOpened) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
     EXPECT_EQ(save.count("Game List", "Dudu Costume"), 1);
-    // Field 01's five cats and the forty-five of rooms 1 to 9, each once.
-    for (int n = 1; n <= 45; ++n) {
-        const std::string cat = "Temple Neko " + std::string(n < 10 ? "0" : "") + std::to_string(n);
-        EXPECT_EQ(save.count("Game List", cat), 1) << cat;
-    }
-    EXPECT_EQ(save.number("Total Neko"), 50);
+    // The cats are the levels' own: the temple adds none.
+    EXPECT_EQ(save.count("Game List", "Temple Neko 01"), 0);
+    EXPECT_GE(save.number("Total Neko"), 50);
     EXPECT_EQ(save.get("Previous Scene").toString(), "House 01");
+}
+
+TEST(TempleReplay, HoldingRightAloneInARoomNeverWinsIt)
+{
+    const ProgramRun run = ProgramRun::play(
+        {.input = levelInput(47).parent_path().parent_path() / "temple-walk-right.input", .save = levelSave(47),
+         .frames = 5000});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty());
+    // Room 02 restarts on every fall and never leads back to the hallway.
+    const std::vector<int> scenes = run.scenes();
+    ASSERT_GE(scenes.size(), 6u) << run.out;
+    EXPECT_THAT(std::vector<int>(scenes.begin(), scenes.begin() + 5), testing::ElementsAre(44, 24, 78, 47, 67));
+    for (size_t i = 4; i < scenes.size(); ++i) EXPECT_EQ(scenes[i], 67) << run.out;
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data);
+    EXPECT_EQ(save.count("Game List", "Temple 02 BEAT"), 0);
+}
+
+TEST(StatRoomReplay, TheGardenSquareLeadsThroughTheBoardAndBackToTheMap)
+{
+    const ProgramRun run = ProgramRun::play({.input = levelInput(102), .save = levelSave(102), .frames = 2800});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty());
+    EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, 102, 24)) << run.out;
+    EXPECT_TRUE(run.made("scripts.SceneEvents_102"));
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data);
+    EXPECT_EQ(save.count("Game List", "Garden Unlocked"), 1);
+    EXPECT_EQ(save.get("Previous Scene").toString(), "Garden");
 }
 
 } // namespace game_test

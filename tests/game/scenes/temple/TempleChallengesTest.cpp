@@ -1,8 +1,9 @@
 // The temple rooms played with the controls alone: in every room, holding
 // "right" and nothing else drops the player into a pool or pit (the room
 // restarts and is never won); in rooms 02 to 04, walking right and jumping
-// at the room's gaps reaches the goal, records the room's flag, saves and
-// returns to the hallway (every room is won by its replay, levels/47.input).
+// at the room's gaps, ledges and creatures reaches the goal, records the
+// room's flag, saves and returns to the hallway (the rooms the cats open
+// are won by the temple's replay, levels/47.input).
 
 #include "TempleScenes.h"
 #include "engine/Engine.h"
@@ -33,13 +34,16 @@ struct Room {
     const char* name;
     int scene;
     const char* flag;
+    int wait;                  // steps after the room starts before she sets off (the kappa's pace)
     std::vector<double> jumps; // the player's centre x at which she jumps, holding "right"
 };
 
+// As the temple's replay plays them: over the pools and pits, up onto the
+// ledges, over the kappa and the spikes.
 const Room kRooms[] = {
-    {"Room02", 67, "Temple 02 BEAT", {660, 835, 1005}},
-    {"Room03", 68, "Temple 03 BEAT", {625, 840}},
-    {"Room04", 69, "Temple 04 BEAT", {625, 825, 1025}},
+    {"Room02", 67, "Temple 02 BEAT", 79, {277, 587, 1187, 1422, 1627}},
+    {"Room03", 68, "Temple 03 BEAT", 142, {357, 587, 1112, 1357}},
+    {"Room04", 69, "Temple 04 BEAT", 144, {302, 532, 752, 912, 1177, 1397}},
 };
 
 bool holds(brisane::Engine& engine, const char* flag)
@@ -87,6 +91,7 @@ TEST_P(TempleChallenge, JumpingItsGapsWinsIt)
     const Room& r = GetParam();
     start(r.scene, {{"Game List", fw::Dynamic(fw::newArray())}});
     const size_t loadsBefore = loads.size();
+    step(r.wait);
     press("right");
     for (double at : r.jumps) {
         ASSERT_TRUE(stepUntil([&] { return heroX() >= at && onGround(); }, 800)) << "never at " << at;
