@@ -248,10 +248,10 @@ TORII = {
     26: ("Neko23", "Neko24", "Neko25"),
 }
 TORII_TYPE, TORII_SIZE = 3404, 24
-# The cat that walks the roads with the figure: a map walker (type 672)
-# moved by "Map Movement" on the same arrows at the figure's speed. It
-# touches the wild land and the edge only (group 48), never the figure,
-# the squares or the pieces, so the figure walks as if it were not there.
+# The cat that walks the map with the figure: a map walker (type 672)
+# moved by "Map Movement" on the same arrows at the figure's speed. Like the
+# pieces it is in group 2 and touches nothing, so it strolls over the wild
+# land too, and the figure walks as if it were not there.
 COMPANION = (305, 975)
 
 # Rivers under the fords (40 x 120, across the road).
@@ -381,8 +381,8 @@ def main():
         out('        <snippets><snip enabled="true" id="1039"><value id="1" val="%s"/><value id="2" val="%s"/>'
             '<value id="3" val="%s"/></snip></snippets>' % cats)
         out('      </actor>')
-    out('      <!-- The cat walking the roads with the figure, on the arrows. -->')
-    out('      <actor aid="2300" x="%d" y="%d" z="5" a="0" group="48" id="672" c="true">' % COMPANION)
+    out('      <!-- The cat walking the map with the figure, on the arrows. -->')
+    out('      <actor aid="2300" x="%d" y="%d" z="5" a="0" group="2" id="672" c="true">' % COMPANION)
     out('        <snippets><snip enabled="true" id="369"><value id="1" val="left"/><value id="2" val="right"/>'
         '<value id="3" val="up"/><value id="4" val="down"/><value id="13" val="15"/></snip>'
         '<snip enabled="true" id="11"/></snippets>')
