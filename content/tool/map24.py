@@ -236,6 +236,24 @@ PIECES = {
     101: (BRIDGE, SIZE, 393, "Boss 02: at x 559"),
     102: (BRIDGE, SIZE, 258, "Mountain 01: at x 571"),
 }
+# The torii gates: one beside each area's square, north-east of it on the
+# wild land, that shows "Complete" once the area's three cats are found
+# (actor type 3404, behaviour "Map Torii Behaviour"). Region -> the cats.
+TORII = {
+    1: ("Neko01", "Neko02", "Neko03"), 2: ("Neko04", "Neko05", "Neko06"), 3: ("Neko08", "Neko09", "Neko10"),
+    4: ("Neko14", "Neko15", "Neko16"), 5: ("Neko36", "Neko37", "Neko38"), 6: ("Neko51", "Neko52", "Neko53"),
+    7: ("Neko26", "Neko27", "Neko28"), 8: ("Neko29", "Neko30", "Neko31"), 9: ("Neko20", "Neko21", "Neko22"),
+    10: ("Neko17", "Neko18", "Neko19"), 11: ("Neko42", "Neko43", "Neko44"), 12: ("Neko39", "Neko40", "Neko41"),
+    14: ("Neko45", "Neko46", "Neko47"), 15: ("Neko48", "Neko49", "Neko50"), 25: ("Neko11", "Neko12", "Neko13"),
+    26: ("Neko23", "Neko24", "Neko25"),
+}
+TORII_TYPE, TORII_SIZE = 3404, 24
+# The cat that walks the map with the figure: a map walker (type 672)
+# moved by "Map Movement" on the same arrows at the figure's speed. Like the
+# pieces it is in group 2 and touches nothing, so it strolls over the wild
+# land too, and the figure walks as if it were not there.
+COMPANION = (305, 975)
+
 # Rivers under the fords (40 x 120, across the road).
 RIVERS = [(560, 713), (620, 833), (810, 953), (559, 353), (571, 218)]
 
@@ -355,6 +373,20 @@ def main():
             STORY_SQUARE if region in STORY else LEVEL_SQUARE
         out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="false"/> <!-- %s -->'
             % (200 + region, cx - 12, cy - 12, kind, name))
+    out('      <!-- A torii gate beside each area\'s square: "Complete" once its three cats are found. -->')
+    for region, cats in sorted(TORII.items()):
+        name, (cx, cy) = SQUARES[region]
+        out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="true"> <!-- %s -->'
+            % (2200 + region, cx + HALF + 4, cy - HALF - 4 - TORII_SIZE, TORII_TYPE, name))
+        out('        <snippets><snip enabled="true" id="1039"><value id="1" val="%s"/><value id="2" val="%s"/>'
+            '<value id="3" val="%s"/></snip></snippets>' % cats)
+        out('      </actor>')
+    out('      <!-- The cat walking the map with the figure, on the arrows. -->')
+    out('      <actor aid="2300" x="%d" y="%d" z="5" a="0" group="2" id="672" c="true">' % COMPANION)
+    out('        <snippets><snip enabled="true" id="369"><value id="1" val="left"/><value id="2" val="right"/>'
+        '<value id="3" val="up"/><value id="4" val="down"/><value id="13" val="15"/></snip>'
+        '<snip enabled="true" id="11"/></snippets>')
+    out('      </actor>')
     out('      <!-- The doors: each picture on its square, its keeper above it. -->')
     for region, (name, (cx, cy), scene, flag) in sorted(DOORS.items()):
         out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="false"/> <!-- %s -->'

@@ -40,12 +40,14 @@ struct Replay {
     std::vector<std::string> found;    // cats and tapes taken
     const char* square;                // "Previous Scene" afterwards
     const char* nextSave;              // the level whose starting save this run leaves ("" none)
+    const char* pause = "scripts.Design_75_75_Pause"; // the level's pause menu, which the replay meets
 };
 
 const Replay kReplays[] = {
     {82, 10500, {44, 24, 82, 83, 82, 24}, "Forest 03 Beat", {"Neko11", "Neko12", "Neko13", "Tape04"}, "Forest 03", "15"},
     {15, 8000, {44, 24, 15, 24}, "Forest 02 Beat", {"Neko14", "Neko15", "Neko16", "Tape05"}, "Forest 02", ""},
-    {4, 7000, {44, 24, 4, 24}, "Sea 01 Beat", {"Neko26", "Neko27", "Neko28", "Tape09"}, "Sea 01", "8"},
+    {4, 7000, {44, 24, 4, 24}, "Sea 01 Beat", {"Neko26", "Neko27", "Neko28", "Tape09"}, "Sea 01", "8",
+     "scripts.Design_1230_1230"},
     {8, 6500, {44, 24, 8, 24}, "Sea 02 Beat", {"Neko29", "Neko30", "Neko31", "Tape10"}, "Sea 02", ""},
 };
 
@@ -68,7 +70,7 @@ TEST_P(ForestSeaReplay, PlaysToTheGoalAndTheMapRecordsTheReveal)
     for (const std::string& flag : c.found) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
     // The checkpoint was given up at the goal; the level had its pause menu.
     EXPECT_FALSE(save.get("Checkpoint").toBool());
-    EXPECT_TRUE(run.made("scripts.Design_75_75_Pause"));
+    EXPECT_TRUE(run.made(c.pause)) << c.pause;
     if (*c.nextSave) {
         // The save the next level's replay starts from is the one this run leaves.
         const fs::path next = levelSave(std::stoi(c.nextSave));

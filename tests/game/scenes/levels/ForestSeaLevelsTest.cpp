@@ -16,7 +16,7 @@ namespace game_test {
 
 namespace {
 
-constexpr int STATUE = 3304, GOAL = 3305;
+constexpr int STATUE = 3304, GOAL = 3305, STRUCK_GOAL = 13000;
 constexpr int SCREEN_W = 400;
 
 class ForestSea : public LevelFixture {
@@ -127,12 +127,14 @@ struct GoalRun {
     int scene;
     double x, y;       // where the run starts, in front of the goal
     const char* key;   // the reveal the goal leaves for the map
+    int goal = GOAL;   // the bell, or the goal sunk in the ground that she strikes from above
+    double leave = 4;  // the circle out to the map: the bell's 4 s, the exit's 2 s she walks into once struck
 };
 
 const GoalRun kGoals[] = {
     {82, 8790, 120, "Forest 03 CUT"},
     {15, 5330, 84, "Forest 02 CUT"},
-    {4, 3700, 150, "Sea 01 CUT"},
+    {4, 3700, 150, "Sea 01 CUT", STRUCK_GOAL, 2},
     {8, 2950, 150, "Sea 02 CUT"},
 };
 
@@ -141,25 +143,31 @@ TEST_F(ForestSea, ARunAndJumpAtTheGoalCountsIt)
     for (const GoalRun& g : kGoals) {
         SCOPED_TRACE(g.scene);
         start(g.scene);
-        const auto goal = first(GOAL);
+        const auto goal = first(g.goal);
         ASSERT_TRUE(goal);
         player()->setX(g.x);
         player()->setY(g.y);
         press("right");
         press("action2");
+        const double beyond = goal->getX() + goal->getWidth();
         double furthest = 0;
+        bool passedUncounted = false;
         for (int i = 0; i < 300 && game("Cutscene").toString() != g.key; ++i) {
             if (i % 40 == 10) press("action1");
             if (i % 40 == 30) release("action1");
             step();
             furthest = std::max(furthest, player()->getX());
+            passedUncounted |= player()->getX() >= beyond && game("Cutscene").toString() != g.key;
         }
         EXPECT_EQ(game("Cutscene").toString(), g.key);
-        EXPECT_LT(furthest, goal->getX() + goal->getWidth()) << "she got past the goal";
+        if (g.goal == GOAL)
+            EXPECT_LT(furthest, beyond) << "she got past the goal";
+        else // struck, she walks off beyond it into the exit
+            EXPECT_FALSE(passedUncounted) << "she got past the goal before striking it";
         // The goal, not the exit behind it, takes her to the map.
-        ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 600));
+        ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 1000));
         EXPECT_EQ(switches[0].sceneID, 24);
-        EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, 4);
+        EXPECT_DOUBLE_EQ(switches[0].leaveSeconds, g.leave);
         release("right");
         release("action2");
         restart();

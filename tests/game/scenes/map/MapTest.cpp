@@ -495,6 +495,24 @@ TEST_F(Map, TheEdgeOfTheMapStopsTheFigure)
     }
 }
 
+TEST_F(Map, EachToriiShowsItsAreasCatsFoundAndTheWalkingCatGoesWithTheFigure)
+{
+    constexpr int FIELD_01_TORII = 2201, FIELD_02_TORII = 2202, WALKING_CAT = 2300;
+    toMap({{"Previous Scene", "Prologue"}, {"Game List", texts({"Prologue Beat", "Neko01", "Neko02", "Neko03", "Neko04"})}});
+    EXPECT_EQ(actor(FIELD_01_TORII)->getAnimation(), "Complete");
+    EXPECT_EQ(actor(FIELD_02_TORII)->getAnimation(), "Idle") << "one cat of three";
+    // On the arrows the cat walks at the figure's speed; the figure stops at
+    // the wild land beside the road, the cat, touching nothing, walks on.
+    const double catX = actor(WALKING_CAT)->getX(), catY = actor(WALKING_CAT)->getY();
+    const double figureY = actor(FIGURE)->getY();
+    hold("up", 20);
+    EXPECT_LT(actor(WALKING_CAT)->getY(), catY - 20);
+    EXPECT_NEAR(actor(WALKING_CAT)->getY() - catY, actor(FIGURE)->getY() - figureY, 0.5) << "the same speed";
+    hold("left", 60);
+    EXPECT_NEAR(actor(FIGURE)->getX(), 283, 0.5);
+    EXPECT_LT(actor(WALKING_CAT)->getX(), catX - 80);
+}
+
 TEST_F(Map, APieceInTheRoadHoldsItShutUntilTheRevealOrTheLayoutMovesItAway)
 {
     // From a square, a control held long: where the figure comes to rest.
