@@ -56,7 +56,9 @@ TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
         const SaveFile save = run.save();
         ASSERT_TRUE(save.data) << run.saveFile();
         EXPECT_EQ(save.count("Game List", r.bone), 1);
-        if (r.tape) EXPECT_EQ(save.count("Game List", r.tape), 1) << r.tape;
+        if (r.tape) {
+            EXPECT_EQ(save.count("Game List", r.tape), 1) << r.tape;
+        }
         EXPECT_EQ(save.count("Game List", r.beaten), 1);
         EXPECT_EQ(save.number("Total Bones"), r.bones);
         EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";

@@ -56,26 +56,6 @@ public:
 [[maybe_unused]] testing::Environment* const kSnapshot = testing::AddGlobalTestEnvironment(new RegistrySnapshot);
 
 // The showcase's behaviour classes (its behaviors.xml).
-std::set<std::string> showcaseClasses()
-{
-    std::set<std::string> out;
-    pugi::xml_document doc;
-    if (doc.load_file((fs::path(YORVANE_SHOWCASE_DIR) / "assets/data/behaviors.xml").c_str()))
-        for (const pugi::xml_node& b : doc.document_element().children())
-            if (b.attribute("class")) out.insert(b.attribute("class").value());
-    return out;
-}
-
-// The first word of each line of a list of classes in tests/data/game/.
-std::set<std::string> listed(const char* file)
-{
-    std::set<std::string> out;
-    std::ifstream in(kData / file);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) out.insert(line.substr(0, line.find(' ')));
-    return out;
-}
-
 // The frames a link of the chain of replays runs (chain.txt); 0 for a
 // replay that is no link.
 int chainFrames(const std::string& name)
@@ -159,8 +139,8 @@ TEST(ClassUnion, EveryGameClassIsMetByAReplayOrListedOutOfPlay)
         met.insert(r.run.classes.begin(), r.run.classes.end());
     }
 
-    const std::set<std::string> showcase = showcaseClasses(), outOfPlay = listed("out-of-play.txt"),
-                                pending = listed("not-yet-replayed.txt");
+    const std::set<std::string> showcase = showcaseClasses(), outOfPlay = listedClasses({"out-of-play.txt"}),
+                                pending = listedClasses({"not-yet-replayed.txt"});
     ASSERT_FALSE(outOfPlay.empty());
     std::vector<std::string> missing;
     for (const std::string& cls : gRegistered)

@@ -20,12 +20,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ProgramRun.h"
+#include "engine/Data.h"
 #include "framework/rt/Object.h"
 #include "framework/system/Files.h"
 
@@ -40,6 +42,22 @@ const fs::path kData = fs::path(YORVANE_TEST_DATA) / "game";
 // The credits: once the chain reaches them, the class log of the run must
 // hold every class of the game that can be played.
 constexpr int kCreditsScene = 98;
+
+// The classes that only the replays played apart from the chain make
+// (tests/data/game/side-saves.txt), with the reason each is apart.
+const std::map<std::string, const char*> kPlayedApart = {
+    {"scripts.SceneEvents_96", "the glitch screen takes the cats and ends the game, so it is played after Town 03 apart"},
+    {"scripts.SceneEvents_64", "the minigames, played from the play-through's save"},
+    {"scripts.SceneEvents_49", "a minigame arena"},
+    {"scripts.SceneEvents_50", "a minigame arena"},
+    {"scripts.SceneEvents_51", "a minigame arena"},
+    {"scripts.Design_579_579_CoinDodgersGeneralBehaviour", "the minigame arenas' players"},
+    {"scripts.Design_911_911", "the minigame arenas' coins"},
+    {"scripts.ActorEvents_1051", "the minigame arenas' blocks"},
+    {"scripts.SceneEvents_86", "the load screen, met when a new game starts over progress"},
+    {"scripts.SceneEvents_100", "the secret credits, found in a new game's prologue"},
+    {"scripts.SceneEvents_93", "the prologue's replay, played from the play-through's save"},
+};
 
 // The largest resident set of one link's program on this content. The
 // content has one atlas, "Always", with every resource: the program decodes
@@ -132,20 +150,6 @@ size_t countOf(const std::string& text, const std::string& what)
     return n;
 }
 
-// The classes of a class list (the first word of each line): the out-of-play
-// list and the list of classes that no replay plays yet (ClassUnionTest
-// keeps that one shrinking).
-std::set<std::string> listed(std::initializer_list<const char*> files)
-{
-    std::set<std::string> names;
-    for (const char* file : files) {
-        std::ifstream in(kData / file);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) names.insert(line.substr(0, line.find(' ')));
-    }
-    return names;
-}
-
 } // namespace
 
 TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
@@ -190,21 +194,19 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
         for (const std::string& flag : link.flags)
             EXPECT_EQ(last.count("Game List", flag), 1) << flag << " (from " << link.name << ")";
 
-    // The class log of the whole run against the game's registered classes.
+    // The class log of the whole run against the game's registered classes:
+    // the chain makes every one but those the lists name (out of play, or
+    // no replay yet), the showcase's, and those of the replays played apart
+    // from it (kPlayedApart).
     std::vector<std::string> missing;
-    const std::set<std::string> skipped = listed({"out-of-play.txt", "not-yet-replayed.txt"});
+    const std::set<std::string> skipped = listedClasses({"out-of-play.txt", "not-yet-replayed.txt"}),
+                                showcase = showcaseClasses();
     for (const std::string& name : fw::Registry::get().names("scripts."))
-        if (!classes.count(name) && !skipped.count(name)) missing.push_back(name);
-    std::ostringstream report;
-    for (const std::string& name : missing) report << ' ' << name;
-    std::cout << "[ chain    ] " << missing.size() << " registered scripts. classes not yet made by the chain:"
-              << report.str() << "\n";
-    // NOT YET CHECKED: the chain reaches the credits, but the temple's rooms,
-    // the Item Store and two of the towns are played by replays that are not
-    // links of it yet (the rest of the play-through, the temple's, the towns'),
-    // so the list above is only reported; ClassUnionTest checks the union of
-    // every replay. Once those join the chain this becomes the assertion that
-    // the whole game makes every registered class but the listed ones.
+        if (!classes.count(name) && !skipped.count(name) && !showcase.count(name) && !kPlayedApart.count(name) &&
+            name != brisane::Data::LOADER_CLASS)
+            missing.push_back(name);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "registered classes the chain does not make";
+    for (const auto& [name, why] : kPlayedApart) EXPECT_FALSE(classes.count(name)) << name << " is made by the chain";
     EXPECT_TRUE(reachedCredits) << "no link of the chain reaches the credits";
 
     // The largest resident set of any link's program: the peak of the

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <pugixml.hpp>
+
 #include "Complaints.h"
 #include "framework/system/Files.h"
 #include "framework/system/SharedObject.h"
@@ -188,5 +190,26 @@ bool ProgramRun::made(const std::string& dottedName) const
 }
 
 SaveFile ProgramRun::save() const { return readSave(saves); }
+
+std::set<std::string> listedClasses(std::initializer_list<const char*> files)
+{
+    std::set<std::string> names;
+    for (const char* file : files) {
+        std::ifstream in(fs::path(YORVANE_TEST_DATA) / "game" / file);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) names.insert(line.substr(0, line.find(' ')));
+    }
+    return names;
+}
+
+std::set<std::string> showcaseClasses()
+{
+    std::set<std::string> out;
+    pugi::xml_document doc;
+    if (doc.load_file((fs::path(YORVANE_SHOWCASE_DIR) / "assets/data/behaviors.xml").c_str()))
+        for (const pugi::xml_node& b : doc.document_element().children())
+            if (b.attribute("class")) out.insert(b.attribute("class").value());
+    return out;
+}
 
 } // namespace game_test

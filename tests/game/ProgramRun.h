@@ -23,6 +23,8 @@
 // `.save = earlier.saveFile()`.
 
 #include <filesystem>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,5 +90,12 @@ SaveFile readSave(const std::filesystem::path& saveFolder);
 // A level's replay and its starting save in tests/data/game/levels/.
 std::filesystem::path levelInput(int sceneID);
 std::filesystem::path levelSave(int sceneID);
+
+// The first word of each line of the class lists of tests/data/game/ (the
+// out-of-play list, the list of classes no replay plays yet).
+std::set<std::string> listedClasses(std::initializer_list<const char*> files);
+// The classes the engine showcase's behaviour list names: registered beside
+// the game's, made by the showcase only.
+std::set<std::string> showcaseClasses();
 
 } // namespace game_test
