@@ -34,12 +34,14 @@ struct Replay {
     const char* beaten;  // pushed by the map's reveal
     const char* square;  // "Previous Scene" afterwards
     int bones;           // "Total Bones" afterwards
+    std::vector<const char*> strays; // cats and tapes of no map row on the way
 };
 
 const Replay kReplays[] = {
-    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", nullptr, "Boss 01 Beat", "Boss 01", 3}, // Bone05 (87) and Bone02 (37) before it
-    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Tape21", "Boss 02 Beat", "Boss 02", 2}, // Bone05 from House Dungeon 01 before it
-    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Tape22", "Boss 03 Beat", "Boss 03", 4}, // Bone05, Bone01 and Bone02 before it,
+    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", nullptr, "Boss 01 Beat", "Boss 01", 3, {}}, // Bone05 (87) and Bone02 (37) before it
+    {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Tape21", "Boss 02 Beat", "Boss 02", 2, {}}, // Bone05 from House Dungeon 01 before it
+    {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Tape22", "Boss 03 Beat", "Boss 03", 4,
+     {"Neko54", "Neko55", "Neko56", "Tape00", "Tape11"}}, // Bone05, Bone01 and Bone02 before it,
 };
 
 } // namespace
@@ -59,6 +61,7 @@ TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
         if (r.tape) {
             EXPECT_EQ(save.count("Game List", r.tape), 1) << r.tape;
         }
+        for (const char* flag : r.strays) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
         EXPECT_EQ(save.count("Game List", r.beaten), 1);
         EXPECT_EQ(save.number("Total Bones"), r.bones);
         EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";

@@ -42,10 +42,10 @@ const std::vector<LateReplay> kReplays = {
     // Through the Boss04 Intro door, walked from the Record Store, where the
     // shops before it leave the figure (the door keeps "Previous Scene");
     // the win leads to the festival, the credits and back to the title.
-    {"41", 28500, {44, 24, 45, 41, 84, 98, 112, 44}, "Record Store", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03"}, 4},
+    {"41", 28500, {44, 24, 45, 41, 84, 98, 112, 44}, "Record Store", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03", "Bone04"}, 5},
     // The Boss 04 square; the final blow leads to the ending, the festival,
     // the credits and back to the title.
-    {"95", 30500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03", "Tape23"}, 4},
+    {"95", 30500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03", "Bone04", "Tape23"}, 5},
 };
 
 std::filesystem::path levelFile(const std::string& name, const char* extension)

@@ -38,9 +38,8 @@ struct StoreReplay {
 };
 
 const std::vector<StoreReplay> kReplays = {
-    // The lantern (100), the cat (50) and the tape (10); the bone's 500
-    // coins are more than the chain holds here.
-    {"76", 4000, {44, 24, 76, 24}, "Item Store", {"Visited Tesso", "Neko58", "Tape26"}, {"Lantern"}, 160, 1, 1,
+    // The lantern (100), the cat (50), the tape (10) and the bone (500).
+    {"76", 4000, {44, 24, 76, 24}, "Item Store", {"Visited Tesso", "Neko58", "Tape26", "Bone04"}, {"Lantern"}, 660, 1, 1,
      {"scripts.SceneEvents_76", "scripts.Design_84_84", "scripts.Design_213_213"}},
     // Asked until Onibaba attacks, asked again on a second visit until she
     // pulls the heroine inside, where the pause menu shows the lantern.
@@ -128,15 +127,19 @@ INSTANTIATE_TEST_SUITE_P(Shops, StoreReplayTest, testing::ValuesIn(kReplays),
                              return "Replay" + std::string(i.param.name);
                          });
 
-// The bone costs more than the coins the chain has gathered by the Item
-// Store: its row refuses, and the bone stays unsold.
-TEST(StoreReplays, TheBoneIsBeyondTheCoinsTheChainBringsToTheItemStore)
+// The coins of Volcano 02 and Boss03 bring the chain to the Item Store
+// with enough for the bone besides the rest: it is bought, counted among
+// the bones, and the coins left are what the four purchases leave.
+TEST(StoreReplays, TheBoneIsBoughtWithTheCoinsTheChainBringsToTheItemStore)
 {
     const StoreReplay& itemStore = kReplays.front();
-    EXPECT_LT(startOf(itemStore).number("Total Coin"), 500);
+    const SaveFile start = startOf(itemStore);
+    EXPECT_GE(start.number("Total Coin"), 660);
     const ProgramRun& run = runOf(itemStore);
     ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_EQ(run.save().count("Game List", "Bone04"), 0);
+    const SaveFile save = run.save();
+    EXPECT_EQ(save.count("Game List", "Bone04"), 1);
+    EXPECT_EQ(save.number("Total Bones"), start.number("Total Bones") + 1);
 }
 
 // The Sound Test opens the tapes it plays: each is listed in "Tapes Played"
