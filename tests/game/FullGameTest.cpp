@@ -193,6 +193,16 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
     for (const Link& link : links)
         for (const std::string& flag : link.flags)
             EXPECT_EQ(last.count("Game List", flag), 1) << flag << " (from " << link.name << ")";
+    // Every slot of the statistics room is filled: each cat, tape and bone
+    // of the game, once.
+    const struct { const char* prefix; int first, last; } slots[] = {{"Neko", 1, 60}, {"Tape", 0, 28}, {"Bone", 1, 5}};
+    for (const auto& kind : slots)
+        for (int n = kind.first; n <= kind.last; ++n) {
+            const std::string flag = kind.prefix + std::string(n < 10 ? "0" : "") + std::to_string(n);
+            EXPECT_EQ(last.count("Game List", flag), 1) << flag;
+        }
+    EXPECT_EQ(last.number("Total Neko"), 60);
+    EXPECT_EQ(last.number("Total Bones"), 5);
 
     // The class log of the whole run against the game's registered classes:
     // the chain makes every one but those the lists name (out of play, or
