@@ -97,10 +97,11 @@ TEST(PuzzleReplay, TheEntranceDoorLeadsToThePuzzleWhosePauseMenuQuitsToTheMap)
     ASSERT_TRUE(run.exitedCleanly()) << run.err;
     EXPECT_THAT(run.complaints(), testing::IsEmpty());
     EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, 78, 53, 24)) << run.out;
-    for (const char* name : {"scripts.Design_892_892", "scripts.Design_611_611_PuzzleGameBehaviourSingle",
-                             "scripts.Design_621_621_BlockCreatorBehaviour", "scripts.Design_599_599_PuzzleHitodamaBehaviour",
-                             "scripts.Design_600_600_PuzzleBlockBehaviour",
-                             "scripts.Design_618_618_PuzzleBlockDummyBehaviour", "scripts.Design_75_75_Pause"})
+    for (const char* name :
+         {"scripts.Design_892_892", "scripts.Design_611_611_PuzzleGameBehaviourSingle",
+          "scripts.Design_621_621_BlockCreatorBehaviour", "scripts.Design_599_599_PuzzleHitodamaBehaviour",
+          "scripts.Design_600_600_PuzzleBlockBehaviour", "scripts.Design_618_618_PuzzleBlockDummyBehaviour",
+          "scripts.ActorEvents_1122", "scripts.Design_75_75_Pause"})
         EXPECT_TRUE(run.made(name)) << name;
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data);
