@@ -101,7 +101,7 @@ TEST(PuzzleReplay, TheEntranceDoorLeadsToThePuzzleWhosePauseMenuQuitsToTheMap)
          {"scripts.Design_892_892", "scripts.Design_611_611_PuzzleGameBehaviourSingle",
           "scripts.Design_621_621_BlockCreatorBehaviour", "scripts.Design_599_599_PuzzleHitodamaBehaviour",
           "scripts.Design_600_600_PuzzleBlockBehaviour", "scripts.Design_618_618_PuzzleBlockDummyBehaviour",
-          "scripts.ActorEvents_1122", "scripts.Design_75_75_Pause"})
+          "scripts.ActorEvents_1122", "scripts.ActorEvents_1088", "scripts.Design_75_75_Pause"})
         EXPECT_TRUE(run.made(name)) << name;
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data);
