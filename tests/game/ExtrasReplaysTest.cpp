@@ -4,8 +4,8 @@
 //   64   the title's item below "continue" leads to the minigame menu; its
 //        matches are played in the arenas it draws (49, 50, 51), each ended
 //        by a player leaving the screen, and "enter" goes back to the title;
-//   93   the map's Prologue square leads to the prologue's replay, whose exit
-//        saves and returns to the map;
+//   93   the map's Prologue square, walked to from the House 01 square, leads
+//        to the prologue's replay, whose exit saves and returns to the map;
 //   100  "new game" over progress asks on the load screen (86): "(no)" goes
 //        back to the title, "(yes)" into the opening, whose prologue's
 //        secret way on the ledge leads to the secret credits; a key there
@@ -16,10 +16,10 @@
 // coins the prologue's replay picks up again. (The Dance Floor is played by
 // the Record Store's link of the chain.)
 //
-// Where the saves come from: 64.sol, 93.sol and 100.sol are copies of 1.sol,
-// the save the play-through leaves on the map ("Prologue Beat", the figure
-// on the Prologue square), kept equal to it by tools/chain
-// (tests/data/game/side-saves.txt).
+// Where the saves come from: they are links of the whole game's chain
+// (tests/data/game/chain.txt), after the falling-block puzzle, in the order
+// 64, 100, 93: each starts from the save the link before it leaves, written
+// by tools/chain (the whole game won, the figure on the House 01 square).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -91,6 +91,8 @@ TEST_P(ExtraReplays, ReachTheSceneByControlsAndLeaveTheProgressAsItWas)
     const SaveFile after = run.save(), before = startingSave(r.name);
     ASSERT_TRUE(after.data) << run.saveFile();
     ASSERT_TRUE(before.data) << r.name << ".sol";
+    // The chain's saves: the game is won and its cats are found.
+    EXPECT_EQ(before.count("Game List", "Game Complete"), 1);
     for (const char* total : kProgress) EXPECT_EQ(after.number(total), before.number(total)) << total;
     EXPECT_EQ(after.number("Total Coin"), before.number("Total Coin") + r.coins);
     EXPECT_EQ(after.get("Previous Scene").toString(),

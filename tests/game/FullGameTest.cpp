@@ -47,16 +47,6 @@ constexpr int kCreditsScene = 98;
 // (tests/data/game/side-saves.txt), with the reason each is apart.
 const std::map<std::string, const char*> kPlayedApart = {
     {"scripts.SceneEvents_96", "the glitch screen takes the cats and ends the game, so it is played after Town 03 apart"},
-    {"scripts.SceneEvents_64", "the minigames, played from the play-through's save"},
-    {"scripts.SceneEvents_49", "a minigame arena"},
-    {"scripts.SceneEvents_50", "a minigame arena"},
-    {"scripts.SceneEvents_51", "a minigame arena"},
-    {"scripts.Design_579_579_CoinDodgersGeneralBehaviour", "the minigame arenas' players"},
-    {"scripts.Design_911_911", "the minigame arenas' coins"},
-    {"scripts.ActorEvents_1051", "the minigame arenas' blocks"},
-    {"scripts.SceneEvents_86", "the load screen, met when a new game starts over progress"},
-    {"scripts.SceneEvents_100", "the secret credits, found in a new game's prologue"},
-    {"scripts.SceneEvents_93", "the prologue's replay, played from the play-through's save"},
 };
 
 // The largest resident set of one link's program on this content. The

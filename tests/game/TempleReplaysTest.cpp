@@ -5,7 +5,9 @@
 // hallway, each of the ten rooms won in turn; the last leads to the golden
 // cat, whose gift is taken on this save without the costume, and the room
 // after the gift leaves for the map.
-// Then the statistics room (levels/102.input), entered by the garden square.
+// Then the statistics room (levels/102.input), entered by the garden square,
+// and the falling-block puzzle (levels/53.input), behind its door in the
+// entrance, left by its pause menu.
 // A room is not won by walking right: temple-walk-right.input opens door 2
 // and holds "right" alone in Room 02, which drops her in and restarts.
 
@@ -87,6 +89,25 @@ TEST(StatRoomReplay, TheGardenSquareLeadsThroughTheBoardAndBackToTheMap)
     ASSERT_TRUE(save.data);
     EXPECT_EQ(save.count("Game List", "Garden Unlocked"), 1);
     EXPECT_EQ(save.get("Previous Scene").toString(), "Garden");
+}
+
+TEST(PuzzleReplay, TheEntranceDoorLeadsToThePuzzleWhosePauseMenuQuitsToTheMap)
+{
+    const ProgramRun run = ProgramRun::play({.input = levelInput(53), .save = levelSave(53), .frames = 5200});
+    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+    EXPECT_THAT(run.complaints(), testing::IsEmpty());
+    EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, 78, 53, 24)) << run.out;
+    for (const char* name :
+         {"scripts.Design_892_892", "scripts.Design_611_611_PuzzleGameBehaviourSingle",
+          "scripts.Design_621_621_BlockCreatorBehaviour", "scripts.Design_599_599_PuzzleHitodamaBehaviour",
+          "scripts.Design_600_600_PuzzleBlockBehaviour", "scripts.Design_618_618_PuzzleBlockDummyBehaviour",
+          "scripts.ActorEvents_1122", "scripts.ActorEvents_1088", "scripts.Design_75_75_Pause"})
+        EXPECT_TRUE(run.made(name)) << name;
+    const SaveFile save = run.save();
+    ASSERT_TRUE(save.data);
+    EXPECT_EQ(save.count("Game List", "Temple Puzzle"), 1);
+    // Quitting leaves the figure on the square the temple was entered by.
+    EXPECT_EQ(save.get("Previous Scene").toString(), "House 01");
 }
 
 } // namespace game_test

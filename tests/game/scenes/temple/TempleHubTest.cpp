@@ -234,7 +234,8 @@ TEST_F(Entrance, TheGreeterSpeaksByTheCatsFound)
     const char* more = "(welcome_to_kin-neko-ji.<come_back_with_more_#)";
     const char* donations = "(welcome_to_kin-neko-ji.<we_accept_#_donations)";
     start(ENTRANCE, {{kPrevious, 99}, {"Total Neko", 4}});
-    EXPECT_TRUE(stringsAt(now()).empty()) << "far from the greeter";
+    // Far from the greeter (by the puzzle's door, whose sign may show) she says nothing.
+    EXPECT_FALSE(drawn(more) || drawn(donations)) << "far from the greeter";
     actor(PLAYER)->setX(actor(GREETER)->getX() + 40);
     step();
     ASSERT_TRUE(drawn(more));
