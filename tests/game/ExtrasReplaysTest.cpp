@@ -54,11 +54,6 @@ const std::vector<ExtraReplay> kReplays = {
     {"100", 6500, {44, 86, 44, 86, 85, 79, 100, 44}, {"scripts.SceneEvents_86", "scripts.SceneEvents_100"}, nullptr, 0},
 };
 
-std::filesystem::path levelFile(const std::string& name, const char* extension)
-{
-    return levelInput(1).parent_path() / (name + extension);
-}
-
 // The attributes of progress that none of these scenes changes in the save.
 const char* const kProgress[] = {"Total Neko", "Total Tapes", "Total Bones"};
 

@@ -48,22 +48,7 @@ const std::vector<LateReplay> kReplays = {
     {"95", 30500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03", "Bone04", "Tape23"}, 5},
 };
 
-std::filesystem::path levelFile(const std::string& name, const char* extension)
-{
-    return levelInput(1).parent_path() / (name + extension);
-}
-
-// Each replay runs once for the whole suite.
-const ProgramRun& runOf(const LateReplay& r)
-{
-    static std::map<std::string, ProgramRun> runs;
-    auto it = runs.find(r.name);
-    if (it == runs.end())
-        it = runs.emplace(r.name, ProgramRun::play({.input = levelFile(r.name, ".input"),
-                                                    .save = levelFile(r.name, ".sol"), .frames = r.frames}))
-                 .first;
-    return it->second;
-}
+const ProgramRun& runOf(const LateReplay& r) { return replayOnce(r.name, r.frames); }
 
 class LateBossReplay : public testing::TestWithParam<LateReplay> {};
 

@@ -49,16 +49,7 @@ const std::vector<Replay> kReplays = {
 };
 
 // Each replay runs once for the whole suite.
-const ProgramRun& runOf(const Replay& r)
-{
-    static std::map<int, ProgramRun> runs;
-    auto it = runs.find(r.scene);
-    if (it == runs.end())
-        it = runs.emplace(r.scene, ProgramRun::play({.input = levelInput(r.scene), .save = levelSave(r.scene),
-                                                     .frames = r.frames}))
-                 .first;
-    return it->second;
-}
+const ProgramRun& runOf(const Replay& r) { return replayOnce(std::to_string(r.scene), r.frames); }
 
 class LevelReplay : public testing::TestWithParam<Replay> {};
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -190,6 +191,22 @@ bool ProgramRun::made(const std::string& dottedName) const
 }
 
 SaveFile ProgramRun::save() const { return readSave(saves); }
+
+fs::path levelFile(const std::string& name, const char* extension)
+{
+    return fs::path(YORVANE_TEST_DATA) / "game/levels" / (name + extension);
+}
+
+const ProgramRun& replayOnce(const std::string& name, int frames)
+{
+    static std::map<std::string, ProgramRun> runs;
+    auto it = runs.find(name);
+    if (it == runs.end())
+        it = runs.emplace(name, ProgramRun::play({.input = levelFile(name, ".input"), .save = levelFile(name, ".sol"),
+                                                  .frames = frames}))
+                 .first;
+    return it->second;
+}
 
 std::set<std::string> listedClasses(std::initializer_list<const char*> files)
 {

@@ -90,6 +90,12 @@ SaveFile readSave(const std::filesystem::path& saveFolder);
 // A level's replay and its starting save in tests/data/game/levels/.
 std::filesystem::path levelInput(int sceneID);
 std::filesystem::path levelSave(int sceneID);
+// A replay's file in tests/data/game/levels/ by name ("47", "12-secret"),
+// with its extension (".input", ".sol").
+std::filesystem::path levelFile(const std::string& name, const char* extension);
+// The replay levels/<name>.input played from levels/<name>.sol for the given
+// frames, once for the whole test program: later calls return that run.
+const ProgramRun& replayOnce(const std::string& name, int frames);
 
 // The first word of each line of the class lists of tests/data/game/ (the
 // out-of-play list, the list of classes no replay plays yet).

@@ -58,22 +58,7 @@ const std::vector<StoreReplay> kReplays = {
       "scripts.SceneEvents_108", "scripts.ActorEvents_2340"}},
 };
 
-std::filesystem::path levelFile(const std::string& name, const char* extension)
-{
-    return levelInput(1).parent_path() / (name + extension);
-}
-
-// Each replay runs once for the whole suite.
-const ProgramRun& runOf(const StoreReplay& r)
-{
-    static std::map<std::string, ProgramRun> runs;
-    auto it = runs.find(r.name);
-    if (it == runs.end())
-        it = runs.emplace(r.name, ProgramRun::play({.input = levelFile(r.name, ".input"),
-                                                    .save = levelFile(r.name, ".sol"), .frames = r.frames}))
-                 .first;
-    return it->second;
-}
+const ProgramRun& runOf(const StoreReplay& r) { return replayOnce(r.name, r.frames); }
 
 // The starting save, read as the program reads it.
 SaveFile startOf(const StoreReplay& r)
