@@ -52,11 +52,9 @@ TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
         SCOPED_TRACE(r.arena);
         const ProgramRun run =
             ProgramRun::play({.input = levelInput(r.arena), .save = levelSave(r.arena), .frames = r.frames});
-        ASSERT_TRUE(run.exitedCleanly()) << run.err;
-        EXPECT_THAT(run.complaints(), testing::IsEmpty());
-        EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+        ASSERT_TRUE(playedCleanly(run, r.scenes));
+        ASSERT_TRUE(backOnTheMap(run, r.square)) << "after the reveal";
         const SaveFile save = run.save();
-        ASSERT_TRUE(save.data) << run.saveFile();
         EXPECT_EQ(save.count("Game List", r.bone), 1);
         if (r.tape) {
             EXPECT_EQ(save.count("Game List", r.tape), 1) << r.tape;
@@ -64,8 +62,6 @@ TEST(BossReplays, EachFightIsWonByControlsItsBonePickedUpAndTheMapRecordsTheWin)
         for (const char* flag : r.strays) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
         EXPECT_EQ(save.count("Game List", r.beaten), 1);
         EXPECT_EQ(save.number("Total Bones"), r.bones);
-        EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";
-        EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
     }
 }
 

@@ -40,14 +40,10 @@ TEST(CaveReplay, EachIsPlayedToItsGoalAndTheMapRecordsIt)
         SCOPED_TRACE(r.scene);
         const ProgramRun run =
             ProgramRun::play({.input = levelInput(r.scene), .save = levelSave(r.scene), .frames = r.frames});
-        ASSERT_TRUE(run.exitedCleanly()) << run.err;
-        EXPECT_THAT(run.complaints(), testing::IsEmpty());
-        EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+        ASSERT_TRUE(playedCleanly(run, r.scenes));
+        ASSERT_TRUE(backOnTheMap(run, r.square)) << "after the reveal";
         const SaveFile save = run.save();
-        ASSERT_TRUE(save.data) << run.saveFile();
         for (const char* flag : r.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
-        EXPECT_EQ(save.get("Cutscene").toString(), "Blank") << "the reveal was played";
-        EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
     }
 }
 

@@ -78,9 +78,7 @@ TEST_P(ExtraReplays, ReachTheSceneByControlsAndLeaveTheProgressAsItWas)
     const ExtraReplay& r = GetParam();
     const ProgramRun run = ProgramRun::play(
         {.input = levelFile(r.name, ".input"), .save = levelFile(r.name, ".sol"), .frames = r.frames});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
-    EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+    ASSERT_TRUE(playedCleanly(run, r.scenes));
     for (const char* cls : r.made) EXPECT_TRUE(run.made(cls)) << cls;
 
     const SaveFile after = run.save(), before = startingSave(r.name);

@@ -34,11 +34,6 @@ struct Replay {
 
 void PrintTo(const Replay& r, std::ostream* os) { *os << r.name; }
 
-std::filesystem::path replayFile(const char* name, const char* extension)
-{
-    return std::filesystem::path(YORVANE_TEST_DATA) / "game/levels" / (std::string(name) + extension);
-}
-
 const Replay kReplays[] = {
     // Field 01 to its goal; the map plays "Field 01 CUT", which records "Field 01 Beat".
     {"1", 5000, {24, 1, 24}, {"Field 01 Beat", "Neko01", "Neko02", "Neko03", "Neko07", "Neko32"}, "109"},
@@ -62,24 +57,21 @@ TEST_P(FieldForestReplay, PlaysTheLevelToItsEndAndBackToTheMap)
 {
     const Replay& c = GetParam();
     const ProgramRun run = ProgramRun::play(
-        {.input = replayFile(c.name, ".input"), .save = replayFile(c.name, ".sol"), .frames = c.frames});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
+        {.input = levelFile(c.name, ".input"), .save = levelFile(c.name, ".sol"), .frames = c.frames});
     std::vector<int> expected = {44};
     expected.insert(expected.end(), c.scenes.begin(), c.scenes.end());
-    EXPECT_EQ(run.scenes(), expected) << run.out;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty());
+    ASSERT_TRUE(playedCleanly(run, expected));
+    // The map played the reveal to its end (it saves "Blank" with the flag it pushes).
+    ASSERT_TRUE(backOnTheMap(run, nullptr));
 
     const SaveFile save = run.save();
-    ASSERT_TRUE(save.data) << run.saveFile();
     for (const std::string& flag : c.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
-    // The map played the reveal to its end (it saves "Blank" with the flag it pushes).
-    EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
     EXPECT_FALSE(save.get("Checkpoint").toBool());
 
     if (*c.next) {
         // The chain: the next replay starts from exactly this save.
-        EXPECT_EQ(fw::Files::readText(run.saveFile().string()), fw::Files::readText(replayFile(c.next, ".sol").string()))
-            << replayFile(c.next, ".sol") << " is not the save that " << replayFile(c.name, ".input") << " leaves";
+        EXPECT_EQ(fw::Files::readText(run.saveFile().string()), fw::Files::readText(levelFile(c.next, ".sol").string()))
+            << levelFile(c.next, ".sol") << " is not the save that " << levelFile(c.name, ".input") << " leaves";
     }
 }
 

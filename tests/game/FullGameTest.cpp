@@ -157,14 +157,11 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
         const Link& link = links[i];
         const ProgramRun& run = runs[i];
         SCOPED_TRACE("chain link " + link.name + " (chain.txt line " + std::to_string(link.line) + ")");
-        ASSERT_TRUE(run.exitedCleanly()) << run.err;
-        EXPECT_EQ(run.scenes(), link.scenes) << run.out;
-        EXPECT_THAT(run.complaints(), testing::IsEmpty());
-        const SaveFile save = run.save();
-        ASSERT_TRUE(save.data) << run.saveFile();
-        for (const std::string& flag : link.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
+        ASSERT_TRUE(playedCleanly(run, link.scenes));
         // Each link ends back on the map with its reveal played and no checkpoint kept.
-        EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
+        ASSERT_TRUE(backOnTheMap(run, nullptr));
+        const SaveFile save = run.save();
+        for (const std::string& flag : link.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
         EXPECT_FALSE(save.get("Checkpoint").toBool());
         if (i > 0) {
             // The replay's stored starting save is the one the chain hands it (tools/chain writes it).

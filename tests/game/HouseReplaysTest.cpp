@@ -51,15 +51,10 @@ TEST_P(HouseReplays, PlaysThroughTheHouseAndBackToTheMap)
 {
     const HouseReplay& c = GetParam();
     const ProgramRun run = ProgramRun::play({.input = levelInput(c.scene), .save = levelSave(c.scene), .frames = c.frames});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
-    EXPECT_EQ(run.scenes(), c.scenes) << run.out;
+    ASSERT_TRUE(playedCleanly(run, c.scenes));
+    ASSERT_TRUE(backOnTheMap(run, c.square));
     const SaveFile save = run.save();
-    ASSERT_TRUE(save.data) << run.saveFile();
     for (const std::string& flag : c.flags) EXPECT_GE(save.count("Game List", flag), 1) << flag;
-    EXPECT_EQ(save.get("Previous Scene").toString(), c.square);
-    // The map played what the house left for it, to its end.
-    EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
     EXPECT_TRUE(run.made("scripts.Design_75_75_Pause"));
 }
 

@@ -58,9 +58,7 @@ TEST_P(LateBossReplay, IsWonByTheControlsAndLeadsOnAsTheWinSays)
 {
     const LateReplay& r = GetParam();
     const ProgramRun& run = runOf(r);
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
-    EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+    ASSERT_TRUE(playedCleanly(run, r.scenes));
     for (int scene : r.scenes) {
         if (scene != 44 && scene != 24) {
             EXPECT_TRUE(run.made("scripts.SceneEvents_" + std::to_string(scene))) << scene;

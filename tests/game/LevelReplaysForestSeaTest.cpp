@@ -57,16 +57,12 @@ TEST_P(ForestSeaReplay, PlaysToTheGoalAndTheMapRecordsTheReveal)
 {
     const Replay& c = GetParam();
     const ProgramRun run = ProgramRun::play({.input = levelInput(c.scene), .save = levelSave(c.scene), .frames = c.frames});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
-    EXPECT_EQ(run.scenes(), c.scenes) << run.out;
-    const SaveFile save = run.save();
-    ASSERT_TRUE(save.data) << run.saveFile();
+    ASSERT_TRUE(playedCleanly(run, c.scenes));
     // The goal left the reveal's key, and the map played it to its end: the
     // flag is in, the key is spent, the figure is back on the square.
+    ASSERT_TRUE(backOnTheMap(run, c.square));
+    const SaveFile save = run.save();
     EXPECT_EQ(save.count("Game List", c.beaten), 1) << c.beaten;
-    EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
-    EXPECT_EQ(save.get("Previous Scene").toString(), c.square);
     for (const std::string& flag : c.found) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
     // The checkpoint was given up at the goal; the level had its pause menu.
     EXPECT_FALSE(save.get("Checkpoint").toBool());

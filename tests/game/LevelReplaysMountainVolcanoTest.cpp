@@ -59,18 +59,14 @@ TEST_P(LevelReplay, EntersFromItsSquarePlaysToTheGoalAndTheMapPlaysTheReveal)
 {
     const Replay& r = GetParam();
     const ProgramRun& run = runOf(r);
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
     // The title, the map, the level (no restart on the way) and the map again.
-    EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, r.scene, 24)) << run.out;
+    ASSERT_TRUE(playedCleanly(run, {44, 24, r.scene, 24}));
     EXPECT_TRUE(run.made("scripts.SceneEvents_" + std::to_string(r.scene)));
-    const SaveFile save = run.save();
-    ASSERT_TRUE(save.data) << run.saveFile();
     // The goal left the reveal's key, the map played the reveal to its end:
     // the area's flag pushed once, the key used up, the save written again.
+    ASSERT_TRUE(backOnTheMap(run, r.square));
+    const SaveFile save = run.save();
     EXPECT_EQ(save.count("Game List", r.beaten), 1);
-    EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
-    EXPECT_EQ(save.get("Previous Scene").toString(), r.square);
     EXPECT_FALSE(save.get("Checkpoint").toBool());
     for (const char* flag : r.collected) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
 }

@@ -56,12 +56,10 @@ std::optional<ProgramRun> PlayThrough::first_;
 TEST_F(PlayThrough, ANewGameGoesThroughEveryStretchInOrderWithoutAComplaint)
 {
     const ProgramRun& r = *first_;
-    ASSERT_TRUE(r.exitedCleanly()) << r.err;
     // splash -> title -> opening -> prologue -> map -> Field 01 -> map (the
     // reveal) -> Item Store -> map -> temple entrance -> hallway -> room 1 ->
     // hallway -> map (quit).
-    EXPECT_THAT(r.scenes(), testing::ElementsAre(44, 85, 79, 24, 1, 24, 76, 24, 78, 47, 66, 47, 24)) << r.out;
-    EXPECT_THAT(r.complaints(), testing::IsEmpty()) << r.out;
+    EXPECT_TRUE(playedCleanly(r, {44, 85, 79, 24, 1, 24, 76, 24, 78, 47, 66, 47, 24}));
 }
 
 TEST_F(PlayThrough, TheSaveHoldsTheCoinsThePurchaseAndTheFlags)
@@ -83,11 +81,9 @@ TEST_F(PlayThrough, ASecondStartContinuesFromTheSaveWithTheProgressKept)
     ASSERT_TRUE(first_->exitedCleanly());
     const ProgramRun r =
         ProgramRun::play({.input = kInputs / "continue.input", .save = first_->saveFile(), .frames = kContinueFrames});
-    ASSERT_TRUE(r.exitedCleanly()) << r.err;
     // "continue" offered and chosen: straight to the map, where the figure
     // stands on the temple's square, whose scene the action enters.
-    EXPECT_THAT(r.scenes(), testing::ElementsAre(44, 24, 78)) << r.out;
-    EXPECT_THAT(r.complaints(), testing::IsEmpty()) << r.out;
+    ASSERT_TRUE(playedCleanly(r, {44, 24, 78}));
     // Entering the square saved again: nothing of the progress was lost.
     const SaveFile save = r.save();
     expectTheProgress(save);

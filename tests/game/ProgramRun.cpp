@@ -208,6 +208,33 @@ const ProgramRun& replayOnce(const std::string& name, int frames)
     return it->second;
 }
 
+testing::AssertionResult playedCleanly(const ProgramRun& run, const std::vector<int>& scenes,
+                                       const std::vector<std::string>& allowed)
+{
+    if (!run.exitedCleanly())
+        return testing::AssertionFailure() << "the program ended with status " << run.status << ":\n" << run.err;
+    const std::vector<std::string> complained = run.complaints(allowed);
+    if (!complained.empty())
+        return testing::AssertionFailure() << "it complained: " << testing::PrintToString(complained) << "\n" << run.out;
+    if (!scenes.empty() && run.scenes() != scenes)
+        return testing::AssertionFailure() << "it switched to the scenes " << testing::PrintToString(run.scenes())
+                                           << ", not " << testing::PrintToString(scenes) << "\n" << run.out;
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult backOnTheMap(const ProgramRun& run, const char* square)
+{
+    const SaveFile save = run.save();
+    if (!save.data) return testing::AssertionFailure() << "no save to read at " << run.saveFile();
+    const std::string cutscene = save.get("Cutscene").toString();
+    if (cutscene != "Blank")
+        return testing::AssertionFailure() << "the map did not play \"" << cutscene << "\" to its end";
+    if (square && save.get("Previous Scene").toString() != square)
+        return testing::AssertionFailure() << "the figure stands on \"" << save.get("Previous Scene").toString()
+                                           << "\", not \"" << square << "\"";
+    return testing::AssertionSuccess();
+}
+
 std::set<std::string> listedClasses(std::initializer_list<const char*> files)
 {
     std::set<std::string> names;

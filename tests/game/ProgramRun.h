@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "framework/rt/Dynamic.h"
 
 namespace game_test {
@@ -96,6 +98,18 @@ std::filesystem::path levelFile(const std::string& name, const char* extension);
 // The replay levels/<name>.input played from levels/<name>.sol for the given
 // frames, once for the whole test program: later calls return that run.
 const ProgramRun& replayOnce(const std::string& name, int frames);
+
+// What every replay shows first: the program ended by itself with code 0,
+// complained of nothing (less the lines that carry one of the `allowed`
+// texts) and switched to `scenes` in that order (empty: any). The message
+// of a failure tells which, with the run's output.
+testing::AssertionResult playedCleanly(const ProgramRun& run, const std::vector<int>& scenes,
+                                       const std::vector<std::string>& allowed = {});
+// What a level, house or shop leaves when the player is back on the map:
+// the save loads, the map has played what the scene left for it to its end
+// ("Cutscene" back to "Blank"), and the figure stands on `square` ("Previous
+// Scene"; null: not checked).
+testing::AssertionResult backOnTheMap(const ProgramRun& run, const char* square);
 
 // The first word of each line of the class lists of tests/data/game/ (the
 // out-of-play list, the list of classes no replay plays yet).

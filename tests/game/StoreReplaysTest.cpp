@@ -85,9 +85,7 @@ TEST_P(StoreReplayTest, BuysAndCollectsByTheControlsAndReturnsToTheMap)
 {
     const StoreReplay& r = GetParam();
     const ProgramRun& run = runOf(r);
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
-    EXPECT_EQ(run.scenes(), r.scenes) << run.out;
+    ASSERT_TRUE(playedCleanly(run, r.scenes));
     for (const char* name : r.classes) EXPECT_TRUE(run.made(name)) << name;
 
     const SaveFile start = startOf(r);

@@ -43,13 +43,10 @@ TEST(TempleReplay, EveryRoomIsWonInTurnAndTheGoldenCatGivesItsGift)
         ASSERT_EQ(text.find("Dudu%20Costume"), std::string::npos);
     }
     const ProgramRun run = ProgramRun::play({.input = levelInput(47), .save = levelSave(47), .frames = 27600});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty());
     // title -> map -> entrance -> hallway, each room and back, room 10 ->
     // golden cat -> reward -> the room after the gift -> map.
-    EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, 78, 47, 66, 47, 67, 47, 68, 47, 69, 47, 14, 47, 70, 47,
-                                                   104, 47, 90, 47, 91, 47, 81, 113, 114, 115, 24))
-        << run.out;
+    ASSERT_TRUE(playedCleanly(run, {44, 24, 78, 47, 66, 47, 67, 47, 68, 47, 69, 47, 14, 47, 70, 47, 104, 47, 90, 47,
+                                    91, 47, 81, 113, 114, 115, 24}));
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data) << run.saveFile();
     for (const char* flag : kBeaten) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
@@ -66,8 +63,7 @@ TEST(TempleReplay, HoldingRightAloneInARoomNeverWinsIt)
     const ProgramRun run = ProgramRun::play(
         {.input = levelInput(47).parent_path().parent_path() / "temple-walk-right.input", .save = levelSave(47),
          .frames = 5000});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty());
+    ASSERT_TRUE(playedCleanly(run, {}));
     // Room 02 restarts on every fall and never leads back to the hallway.
     const std::vector<int> scenes = run.scenes();
     ASSERT_GE(scenes.size(), 6u) << run.out;
@@ -81,9 +77,7 @@ TEST(TempleReplay, HoldingRightAloneInARoomNeverWinsIt)
 TEST(StatRoomReplay, TheGardenSquareLeadsThroughTheBoardAndBackToTheMap)
 {
     const ProgramRun run = ProgramRun::play({.input = levelInput(102), .save = levelSave(102), .frames = 2800});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty());
-    EXPECT_THAT(run.scenes(), testing::ElementsAre(44, 24, 102, 24)) << run.out;
+    ASSERT_TRUE(playedCleanly(run, {44, 24, 102, 24}));
     EXPECT_TRUE(run.made("scripts.SceneEvents_102"));
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data);

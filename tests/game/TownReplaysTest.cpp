@@ -57,15 +57,10 @@ TEST_P(TownReplays, PlaysThroughTheTownAndBackToTheMap)
 {
     const TownReplay& c = GetParam();
     const ProgramRun run = ProgramRun::play({.input = levelInput(c.scene), .save = levelSave(c.scene), .frames = c.frames});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints(), testing::IsEmpty()) << run.out;
-    EXPECT_EQ(run.scenes(), c.scenes) << run.out;
+    ASSERT_TRUE(playedCleanly(run, c.scenes));
+    ASSERT_TRUE(backOnTheMap(run, c.square));
     const SaveFile save = run.save();
-    ASSERT_TRUE(save.data) << run.saveFile();
     for (const std::string& flag : c.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
-    EXPECT_EQ(save.get("Previous Scene").toString(), c.square);
-    // The map played what the town left for it, to its end.
-    EXPECT_EQ(save.get("Cutscene").toString(), "Blank");
     EXPECT_TRUE(run.made("scripts.SceneEvents_" + std::to_string(c.scene)));
     for (const std::string& name : c.made) EXPECT_TRUE(run.made(name)) << name;
 }
@@ -84,9 +79,7 @@ TEST(TownThree, TheStrangeFigureLeadsToTheGlitchScreen)
     EXPECT_EQ(fw::Files::readText(levelSave(96).string()), fw::Files::readText(levelSave(72).string()))
         << "copy " << levelSave(72) << " to " << levelSave(96);
     const ProgramRun run = ProgramRun::play({.input = levelInput(96), .save = levelSave(96), .frames = 6000});
-    ASSERT_TRUE(run.exitedCleanly()) << run.err;
-    EXPECT_THAT(run.complaints({"No channels available to loop sound"}), testing::IsEmpty()) << run.out;
-    EXPECT_EQ(run.scenes(), (std::vector<int>{44, 24, 72, 96})) << run.out;
+    ASSERT_TRUE(playedCleanly(run, {44, 24, 72, 96}, {"No channels available to loop sound"}));
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data);
     EXPECT_EQ(save.count("Game List", "Cats Stolen"), 1);
