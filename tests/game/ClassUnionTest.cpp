@@ -55,7 +55,6 @@ public:
 };
 [[maybe_unused]] testing::Environment* const kSnapshot = testing::AddGlobalTestEnvironment(new RegistrySnapshot);
 
-// The showcase's behaviour classes (its behaviors.xml).
 // The frames a link of the chain of replays runs (chain.txt); 0 for a
 // replay that is no link.
 int chainFrames(const std::string& name)

@@ -1,8 +1,10 @@
 // The whole game as far as its replays reach, played on the real program as
 // one chain (tests/data/game/chain.txt): the play-through from a new game to
 // the map, then each level's replay in the order the map's gating allows,
-// each link starting from the save the link before it left in this very run
-// (never from the .sol stored beside the replay: the chain holds on its own).
+// each link starting from the save the link before it left: the links are
+// played side by side, each from the .sol stored beside its replay, and
+// each stored save is checked to be the one the link before left in this
+// very run (so the chain holds on its own, as if played in turn).
 // Checked: each link's scenes in order, no complaint in the whole run, the
 // final save's "Game List" with every flag the links record (their "Beat"
 // flags and secrets, the cats, tapes and bones they collect) once each, the
@@ -18,12 +20,16 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -118,16 +124,37 @@ std::vector<Link> readChain()
     return links;
 }
 
-// Each link played from the save the one before it left; stops after a
-// link that did not exit cleanly.
+// The links played a few at a time, each from its stored starting save (the
+// first from a new game), the longest first. That is the chain played in
+// turn, link by link: the chain test checks that each stored save is the
+// one the link before left in this run, and a link played from the same
+// save plays the same (the twice test). The sanitizers' programs are
+// several times larger, so fewer of them run at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kAtOnce = 4;
+#else
+constexpr unsigned kAtOnce = 6;
+#endif
+
 std::vector<ProgramRun> playChain(const std::vector<Link>& links)
 {
+    std::vector<size_t> order(links.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return links[a].frames > links[b].frames; });
+    std::vector<std::optional<ProgramRun>> played(links.size());
+    std::atomic<size_t> next{0};
+    const auto playSome = [&] {
+        for (size_t k; (k = next++) < order.size();) {
+            const Link& link = links[order[k]];
+            const fs::path save = order[k] == 0 ? fs::path() : kData / "levels" / (link.name + ".sol");
+            played[order[k]] = ProgramRun::play({.input = link.input(), .save = save, .frames = link.frames});
+        }
+    };
+    std::vector<std::thread> players;
+    for (unsigned t = 0; t < kAtOnce; ++t) players.emplace_back(playSome);
+    for (std::thread& t : players) t.join();
     std::vector<ProgramRun> runs;
-    for (const Link& link : links) {
-        const fs::path save = runs.empty() ? fs::path() : runs.back().saveFile();
-        runs.push_back(ProgramRun::play({.input = link.input(), .save = save, .frames = link.frames}));
-        if (!runs.back().exitedCleanly()) break;
-    }
+    for (std::optional<ProgramRun>& run : played) runs.push_back(std::move(*run));
     return runs;
 }
 
@@ -157,17 +184,18 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
         const Link& link = links[i];
         const ProgramRun& run = runs[i];
         SCOPED_TRACE("chain link " + link.name + " (chain.txt line " + std::to_string(link.line) + ")");
+        if (i > 0) {
+            // The replay's stored starting save is the one the chain hands it (tools/chain writes it):
+            // then this link played as it does in turn.
+            const fs::path stored = kData / "levels" / (link.name + ".sol");
+            ASSERT_EQ(textOf(stored), textOf(runs[i - 1].saveFile())) << "run tools/chain to write " << stored;
+        }
         ASSERT_TRUE(playedCleanly(run, link.scenes));
         // Each link ends back on the map with its reveal played and no checkpoint kept.
         ASSERT_TRUE(backOnTheMap(run, nullptr));
         const SaveFile save = run.save();
         for (const std::string& flag : link.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
         EXPECT_FALSE(save.get("Checkpoint").toBool());
-        if (i > 0) {
-            // The replay's stored starting save is the one the chain hands it (tools/chain writes it).
-            const fs::path stored = kData / "levels" / (link.name + ".sol");
-            EXPECT_EQ(textOf(stored), textOf(runs[i - 1].saveFile())) << "run tools/chain to write " << stored;
-        }
         classes.insert(run.classes.begin(), run.classes.end());
         const std::vector<int> scenes = run.scenes();
         reachedCredits |= std::find(scenes.begin(), scenes.end(), kCreditsScene) != scenes.end();
