@@ -312,9 +312,10 @@ void Builder::place(const Entry& e, const Grid& g, int row, int col)
         if (a.attribute(scale)) out.append_attribute(scale) = a.attribute(scale).value();
     out.append_attribute("z") = g.layer;
     out.append_attribute("a") = a.attribute("a").as_int(0);
+    // The engine puts a placed actor in its type's group whatever the scene
+    // says (a differing legend group is reported once, in run).
     auto group = catalogue_.actorGroups.find(e.type);
-    out.append_attribute("group") = a.attribute("group") ? a.attribute("group").as_int()
-                                    : group != catalogue_.actorGroups.end() ? group->second : 0;
+    out.append_attribute("group") = group != catalogue_.actorGroups.end() ? group->second : a.attribute("group").as_int();
     out.append_attribute("id") = e.type;
     const bool customised = a.attribute("c") ? a.attribute("c").as_bool() : bool(a.child("snippets"));
     out.append_attribute("c") = customised ? "true" : "false";
@@ -331,6 +332,16 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
     for (pugi::xml_node own : scene_.children("legend")) {
         if (own.attribute("tileset")) defaultTileset_ = own.attribute("tileset").as_int();
         readLegend(own, file_, true, legend_);
+    }
+    for (const auto& [ch, e] : legend_) {
+        auto group = catalogue_.actorGroups.find(e.type);
+        if (!e.actor || !e.actor.attribute("group") || group == catalogue_.actorGroups.end() ||
+            e.actor.attribute("group").as_int() == group->second)
+            continue;
+        std::fprintf(stderr,
+                     "%s: warning: <actor char=\"%c\" id=\"%d\"> gives group=\"%s\", but a placed actor is always in "
+                     "its type's group (%d): give the type that group, or leave group out\n",
+                     e.file.c_str(), ch, e.type, e.actor.attribute("group").value(), group->second);
     }
     if (!scene_.attribute("tilew")) scene_.append_attribute("tilew") = 32;
     if (!scene_.attribute("tileh")) scene_.append_attribute("tileh") = 32;

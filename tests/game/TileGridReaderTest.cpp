@@ -176,6 +176,45 @@ TEST_F(TileGridReader, KindsTakeTheirListedAidsInReadingOrder)
     EXPECT_EQ(placed(1010).attribute("x").as_int(), 40);
 }
 
+TEST_F(TileGridReader, ARoomSealedInTheGroundKeepsItsActorsAndIsOutlinedInside)
+{
+    ASSERT_TRUE(build(std::string(R"(
+  <grid layer="3">
+    ######
+    #o...#
+    #...P#
+    ######
+  </grid>)") + kLayer))
+        << error;
+    EXPECT_EQ(placed(0).attribute("x").as_int(), 132);
+    EXPECT_EQ(placed(0).attribute("y").as_int(), 56);
+    EXPECT_EQ(placed(50000).attribute("x").as_int(), 40);
+    EXPECT_EQ(placed(50000).attribute("y").as_int(), 40);
+    // The ground round the room, and the room's own outline, the other way round.
+    std::vector<std::string> outlines;
+    for (pugi::xml_node w : scene().child("terrain").children("wireframe"))
+        outlines.push_back(std::string(w.attribute("x").value()) + "," + w.attribute("y").value() + ": " +
+                           w.attribute("pts").value());
+    EXPECT_THAT(outlines, testing::ElementsAre("0,0: 4,0,0,192,0,192,128,0,128", "32,32: 4,0,0,0,64,128,64,128,0"));
+}
+
+TEST_F(TileGridReader, APlacedActorIsInItsTypesGroupAndADifferentLegendGroupIsReported)
+{
+    // The engine keeps a placed actor in its type's group (coins: 20), so a
+    // legend's own group would only mislead: it is reported, not written.
+    ASSERT_TRUE(build(std::string(R"(
+  <legend><actor char="m" id="3301" group="7"/><actor char="n" id="3301" group="20"/></legend>
+  <grid layer="3">
+    mn
+  </grid>)") + kLayer))
+        << error;
+    EXPECT_EQ(placed(50000).attribute("group").as_int(), 20);
+    EXPECT_EQ(placed(50001).attribute("group").as_int(), 20);
+    EXPECT_THAT(error, testing::HasSubstr(file_.string() + ": warning: <actor char=\"m\" id=\"3301\"> gives "
+                                                           "group=\"7\", but a placed actor is always in its type's group (20)"));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("char=\"n\""))) << "the type's own group is no fault";
+}
+
 TEST_F(TileGridReader, FaultsNameTheSceneFileItsLineAndTheCell)
 {
     const std::string grid = "\n  <grid layer=\"3\">\n    ....\n    .P..\n    ####\n  </grid>";

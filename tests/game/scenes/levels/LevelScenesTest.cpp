@@ -9,6 +9,7 @@
 
 #include "LevelFixture.h"
 #include "engine/Engine.h"
+#include "engine/models/scene/layers/RegularLayer.h"
 #include "engine/behavior/Script.h"
 #include "engine/models/Actor.h"
 #include "engine/models/Region.h"
@@ -295,6 +296,32 @@ TEST_F(Levels, AVolcanoShuttleShakesTheScreenOnlyWhenSeenRising)
     step(150);
     EXPECT_NEAR(actor(2524)->getYVelocity(), -60, 1e-6) << "it rises off screen too";
     EXPECT_FALSE(engine().isShaking);
+}
+
+TEST_F(Levels, Volcano01ForegroundIsDrawnOverThePlayerEveryTimeTheLevelLoads)
+{
+    // The layers' draw numbers are rewritten on every entry; a second entry
+    // (a retry) must not turn the stack round.
+    const auto childIndex = [this](const std::string& name) {
+        auto& stack = *engine().master;
+        for (int i = 0; i < stack.numChildren(); ++i)
+            if (auto l = std::dynamic_pointer_cast<brisane::RegularLayer>(stack.getChildAt(i)); l && l->layerName == name)
+                return i;
+        return -1;
+    };
+    start(21);
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        const auto player = brisane::Script::getLayer(0, std::to_string(actor(0)->layerID));
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->layerName, "Main");
+        EXPECT_GT(childIndex("Foreground"), childIndex("Main"));
+        EXPECT_EQ(brisane::Script::getLayer(1, "Foreground")->ID, brisane::Script::getTopLayer());
+        const size_t before = loads.size();
+        brisane::Script::reloadCurrentScene(nullptr, nullptr);
+        ASSERT_TRUE(stepUntil([&] { return loads.size() > before; }, 400));
+        step(2);
+    }
 }
 
 TEST_F(Levels, TheVolcanoTrioStopsAndSetsOffStaggered)
