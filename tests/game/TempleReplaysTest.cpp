@@ -7,7 +7,8 @@
 // after the gift leaves for the map.
 // Then the statistics room (levels/102.input), entered by the garden square,
 // and the falling-block puzzle (levels/53.input), behind its door in the
-// entrance, left by its pause menu.
+// entrance, where one piece gathers six wisps and becomes a six block, left
+// by its pause menu.
 // A room is not won by walking right: temple-walk-right.input opens door 2
 // and holds "right" alone in Room 02, which drops her in and restarts.
 
@@ -97,6 +98,8 @@ TEST(PuzzleReplay, TheEntranceDoorLeadsToThePuzzleWhosePauseMenuQuitsToTheMap)
           "scripts.Design_600_600_PuzzleBlockBehaviour", "scripts.Design_618_618_PuzzleBlockDummyBehaviour",
           "scripts.ActorEvents_1122", "scripts.ActorEvents_1088", "scripts.Design_75_75_Pause"})
         EXPECT_TRUE(run.made(name)) << name;
+    // One piece gathers six wisps in a fall and lands as a six block.
+    EXPECT_TRUE(run.made("scripts.ActorEvents_1116")) << "no six block was made";
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data);
     EXPECT_EQ(save.count("Game List", "Temple Puzzle"), 1);
