@@ -49,6 +49,7 @@ struct FolderData {
     std::map<int, std::string> behaviorClass;       // behaviors.xml
     std::map<int, std::vector<int>> sceneBehaviors; // scene ID -> the behaviours its description attaches
     std::map<int, int> actorEvents;                 // actor type ID -> its event behaviour's ID (resources.xml)
+    std::vector<std::pair<int, int>> attached;      // (actor type ID, behaviour ID) of every type's and placed actor's list
     std::vector<std::string> faults;                // unreadable files
 
     static FolderData read(const fs::path& folder)
@@ -66,9 +67,12 @@ struct FolderData {
         if (!resources.load_file((data / "resources.xml").c_str())) {
             d.faults.push_back((data / "resources.xml").string() + ": cannot be read");
         } else {
-            for (const pugi::xml_node& r : resources.document_element().children("actor"))
+            for (const pugi::xml_node& r : resources.document_element().children("actor")) {
                 if (const int event = r.attribute("eventsnippetid").as_int(-1); event >= 0)
                     d.actorEvents[r.attribute("id").as_int()] = event;
+                for (const pugi::xml_node& snip : r.child("snippets").children("snip"))
+                    d.attached.emplace_back(r.attribute("id").as_int(), snip.attribute("id").as_int());
+            }
         }
         for (const auto& e : fs::directory_iterator(data)) {
             const std::string file = e.path().filename().string();
@@ -84,6 +88,9 @@ struct FolderData {
             std::vector<int>& attached = d.sceneBehaviors[sceneID];
             for (const pugi::xml_node& snip : root.child("snippets").children("snip"))
                 attached.push_back(snip.attribute("id").as_int());
+            for (const pugi::xml_node& a : root.child("actors").children("actor"))
+                for (const pugi::xml_node& snip : a.child("snippets").children("snip"))
+                    d.attached.emplace_back(a.attribute("id").as_int(), snip.attribute("id").as_int());
             if (const int event = root.attribute("eventsnippetid").as_int(-1); event >= 0) attached.push_back(event);
         }
         return d;
@@ -142,10 +149,21 @@ TEST(ClassRegistry, EveryClassTheGameDataNamesIsRegistered)
     }
 }
 
+// The content's own moving hazards, which borrow the game's contact kill as
+// their event script: no type of the game both moves and kills at a touch
+// (the thorns, 1490, and the spikes, 2116, stand still and carry their own).
+const std::map<int, const char*> kBorrowedContactKill = {
+    {8305, "scripts.ActorEvents_1490"},  // Mountain02's rolling boulder
+    {8307, "scripts.ActorEvents_1490"},  // Mountain02's falling rock
+    {12402, "scripts.ActorEvents_1490"}, // Temple Room 08's pursuing spirit
+    {8318, "scripts.ActorEvents_2116"},  // Volcano 01's fireball
+    {3815, "scripts.ActorEvents_2116"},  // the skeleton's arms in Boss 03
+};
+
 // "scripts.ActorEvents_<N>" is the script of actor type N: type N carries it
-// as its event script, and no other of the game's types does. The content's
-// own stand-in types (IDs from 3000: the lava under a lava tile, the
-// skeleton's arms) may borrow the game's contact hazards, and nothing else.
+// as its event script, and no other of the game's types does, neither as its
+// event script (but for the moving hazards above) nor in its or a placed
+// actor's behaviour list.
 TEST(ClassRegistry, EachActorTypeScriptIsTheScriptOfItsOwnType)
 {
     ASSERT_FALSE(gRegistered.empty());
@@ -155,8 +173,16 @@ TEST(ClassRegistry, EachActorTypeScriptIsTheScriptOfItsOwnType)
     for (const auto& [type, id] : game.actorEvents) {
         auto b = game.behaviorClass.find(id);
         if (b == game.behaviorClass.end() || !b->second.starts_with(prefix)) continue;
-        if (type >= 3000 && (b->second == prefix + "1490" || b->second == prefix + "2116")) continue;
+        if (auto borrowed = kBorrowedContactKill.find(type); borrowed != kBorrowedContactKill.end()) {
+            EXPECT_EQ(b->second, borrowed->second) << "actor type " << type;
+            continue;
+        }
         EXPECT_EQ(b->second, prefix + std::to_string(type)) << "actor type " << type << " carries another type's script";
+    }
+    for (const auto& [type, id] : game.attached) {
+        auto b = game.behaviorClass.find(id);
+        if (b == game.behaviorClass.end() || !b->second.starts_with(prefix)) continue;
+        EXPECT_EQ(b->second, prefix + std::to_string(type)) << "an actor of type " << type << " is given " << b->second;
     }
     for (const std::string& cls : gRegistered) {
         if (!cls.starts_with(prefix) || showcase.contains(cls)) continue;
