@@ -1,0 +1,61 @@
+// Creatures and objects of the levels that move with the player: the
+// Umibozu of Sea01 carries her up out of the sea and holds her there, the
+// box of the caves slides when she walks into it, and the golden cat of
+// Sea02 keeps to the Funa-yurei it trails, on screen or off.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "LevelFixture.h"
+
+namespace game_test {
+
+namespace {
+
+class ContentMoves : public LevelFixture {
+protected:
+    // Puts the player at (x, y), still, and lets the camera come to her.
+    void placePlayer(double x, double y, int settle = 200)
+    {
+        auto p = player();
+        ASSERT_TRUE(p);
+        p->setX(x);
+        p->setY(y);
+        p->setXVelocity(0);
+        p->setYVelocity(0);
+        step(settle);
+    }
+    static double bottom(const std::shared_ptr<brisane::Actor>& a) { return a->getY() + a->getHeight(); }
+};
+
+constexpr int UMIBOZU = 1045;
+
+TEST_F(ContentMoves, TheUmibozuHoldsItsRiderOnItsDeckAfterTheRise)
+{
+    start(4);
+    const auto umibozu = actor(UMIBOZU);
+    ASSERT_TRUE(umibozu);
+    placePlayer(1150, 150); // on the shore, so that the sea is in view
+    placePlayer(umibozu->getX() + 16, umibozu->getY() - 60, 0);
+    ASSERT_TRUE(stepUntil([&] { return isTrue(attribute(umibozu, "UmiBozu movement", "Activated")); }, 1500));
+    const double held = umibozu->getY();
+    EXPECT_LT(held, 160); // risen from y 200 to its ceiling marker
+    step(50);
+    const auto p = player();
+    const double standing = p->getY();
+    EXPECT_NEAR(bottom(p), held, 2);
+    // Half a minute standing still on it: the deck stays where the rise left it,
+    // and so does she, on top of it.
+    for (int i = 0; i < 30; ++i) {
+        step(100);
+        ASSERT_NEAR(umibozu->getY(), held, 1) << "after " << (i + 1) << " s";
+        ASSERT_NEAR(p->getY(), standing, 2) << "after " << (i + 1) << " s";
+        ASSERT_NEAR(bottom(p), umibozu->getY(), 3) << "after " << (i + 1) << " s";
+    }
+    complaintsFree();
+}
+
+} // namespace
+
+} // namespace game_test
