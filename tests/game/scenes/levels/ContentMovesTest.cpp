@@ -56,6 +56,38 @@ TEST_F(ContentMoves, TheUmibozuHoldsItsRiderOnItsDeckAfterTheRise)
     complaintsFree();
 }
 
+
+// The box: it rests where it lands and slides along the floor ahead of a
+// player who walks into it, in each scene that places it.
+TEST_F(ContentMoves, TheBoxSlidesAheadOfAPlayerWalkingIntoIt)
+{
+    struct Box {
+        int scene, aid;
+    };
+    for (const Box& b : {Box{30, 27}, Box{41, 32}}) {
+        SCOPED_TRACE("scene " + std::to_string(b.scene));
+        restart();
+        start(b.scene);
+        step(200); // scene 30 launches it a second after the start; both come to rest on the floor
+        const auto box = actor(b.aid);
+        ASSERT_TRUE(box);
+        const double rest = box->getX(), floor = box->getY();
+        ASSERT_GT(rest, player()->getX());
+        EXPECT_NEAR(box->getYVelocity(), 0, 0.01);
+        press("right");
+        ASSERT_TRUE(stepUntil([&] { return player()->getAnimation() == "Push Right"; }, 300));
+        step(100);
+        EXPECT_EQ(player()->getAnimation(), "Push Right");
+        EXPECT_GT(box->getX() - rest, 40) << "one second of pushing";
+        EXPECT_NEAR(box->getY(), floor, 1);
+        EXPECT_LT(box->getX() - player()->getX(), player()->getWidth() + 2) << "she keeps against it";
+        release("right");
+        step(150);
+        EXPECT_NEAR(box->getXVelocity(), 0, 0.01) << "it stops soon after she lets go";
+        complaintsFree();
+    }
+}
+
 } // namespace
 
 } // namespace game_test
