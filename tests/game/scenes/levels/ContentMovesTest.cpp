@@ -88,6 +88,26 @@ TEST_F(ContentMoves, TheBoxSlidesAheadOfAPlayerWalkingIntoIt)
     }
 }
 
+// Sea02's golden cat trails the Funa-yurei 80 to its left, also where the
+// ghost sweeps on beyond the screen while the player waits by the statue.
+TEST_F(ContentMoves, TheGoldenCatKeepsToTheFunaYureiOffScreen)
+{
+    constexpr int CAT = 1041, GHOST = 1045, TRAIL = 80;
+    start(8);
+    const auto cat = actor(CAT), ghost = actor(GHOST);
+    ASSERT_TRUE(cat && ghost);
+    placePlayer(1364, 150, 100); // by the statue, in front of the ghost: it sets off
+    bool offScreen = false;
+    for (int i = 0; i < 2000; ++i) {
+        step();
+        if (cat->getAnimation() != "Gold") break;
+        offScreen = offScreen || ghost->getX() - player()->getX() > 400;
+        ASSERT_NEAR(cat->getX(), ghost->getX() - TRAIL, 4) << "step " << now();
+    }
+    EXPECT_TRUE(offScreen) << "the ghost went out of view";
+    complaintsFree();
+}
+
 } // namespace
 
 } // namespace game_test
