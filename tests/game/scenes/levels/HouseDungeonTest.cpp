@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "LevelFixture.h"
 #include "engine/graphics/SheetAnimation.h"
 
@@ -202,6 +204,43 @@ TEST_F(Dungeon, TheBottomFloorsDoorsCarryThePlayerThroughItsWalls)
     ASSERT_TRUE(passes(1836 + 110)) << "through the wide sideways door, at " << hero->getX();
     EXPECT_EQ(actor(6203)->getX(), 1836 + 200) << "the companion comes along";
     release("right");
+}
+
+// Every floor door leads both ways: up through it, then walking left
+// against the wall of the room it leads to, back in front of it.
+TEST_F(Dungeon, EachFloorDoorHasItsWayBack)
+{
+    struct Door {
+        int actor, region;
+        double roomX, roomY;
+    };
+    const Door doors[] = {{6210, 40, 1796, 1592}, {6230, 42, 1060, 1208}, {6231, 43, 1700, 856},
+                          {6232, 44, 420, 504},   {6233, 45, 2340, 152},  {6234, 46, 2884, 152}};
+    for (const Door& d : doors) {
+        SCOPED_TRACE("door " + std::to_string(d.actor));
+        restart();
+        start(SCENE);
+        const auto hero = actor(PLAYER), door = actor(d.actor);
+        ASSERT_TRUE(hero && door);
+        moveInto(hero, d.region);
+        step(30);
+        press("up");
+        step();
+        release("up");
+        ASSERT_TRUE(stepUntil([&] { return hero->getX() == d.roomX && !engine().isPaused(); }, 300));
+        EXPECT_EQ(hero->getY(), d.roomY);
+        step(250); // the passage is over
+        press("left");
+        const double backX = std::round(door->getX()) + 20;
+        ASSERT_TRUE(stepUntil([&] { return std::abs(hero->getX() - backX) < 1 && engine().isPaused(); }, 300))
+            << "at " << hero->getX() << "," << hero->getY();
+        EXPECT_EQ(hero->getY(), std::round(door->getY()) + 60);
+        release("left");
+        step(300);
+        EXPECT_FALSE(engine().isPaused());
+        EXPECT_TRUE(Script::isInRegion(hero, d.region)) << "in front of the door, at " << hero->getX();
+    }
+    complaintsFree();
 }
 
 TEST_F(Dungeon, TheMapmakersLineIsChosenByTheMap)
