@@ -211,6 +211,30 @@ void SceneReader::read(Scene& scene, const XmlAccess& root, const TileBytes& til
 
 namespace {
 
+// What the behaviours' attributes take, looked up once per behaviour and
+// value ID while a scene's actors are read.
+class AttributeKinds {
+public:
+    struct Kind {
+        int behaviorID;
+        std::string id;
+        std::shared_ptr<Attribute> attribute; // null: not one of the behaviour's
+        bool list, map;
+    };
+    const Kind& get(const Behavior& behavior, const std::string& id)
+    {
+        for (const Kind& k : seen_)
+            if (k.behaviorID == behavior.ID && k.id == id) return k;
+        auto attribute = behavior.attributes->get(id).tryAs<Attribute>();
+        const bool list = attribute && attribute->type == "list", map = attribute && attribute->type == "map";
+        seen_.push_back({behavior.ID, id, std::move(attribute), list, map});
+        return seen_.back();
+    }
+
+private:
+    std::vector<Kind> seen_;
+};
+
 // The resources placed actors name, looked up once per ID while a scene's
 // actors are read.
 class PlacedTypes {
@@ -236,10 +260,13 @@ public:
 private:
     std::vector<Seen> seen_;
     size_t last_ = 0;
+
+public:
+    AttributeKinds kinds;
 };
 
 // SceneReader::checkValues, with the owner's text made only for an error.
-void checkValuesOf(const fw::StringMapPtr& values, const std::function<std::string()>& owner)
+void checkValuesOf(const fw::StringMapPtr& values, const std::function<std::string()>& owner, AttributeKinds& kinds)
 {
     // Security check: a value whose kind its attribute does not take (a
     // text where the behaviour keeps a list or a map, a list or a map where
@@ -253,9 +280,10 @@ void checkValuesOf(const fw::StringMapPtr& values, const std::function<std::stri
         if (found == templates.end() || !found->second || !found->second->attributes) continue;
         const Behavior& behavior = *found->second;
         for (const auto& [id, value] : instance->values->entries()) {
-            const auto attribute = behavior.attributes->get(id).tryAs<Attribute>();
+            const AttributeKinds::Kind& kind = kinds.get(behavior, id);
+            const Attribute* attribute = kind.attribute.get();
             if (!attribute) continue; // not one of the behaviour's: ignored when it starts
-            const bool list = attribute->type == "list", map = attribute->type == "map";
+            const bool list = kind.list, map = kind.map;
             const bool empty = value.isNull() || (value.isString() && value.asString().empty());
             const char* given = value.isArray() ? "a list" : (value.kind() == fw::Kind::StringMap) ? "a map" : "a text";
             const char* wanted = nullptr;
@@ -315,9 +343,13 @@ template <class Make> void readPlaced(const XmlAccess& xml, PlacedTypes& types, 
                               " aid=\"" + xml.att("aid") + "\">) names resource " + std::to_string(actorID) + " \"" +
                               resource->name + "\" of " + Data::RESOURCE_FILE + ", which is not an actor type");
     if (values)
-        checkValuesOf(values, [&] {
-            return "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" + xml.att("aid") + "\">)";
-        });
+        checkValuesOf(
+            values,
+            [&] {
+                return "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" + xml.att("aid") +
+                       "\">)";
+            },
+            types.kinds);
     const int typeGroup = type->groupID;
     make(elementID, x, y, scaleX, scaleY, layerID, angle, typeGroup, actorID, std::move(values), isCustomized,
          std::move(type));
@@ -346,7 +378,8 @@ std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& x
 
 void SceneReader::checkValues(const fw::StringMapPtr& values, const std::string& owner)
 {
-    checkValuesOf(values, [&owner] { return owner; });
+    AttributeKinds kinds;
+    checkValuesOf(values, [&owner] { return owner; }, kinds);
 }
 
 // ---- layers and atlases ----------------------------------------------------------
