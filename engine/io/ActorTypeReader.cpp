@@ -79,8 +79,13 @@ bool ActorTypeReader::readValue(const XmlAccess& item, const std::string& type, 
 fw::StringMapPtr ActorTypeReader::readBehaviors(const XmlAccess& xml)
 {
     fw::StringMapPtr out = fw::newStringMap();
-    for (const XmlAccess& e : xml.children())
-        if (e.attBool("enabled")) out->set(e.att("id"), readBehavior(e));
+    for (const XmlAccess& e : xml.children()) {
+        static constexpr const char* names[] = {"enabled", "id"};
+        const char* at[2];
+        e.values(names, at);
+        if (XmlAccess::toBool(e.required(at[0], names[0])))
+            out->set(std::string(e.required(at[1], names[1])), readBehavior(e));
+    }
     return out;
 }
 
