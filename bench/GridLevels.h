@@ -14,6 +14,19 @@ struct GridLevel {
     long cells = 0;
 };
 
+// The name of scene `id` in the folder's scene list ("" when it has none).
+inline std::string sceneName(const std::filesystem::path& folder, int id)
+{
+    pugi::xml_document list;
+    if (id < 0 || !list.load_file((folder / "assets/data/scenes.xml").c_str())) return "";
+    const pugi::xml_node scene =
+        list.document_element().find_child_by_attribute("scene", "id", std::to_string(id).c_str());
+    return scene.attribute("name").value();
+}
+
+// Scene `id` of the folder, with its name.
+inline GridLevel namedLevel(const std::filesystem::path& folder, int id) { return {id, sceneName(folder, id), 0}; }
+
 inline GridLevel largestGridLevel(const std::filesystem::path& folder)
 {
     namespace fs = std::filesystem;
@@ -33,11 +46,6 @@ inline GridLevel largestGridLevel(const std::filesystem::path& folder)
         const int id = std::atoi(file.c_str() + 6);
         if (cells > best.cells || (cells == best.cells && id < best.id)) best = {id, "", cells};
     }
-    pugi::xml_document list;
-    if (best.id >= 0 && list.load_file((data / "scenes.xml").c_str()))
-        best.name = list.document_element()
-                        .find_child_by_attribute("scene", "id", std::to_string(best.id).c_str())
-                        .attribute("name")
-                        .value();
+    best.name = sceneName(folder, best.id);
     return best;
 }

@@ -2,7 +2,8 @@
 // description and binary tile layers) against parsing the same description
 // with pugixml alone, in one run. The ratio of the two is the figure to watch.
 // Built with YORVANE_GAME_DIR (bench_gridload), the same for the largest level
-// of the game's content drawn as grids, read from its runnable folder.
+// of the game's content drawn as grids, read from its runnable folder (or the
+// scene YORVANE_BENCH_SCENE names).
 //
 // After the benchmarks' own table the program prints the ratio as it is
 // meant to be read on a busy machine: both sides are timed in short rounds
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -41,7 +43,10 @@
 namespace {
 
 #ifdef YORVANE_GAME_DIR
-const GridLevel kLevel = largestGridLevel(YORVANE_GAME_DIR);
+// YORVANE_BENCH_SCENE=<ID> measures that scene of the folder instead.
+const GridLevel kLevel = std::getenv("YORVANE_BENCH_SCENE")
+                             ? namedLevel(YORVANE_GAME_DIR, std::atoi(std::getenv("YORVANE_BENCH_SCENE")))
+                             : largestGridLevel(YORVANE_GAME_DIR);
 const int kScene = kLevel.id;
 const std::string kLabel = "scene " + std::to_string(kLevel.id) + " " + kLevel.name;
 #else

@@ -79,8 +79,13 @@ bool ActorTypeReader::readValue(const XmlAccess& item, const std::string& type, 
 fw::StringMapPtr ActorTypeReader::readBehaviors(const XmlAccess& xml)
 {
     fw::StringMapPtr out = fw::newStringMap();
-    for (const XmlAccess& e : xml.children())
-        if (e.attBool("enabled")) out->set(e.att("id"), readBehavior(e));
+    for (const XmlAccess& e : xml.children()) {
+        static constexpr const char* names[] = {"enabled", "id"};
+        const char* at[2];
+        e.values(names, at);
+        if (XmlAccess::toBool(e.required(at[0], names[0])))
+            out->set(std::string(e.required(at[1], names[1])), readBehavior(e));
+    }
     return out;
 }
 
@@ -89,15 +94,19 @@ std::shared_ptr<BehaviorInstance> ActorTypeReader::readBehavior(const XmlAccess&
     int ID = xml.attInt("id");
     fw::StringMapPtr values = fw::newStringMap();
     for (const XmlAccess& v : xml.children()) {
-        const std::string key = v.att("id");
-        values->set(key, v.att("val"));
-        if (v.hasElements()) {
-            int kind = v.attInt("list");
-            if (kind == 1)
-                values->set(key, readList(v));
-            else if (kind == 2)
-                values->set(key, readMap(v));
-        }
+        static constexpr const char* names[] = {"id", "val", "list"};
+        const char* at[3];
+        v.values(names, at);
+        const std::string key(v.required(at[0], names[0]));
+        const std::string_view text = v.required(at[1], names[1]);
+        // A list or a map replaces the text, in the text's place.
+        const int kind = v.hasElements() ? XmlAccess::toInt(v.required(at[2], names[2])) : 0;
+        if (kind == 1)
+            values->set(key, readList(v));
+        else if (kind == 2)
+            values->set(key, readMap(v));
+        else
+            values->set(key, text);
     }
     return std::make_shared<BehaviorInstance>(ID, values);
 }

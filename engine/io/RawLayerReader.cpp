@@ -107,7 +107,9 @@ public:
     {
         for (Entry* e : touched_) e->pending = true;
         touched_.clear();
-        memo_.fill(Memo{});
+        // Only the slots written in this layer are cleared, not the whole table.
+        for (uint32_t slot : written_) memo_[slot] = Memo{};
+        written_.clear();
     }
 
 private:
@@ -163,7 +165,9 @@ private:
         // -v - 1 for a negative index; out of a tile's variants, its default.
         const int raw = int16_t(key >> 32);
         const int32_t v = raw < 0 ? -(raw + 1) : raw;
-        Memo& m = memo_[slotOf(singleCell(key))];
+        const size_t slot = slotOf(singleCell(key));
+        Memo& m = memo_[slot];
+        if (m.word == Memo{}.word) written_.push_back(uint32_t(slot));
         m.word = singleCell(key);
         m.place = e.place;
         m.index = uint32_t(v) < e.limit ? v : e.fallback;
@@ -286,6 +290,7 @@ private:
     // before it is read.
     std::vector<uint8_t, TileLayer::CellAllocator<uint8_t>> solid_;
     std::array<Memo, size_t(1) << MEMO_BITS> memo_;
+    std::vector<uint32_t> written_; // the slots of memo_ written since the last layer
     // The tileset named last; its table ends with the empty entry, which a
     // tile ID past the table reads.
     int tilesetID_ = -1;

@@ -48,9 +48,11 @@ namespace {
 // 0 or more with `nonNegative`).
 enum class Range { Any, NonNegative, Positive };
 
-double number(const Scene& scene, const XmlAccess& e, const char* attribute, Range range = Range::Any)
+// `value` is the attribute's text as XmlAccess::values gives it (null: missing).
+double number(const Scene& scene, const XmlAccess& e, const char* attribute, const char* value,
+              Range range = Range::Any)
 {
-    const std::string_view text = e.text(attribute);
+    const std::string_view text = e.required(value, attribute);
     const double v = XmlAccess::toFloat(text);
     const bool ok = std::isfinite(v) && (range == Range::Any || (range == Range::Positive ? v > 0 : v >= 0));
     if (!ok)
@@ -61,15 +63,19 @@ double number(const Scene& scene, const XmlAccess& e, const char* attribute, Ran
     return v;
 }
 
+double number(const Scene& scene, const XmlAccess& e, const char* attribute, Range range = Range::Any)
+{
+    return number(scene, e, attribute, e.value(attribute), range);
+}
+
 // A position attribute in pixels. Security check: a number may still be out
 // of the physics world's reach (1e300 pixels is infinite to its floats, and
 // Box2D stops the program on a body placed there).
-double position(const Scene& scene, const XmlAccess& e, const char* attribute)
+double position(const Scene& scene, const XmlAccess& e, const char* attribute, const char* value)
 {
-    const double v = number(scene, e, attribute);
+    const double v = number(scene, e, attribute, value);
     if (!PhysicsWorld::usableCoordinate(v / Engine::physicsScale))
-        fail(scene, e.describe() + " " + attribute + "=\"" + e.att(attribute) +
-                        "\" is not a position the physics world can take");
+        fail(scene, e.describe() + " " + attribute + "=\"" + value + "\" is not a position the physics world can take");
     return v;
 }
 
@@ -109,16 +115,17 @@ std::shared_ptr<b2Shape> circle(const Scene& scene, const XmlAccess& e, double r
 // parts, each appended to the scene's shape list. A list that makes no
 // polygon is traced, naming the file, the scene and the element, and the
 // region or terrain region is kept without it.
-void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, double w, double h)
+void decomposePolygon(Scene& scene, const XmlAccess& e, std::string_view pts, double x, double y, double w, double h)
 {
     scene.currX = x;
     scene.currY = y;
     scene.currW = w;
     scene.currH = h;
-    const std::string text = e.att("pts");
-    const std::vector<std::string> pieces = XmlAccess::split(text, ',');
-    const double n = XmlAccess::toFloat(pieces.front());
-    const size_t pairs = (pieces.size() - 1) / 2;
+    const std::string text(pts);
+    std::vector<double> numbers;
+    XmlAccess::splitNumbers(text, ',', numbers);
+    const double n = numbers.front();
+    const size_t pairs = (numbers.size() - 1) / 2;
     // Security check: a count past the coordinates given would make points
     // of no value (and a huge count, a huge list). Such a polygon is left
     // out; the region or terrain region stays, without it.
@@ -128,10 +135,11 @@ void decomposePolygon(Scene& scene, const XmlAccess& e, double x, double y, doub
                                                   "; the shape is left out");
     };
     if (!(n <= double(pairs)))
-        return leaveOut("pts promises " + pieces.front() + " points but holds " + std::to_string(pairs));
+        return leaveOut("pts promises " + text.substr(0, text.find(',')) + " points but holds " +
+                        std::to_string(pairs));
     std::vector<fw::Point> points;
-    for (size_t i = 0; double(i) < n; ++i)
-        points.push_back({XmlAccess::toFloat(pieces[2 * i + 1]), XmlAccess::toFloat(pieces[2 * i + 2])});
+    points.reserve(pairs);
+    for (size_t i = 0; double(i) < n; ++i) points.push_back({numbers[2 * i + 1], numbers[2 * i + 2]});
     PolyDecompBayazit polygon(std::move(points));
     polygon.decompose([&](std::shared_ptr<PolyDecompBayazit> part) { SceneReader::addPolygon(scene, part->points); });
     // A polygon without area (its points on a line, or all but one of them
@@ -203,6 +211,30 @@ void SceneReader::read(Scene& scene, const XmlAccess& root, const TileBytes& til
 
 namespace {
 
+// What the behaviours' attributes take, looked up once per behaviour and
+// value ID while a scene's actors are read.
+class AttributeKinds {
+public:
+    struct Kind {
+        int behaviorID;
+        std::string id;
+        std::shared_ptr<Attribute> attribute; // null: not one of the behaviour's
+        bool list, map;
+    };
+    const Kind& get(const Behavior& behavior, const std::string& id)
+    {
+        for (const Kind& k : seen_)
+            if (k.behaviorID == behavior.ID && k.id == id) return k;
+        auto attribute = behavior.attributes->get(id).tryAs<Attribute>();
+        const bool list = attribute && attribute->type == "list", map = attribute && attribute->type == "map";
+        seen_.push_back({behavior.ID, id, std::move(attribute), list, map});
+        return seen_.back();
+    }
+
+private:
+    std::vector<Kind> seen_;
+};
+
 // The resources placed actors name, looked up once per ID while a scene's
 // actors are read.
 class PlacedTypes {
@@ -228,7 +260,43 @@ public:
 private:
     std::vector<Seen> seen_;
     size_t last_ = 0;
+
+public:
+    AttributeKinds kinds;
 };
+
+// SceneReader::checkValues, with the owner's text made only for an error.
+void checkValuesOf(const fw::StringMapPtr& values, const std::function<std::string()>& owner, AttributeKinds& kinds)
+{
+    // Security check: a value whose kind its attribute does not take (a
+    // text where the behaviour keeps a list or a map, a list or a map where
+    // it keeps one value) would only fail once the behaviour starts, and
+    // then without naming the file.
+    const auto& templates = Data::get()->behaviors;
+    for (const auto& [key, entry] : values->entries()) {
+        const auto instance = entry.tryAs<BehaviorInstance>();
+        if (!instance || !instance->values) continue;
+        const auto found = templates.find(instance->behaviorID);
+        if (found == templates.end() || !found->second || !found->second->attributes) continue;
+        const Behavior& behavior = *found->second;
+        for (const auto& [id, value] : instance->values->entries()) {
+            const AttributeKinds::Kind& kind = kinds.get(behavior, id);
+            const Attribute* attribute = kind.attribute.get();
+            if (!attribute) continue; // not one of the behaviour's: ignored when it starts
+            const bool list = kind.list, map = kind.map;
+            const bool empty = value.isNull() || (value.isString() && value.asString().empty());
+            const char* given = value.isArray() ? "a list" : (value.kind() == fw::Kind::StringMap) ? "a map" : "a text";
+            const char* wanted = nullptr;
+            if (list && !value.isArray() && !empty) wanted = "a list";
+            else if (map && !(value.kind() == fw::Kind::StringMap) && !empty) wanted = "a map";
+            else if (!list && !map && (value.isArray() || (value.kind() == fw::Kind::StringMap))) wanted = "one value";
+            if (wanted)
+                throw fw::ScriptError("Invalid Cast: " + owner() + ", behaviour " + std::to_string(behavior.ID) + " (\"" +
+                                      behavior.name + "\"), value " + id + " (\"" + attribute->fullName + "\"): " +
+                                      given + " where the behaviour keeps " + wanted);
+        }
+    }
+}
 
 // Reads one placed actor and hands its values to `make` (the constructor's
 // arguments of an ActorInstance, its type looked up); an actor whose type
@@ -275,8 +343,13 @@ template <class Make> void readPlaced(const XmlAccess& xml, PlacedTypes& types, 
                               " aid=\"" + xml.att("aid") + "\">) names resource " + std::to_string(actorID) + " \"" +
                               resource->name + "\" of " + Data::RESOURCE_FILE + ", which is not an actor type");
     if (values)
-        SceneReader::checkValues(values, "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" +
-                                             xml.att("aid") + "\">)");
+        checkValuesOf(
+            values,
+            [&] {
+                return "placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" + xml.att("aid") +
+                       "\">)";
+            },
+            types.kinds);
     const int typeGroup = type->groupID;
     make(elementID, x, y, scaleX, scaleY, layerID, angle, typeGroup, actorID, std::move(values), isCustomized,
          std::move(type));
@@ -305,33 +378,8 @@ std::shared_ptr<ActorInstance> SceneReader::readActorInstance(const XmlAccess& x
 
 void SceneReader::checkValues(const fw::StringMapPtr& values, const std::string& owner)
 {
-    // Security check: a value whose kind its attribute does not take (a
-    // text where the behaviour keeps a list or a map, a list or a map where
-    // it keeps one value) would only fail once the behaviour starts, and
-    // then without naming the file.
-    const auto& templates = Data::get()->behaviors;
-    for (const auto& [key, entry] : values->entries()) {
-        const auto instance = entry.tryAs<BehaviorInstance>();
-        if (!instance || !instance->values) continue;
-        const auto found = templates.find(instance->behaviorID);
-        if (found == templates.end() || !found->second || !found->second->attributes) continue;
-        const Behavior& behavior = *found->second;
-        for (const auto& [id, value] : instance->values->entries()) {
-            const auto attribute = behavior.attributes->get(id).tryAs<Attribute>();
-            if (!attribute) continue; // not one of the behaviour's: ignored when it starts
-            const bool list = attribute->type == "list", map = attribute->type == "map";
-            const bool empty = value.isNull() || (value.isString() && value.asString().empty());
-            const char* given = value.isArray() ? "a list" : (value.kind() == fw::Kind::StringMap) ? "a map" : "a text";
-            const char* wanted = nullptr;
-            if (list && !value.isArray() && !empty) wanted = "a list";
-            else if (map && !(value.kind() == fw::Kind::StringMap) && !empty) wanted = "a map";
-            else if (!list && !map && (value.isArray() || (value.kind() == fw::Kind::StringMap))) wanted = "one value";
-            if (wanted)
-                throw fw::ScriptError("Invalid Cast: " + owner + ", behaviour " + std::to_string(behavior.ID) + " (\"" +
-                                      behavior.name + "\"), value " + id + " (\"" + attribute->fullName + "\"): " +
-                                      given + " where the behaviour keeps " + wanted);
-        }
-    }
+    AttributeKinds kinds;
+    checkValuesOf(values, [&owner] { return owner; }, kinds);
 }
 
 // ---- layers and atlases ----------------------------------------------------------
@@ -406,20 +454,26 @@ std::map<int, std::shared_ptr<RegionDef>> SceneReader::readRegions(Scene& scene,
 std::shared_ptr<RegionDef> SceneReader::readRegion(Scene& scene, const XmlAccess& xml)
 {
     const double s = Engine::physicsScale;
-    const std::string type = xml.att("type");
-    const int id = xml.attInt("id");
-    const std::string name = xml.att("name");
-    const double x = position(scene, xml, "x") / s, y = position(scene, xml, "y") / s;
+    // Every attribute in one walk over the element's, then read in this order.
+    enum { Type, Id, Name, X, Y, W, H, Rad, Pts, Count };
+    static constexpr const char* names[Count] = {"type", "id", "name", "x", "y", "w", "h", "rad", "pts"};
+    const char* at[Count];
+    xml.values(names, at);
+    const std::string_view type = xml.required(at[Type], names[Type]);
+    const int id = XmlAccess::toInt(xml.required(at[Id], names[Id]));
+    const std::string name(xml.required(at[Name], names[Name]));
+    const double x = position(scene, xml, "x", at[X]) / s, y = position(scene, xml, "y", at[Y]) / s;
     scene.shapeList = {};
     std::optional<fw::Rect> bounds;
     if (type == "box" || type == "poly") {
-        const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
+        const double w = number(scene, xml, "w", at[W], Range::Positive);
+        const double h = number(scene, xml, "h", at[H], Range::Positive);
         if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, w, h};
-        else if (type == "poly" && xml.has("pts")) decomposePolygon(scene, xml, x, y, w, h);
+        else if (type == "poly" && at[Pts]) decomposePolygon(scene, xml, at[Pts], x, y, w, h);
         else if (type == "poly") scene.shapeList.push_back(box(scene, xml, w, h, 1)); // as written, in pixels
         else scene.shapeList.push_back(box(scene, xml, w, h));
     } else {
-        const double r = number(scene, xml, "rad", Range::Positive);
+        const double r = number(scene, xml, "rad", at[Rad], Range::Positive);
         if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, 2 * r, 2 * r};
         else scene.shapeList.push_back(circle(scene, xml, r));
     }
@@ -440,22 +494,31 @@ std::map<int, std::shared_ptr<TerrainDef>> SceneReader::readTerrainRegions(Scene
 std::shared_ptr<TerrainDef> SceneReader::readTerrainRegion(Scene& scene, const XmlAccess& xml)
 {
     const double s = Engine::physicsScale;
-    const std::string type = xml.att("type");
-    const int id = xml.attInt("id");
-    const std::string name = xml.att("name");
-    const int group = xml.attInt("group");
-    const double x = position(scene, xml, "x") / s, y = position(scene, xml, "y") / s;
-    const uint32_t r = uint32_t(xml.attInt("r")), g = uint32_t(xml.attInt("g")), b = uint32_t(xml.attInt("b"));
+    // Every attribute in one walk over the element's, then read in this order.
+    enum { Type, Id, Name, Group, X, Y, R, G, B, W, H, Rad, Pts, Count };
+    static constexpr const char* names[Count] = {"type", "id", "name", "group", "x",   "y",  "r",
+                                                 "g",    "b",  "w",    "h",     "rad", "pts"};
+    const char* at[Count];
+    xml.values(names, at);
+    const auto integer = [&](int i) { return XmlAccess::toInt(xml.required(at[i], names[i])); };
+    const std::string_view type = xml.required(at[Type], names[Type]);
+    const int id = integer(Id);
+    const std::string name(xml.required(at[Name], names[Name]));
+    const int group = integer(Group);
+    const double x = position(scene, xml, "x", at[X]) / s, y = position(scene, xml, "y", at[Y]) / s;
+    const uint32_t r = uint32_t(integer(R)), g = uint32_t(integer(G)), b = uint32_t(integer(B));
     const int fill = int(r << 16 | g << 8 | b);
     scene.shapeList = {};
     if (type == "box") {
-        const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
+        const double w = number(scene, xml, "w", at[W], Range::Positive);
+        const double h = number(scene, xml, "h", at[H], Range::Positive);
         scene.shapeList.push_back(box(scene, xml, w, h));
     } else if (type == "poly") {
-        const double w = number(scene, xml, "w", Range::Positive), h = number(scene, xml, "h", Range::Positive);
-        decomposePolygon(scene, xml, x, y, w, h);
+        const double w = number(scene, xml, "w", at[W], Range::Positive);
+        const double h = number(scene, xml, "h", at[H], Range::Positive);
+        decomposePolygon(scene, xml, xml.required(at[Pts], names[Pts]), x, y, w, h);
     } else {
-        scene.shapeList.push_back(circle(scene, xml, number(scene, xml, "rad", Range::Positive)));
+        scene.shapeList.push_back(circle(scene, xml, number(scene, xml, "rad", at[Rad], Range::Positive)));
     }
     return std::make_shared<TerrainDef>(scene.shapeList, id, name, x, y, group, fill);
 }
@@ -477,12 +540,18 @@ std::vector<std::shared_ptr<Wireframe>> SceneReader::readWireframes(Scene& scene
                                                                     const std::vector<XmlAccess>& children)
 {
     std::vector<std::shared_ptr<Wireframe>> out;
+    out.reserve(children.size());
     const double s = Engine::physicsScale;
+    std::vector<double> numbers;
     for (const XmlAccess& e : children) {
-        const double x = position(scene, e, "x"), y = position(scene, e, "y");
-        const std::vector<std::string> pieces = XmlAccess::split(e.att("pts"), ',');
+        static constexpr const char* names[] = {"x", "y", "pts"};
+        const char* at[3];
+        e.values(names, at);
+        const double x = position(scene, e, "x", at[0]), y = position(scene, e, "y", at[1]);
+        const std::string_view pts = e.required(at[2], "pts");
         if (Engine::NO_PHYSICS) continue;
-        DecodedShape decoded = SpriteReader::createShape("wireframe", pieces, x, y);
+        XmlAccess::splitNumbers(pts, ',', numbers);
+        DecodedShape decoded = SpriteReader::createWireframe(numbers, pts);
         // The outline's edges live in one block that each edge's pointer
         // keeps alive.
         auto block = std::make_shared<std::vector<b2EdgeShape>>(std::move(decoded.edges));

@@ -25,15 +25,27 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool usable(double v) { return PhysicsWorld::usableCoordinate(v); }
 
-void traceShape(const std::string& kind, const std::vector<std::string>& params, const std::string& text)
+// A shape's parameters as written: joined with commas.
+std::string joined(const std::vector<std::string>& params)
 {
     std::string data;
     for (size_t i = 0; i < params.size(); ++i) data += (i ? "," : "") + params[i];
+    return data;
+}
+
+void traceShape(const std::string& kind, std::string_view params, const std::string& text)
+{
+    std::string data(params);
     if (data.size() > 60) data.replace(57, std::string::npos, "...");
     fw::trace(fw::Pos{"SpriteReader", __LINE__}, "Shape " + kind + " \"" + data + "\": " + text);
 }
 
-DecodedShape skipShape(const std::string& kind, const std::vector<std::string>& params, const std::string& why)
+void traceShape(const std::string& kind, const std::vector<std::string>& params, const std::string& text)
+{
+    traceShape(kind, joined(params), text);
+}
+
+template <class Params> DecodedShape skipShape(const std::string& kind, const Params& params, const std::string& why)
 {
     traceShape(kind, params, why + "; shape skipped");
     return {};
@@ -185,72 +197,85 @@ DecodedShape SpriteReader::createShape(const std::string& kind, const std::vecto
     }
 
     if (kind == "wireframe") {
-        const double n = P(0);
-        const size_t pairs = params.empty() ? 0 : (params.size() - 1) / 2;
-        size_t m = 0;
-        if (n > 0) {
-            if (n > double(pairs)) return skipShape(kind, params, "fewer coordinates than vertices");
-            m = size_t(std::ceil(n));
-        }
-        std::vector<b2Vec2> v;
-        v.reserve(m);
-        for (size_t k = 0; k < m; ++k) {
-            double x = P(1 + 2 * k) / s, y = P(2 + 2 * k) / s;
-            if (!usable(x) || !usable(y)) return skipShape(kind, params, "a vertex is not a usable number");
-            v.emplace_back(float(x), float(y));
-        }
-        DecodedShape out;
-        out.wireframe = true;
-        out.width = getWidth(v);
-        out.height = getHeight(v);
-        // A point on top of the one before it would give an edge of no
-        // length and a neighbour without direction: it is left out.
-        std::vector<b2Vec2> loop;
-        loop.reserve(m);
-        for (const b2Vec2& p : v)
-            if (loop.empty() || b2DistanceSquared(loop.back(), p) > b2_linearSlop * b2_linearSlop) loop.push_back(p);
-        while (loop.size() > 1 && b2DistanceSquared(loop.back(), loop.front()) <= b2_linearSlop * b2_linearSlop)
-            loop.pop_back();
-        const bool dropped = loop.size() < m && m > 1;
-        const size_t k = loop.size();
-        out.edges.reserve(k);
-        if (k == 2) {
-            // A lone segment: solid on both sides, out and back.
-            for (size_t i = 0; i < 2; ++i) {
-                b2EdgeShape edge;
-                edge.SetTwoSided(loop[i], loop[1 - i]);
-                out.edges.push_back(edge);
-            }
-        } else if (k > 2) {
-            // One-sided edges that know their neighbours, so that a body
-            // sliding over a joint between two edges does not catch on it.
-            // Box2D collides with the right-hand side of an edge: the edges
-            // run so that this side faces out of the outline.
-            double area = 0;
-            for (size_t i = 0; i < k; ++i) {
-                const b2Vec2& a = loop[i];
-                const b2Vec2& b = loop[(i + 1) % k];
-                area += double(a.x) * b.y - double(b.x) * a.y;
-            }
-            const bool reversed = area < 0;
-            for (size_t i = 0; i < k; ++i) {
-                const b2Vec2& before = loop[(i + k - 1) % k];
-                const b2Vec2& a = loop[i];
-                const b2Vec2& b = loop[(i + 1) % k];
-                const b2Vec2& after = loop[(i + 2) % k];
-                b2EdgeShape edge;
-                if (reversed)
-                    edge.SetOneSided(after, b, a, before);
-                else
-                    edge.SetOneSided(before, a, b, after);
-                out.edges.push_back(edge);
-            }
-        }
-        if (dropped) traceShape(kind, params, "repeated points left out");
-        return out;
+        std::vector<double> numbers;
+        numbers.reserve(params.size());
+        for (const std::string& p : params) numbers.push_back(XmlAccess::toFloat(p));
+        return createWireframe(numbers, joined(params));
     }
 
     return {};
+}
+
+DecodedShape SpriteReader::createWireframe(const std::vector<double>& numbers, std::string_view text)
+{
+    const std::string kind = "wireframe";
+    auto P = [&](size_t k) { return k < numbers.size() ? numbers[k] : kNaN; };
+    const double s = Engine::physicsScale;
+    const double n = P(0);
+    const size_t pairs = numbers.empty() ? 0 : (numbers.size() - 1) / 2;
+    size_t m = 0;
+    if (n > 0) {
+        if (n > double(pairs)) return skipShape(kind, text, "fewer coordinates than vertices");
+        m = size_t(std::ceil(n));
+    }
+    std::vector<b2Vec2> v;
+    v.reserve(m);
+    for (size_t k = 0; k < m; ++k) {
+        double x = P(1 + 2 * k) / s, y = P(2 + 2 * k) / s;
+        if (!usable(x) || !usable(y)) return skipShape(kind, text, "a vertex is not a usable number");
+        v.emplace_back(float(x), float(y));
+    }
+    DecodedShape out;
+    out.wireframe = true;
+    out.width = getWidth(v);
+    out.height = getHeight(v);
+    // A point on top of the one before it would give an edge of no
+    // length and a neighbour without direction: it is left out (the points
+    // kept move up in place).
+    std::vector<b2Vec2>& loop = v;
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (kept == 0 || b2DistanceSquared(v[kept - 1], v[i]) > b2_linearSlop * b2_linearSlop) v[kept++] = v[i];
+    v.resize(kept);
+    while (loop.size() > 1 && b2DistanceSquared(loop.back(), loop.front()) <= b2_linearSlop * b2_linearSlop)
+        loop.pop_back();
+    const bool dropped = loop.size() < m && m > 1;
+    const size_t k = loop.size();
+    out.edges.reserve(k);
+    if (k == 2) {
+        // A lone segment: solid on both sides, out and back.
+        for (size_t i = 0; i < 2; ++i) {
+            b2EdgeShape edge;
+            edge.SetTwoSided(loop[i], loop[1 - i]);
+            out.edges.push_back(edge);
+        }
+    } else if (k > 2) {
+        // One-sided edges that know their neighbours, so that a body
+        // sliding over a joint between two edges does not catch on it.
+        // Box2D collides with the right-hand side of an edge: the edges
+        // run so that this side faces out of the outline.
+        double area = 0;
+        for (size_t i = 0; i < k; ++i) {
+            const b2Vec2& a = loop[i];
+            const b2Vec2& b = loop[(i + 1) % k];
+            area += double(a.x) * b.y - double(b.x) * a.y;
+        }
+        const bool reversed = area < 0;
+        for (size_t i = 0; i < k; ++i) {
+            const b2Vec2& before = loop[(i + k - 1) % k];
+            const b2Vec2& a = loop[i];
+            const b2Vec2& b = loop[(i + 1) % k];
+            const b2Vec2& after = loop[(i + 2) % k];
+            b2EdgeShape edge;
+            if (reversed)
+                edge.SetOneSided(after, b, a, before);
+            else
+                edge.SetOneSided(before, a, b, after);
+            out.edges.push_back(edge);
+        }
+    }
+    if (dropped) traceShape(kind, text, "repeated points left out");
+    return out;
 }
 
 bool SpriteReader::CheckVertexDirection(const std::vector<b2Vec2>& v)

@@ -54,6 +54,10 @@ public:
     // Offsets are in physics units, the image size in pixels (-1: none).
     static DecodedShape createShape(const std::string& kind, const std::vector<std::string>& params, double ox = 0,
                                     double oy = 0, double imgWidth = -1, double imgHeight = -1);
+    // The "wireframe" shape of its numbers "n,x1,y1,..." (pixels), as
+    // createShape makes it from their texts; `text`, the numbers as written,
+    // names the shape in traces.
+    static DecodedShape createWireframe(const std::vector<double>& numbers, std::string_view text);
     // Whether the vertices run the way the physics library needs
     // (counter-clockwise in its coordinates, clockwise on screen).
     static bool CheckVertexDirection(const std::vector<b2Vec2>& v);

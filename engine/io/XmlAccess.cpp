@@ -200,6 +200,14 @@ double XmlAccess::toFloat(std::string_view text)
         while (isDigit(i)) ++i, ++digits;
     }
     if (digits == 0) return nan;
+    // A whole number of up to 15 digits, the common text, is exact as a
+    // double: worked out here, as the full reading would give it.
+    if (i - start == digits && digits <= 15 && !(i < text.size() && (text[i] == 'e' || text[i] == 'E'))) {
+        int64_t whole = 0;
+        for (size_t k = start; k < i; ++k) whole = whole * 10 + (text[k] - '0');
+        const double value = double(whole);
+        return negative ? -value : value;
+    }
     bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         size_t e = i + 1;
@@ -238,6 +246,18 @@ void XmlAccess::setListEntry(fw::Array& list, int index, fw::Dynamic value, cons
     }
     if (size_t(index) >= list.size()) list.resize(size_t(index) + 1);
     list[size_t(index)] = std::move(value);
+}
+
+void XmlAccess::splitNumbers(std::string_view text, char sep, std::vector<double>& out)
+{
+    out.clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text.find(sep, from);
+        out.push_back(toFloat(text.substr(from, at == std::string_view::npos ? at : at - from)));
+        if (at == std::string_view::npos) return;
+        from = at + 1;
+    }
 }
 
 std::vector<std::string> XmlAccess::split(std::string_view text, char sep)

@@ -102,6 +102,10 @@ public:
     // Splits at every occurrence of `sep`; empty pieces are kept, so "" gives
     // one empty piece and "a," gives "a" and "".
     static std::vector<std::string> split(std::string_view text, char sep);
+    // The pieces `split` gives, each read with toFloat, into `out` (emptied
+    // first): for point lists such as "3,0,0,16,0,16,16", with no text made
+    // per piece.
+    static void splitNumbers(std::string_view text, char sep, std::vector<double>& out);
 
 private:
     void valuesOf(const char* const* names, const char** out, size_t count) const;

@@ -9,6 +9,7 @@
 #include "GameDataFixture.h"
 #include "engine/behavior/BehaviorInstance.h"
 #include "engine/io/SceneReader.h"
+#include "engine/io/SpriteReader.h"
 #include "engine/models/ColorBackground.h"
 #include "engine/models/GradientBackground.h"
 #include "engine/models/Scene.h"
@@ -358,6 +359,37 @@ TEST_F(SceneReaderTest, APolygonThatCannotBeMadeIsLeftOutWithATrace)
     EXPECT_TRUE(traces.contains("assets/data/scene-5.xml: scene 5 (Five): <region id=\"3\"> pts=\"3,0,0,5,5,9,9\" makes "
                                 "no polygon with an area; the shape is left out"));
     EXPECT_TRUE(traces.contains("<terrainRegion id=\"4\"> pts=\"4,0,0,9,0,9,0,0,0\" makes no polygon with an area"));
+}
+
+// An outline's point text is read where it lies in the description: every
+// text gives the edges and the traces that its pieces give the shape reader.
+TEST_F(SceneReaderTest, OutlinesReadTheirPointTextAsTheShapeReaderReadsItsPieces)
+{
+    const char* texts[] = {"4,0,0,0,160,384,160,384,0", "3, 0,0px,20,0,20,10", "3,0,0,0,0,10,10", "2,0,0,9,9",
+                           "5,0,0,9,0,9,9",             "2,0,0,nan,0",         "",                "0",
+                           "1000000000,0,0",            "3,0,0,1e30,0,0,1e30"};
+    const auto ends = [](const std::vector<b2EdgeShape>& edges) {
+        std::vector<std::pair<float, float>> out;
+        for (const b2EdgeShape& e : edges) out.insert(out.end(), {{e.m_vertex1.x, e.m_vertex1.y}, {e.m_vertex2.x, e.m_vertex2.y}});
+        return out;
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        traces.clear();
+        const DecodedShape want = SpriteReader::createShape("wireframe", XmlAccess::split(text, ','));
+        const std::vector<std::string> wantTraces = traces.lines();
+        traces.clear();
+        load(sceneXml(std::string(R"(<terrain><wireframe x="0" y="0" pts=")") + text + R"("/></terrain>)"));
+        ASSERT_EQ(scene->wireframes.size(), 1u);
+        std::vector<b2EdgeShape> got;
+        for (const auto& shape : scene->wireframes[0]->shape) got.push_back(*std::static_pointer_cast<b2EdgeShape>(shape));
+        EXPECT_EQ(ends(got), ends(want.edges));
+        EXPECT_EQ(scene->wireframes[0]->width, want.width);
+        std::vector<std::string> shapeTraces;
+        for (const std::string& line : traces.lines())
+            if (line.find("Shape wireframe") != std::string::npos) shapeTraces.push_back(line);
+        EXPECT_EQ(shapeTraces, wantTraces);
+    }
 }
 
 // A placed actor's behaviour value whose kind its attribute does not take

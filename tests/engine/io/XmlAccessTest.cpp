@@ -135,6 +135,36 @@ TEST(XmlAccess, SplitKeepsEmptyPieces)
     EXPECT_EQ(XmlAccess::split("a", ','), (std::vector<std::string>{"a"}));
 }
 
+TEST(XmlAccess, SplitNumbersReadsEachPieceAsToFloatDoes)
+{
+    // Whole numbers take a short way; every other text must read the same.
+    const char* texts[] = {"3,0,0,16,0,16,16", "", ",", "4,-0,1.5,2e3,abc", " 7, 8 ,9x,,",
+                           "1234567890123456,123456789012345,-99999999999999999999", "1e999,-1e-999,.5,5.,0x10"};
+    std::vector<double> numbers{42};
+    for (const char* text : texts) {
+        XmlAccess::splitNumbers(text, ',', numbers);
+        const std::vector<std::string> pieces = XmlAccess::split(text, ',');
+        ASSERT_EQ(numbers.size(), pieces.size()) << text;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const double want = XmlAccess::toFloat(pieces[i]);
+            if (std::isnan(want)) {
+                EXPECT_TRUE(std::isnan(numbers[i])) << text << " piece " << i;
+            } else {
+                EXPECT_EQ(numbers[i], want) << text << " piece " << i;
+                EXPECT_EQ(std::signbit(numbers[i]), std::signbit(want)) << text << " piece " << i;
+            }
+        }
+    }
+    XmlAccess::splitNumbers("2,8", ',', numbers);
+    EXPECT_EQ(numbers, (std::vector<double>{2, 8}));
+    // Whole numbers past the short way's 15 digits read as the full reading gives them.
+    EXPECT_EQ(XmlAccess::toFloat("-0"), 0.0);
+    EXPECT_TRUE(std::signbit(XmlAccess::toFloat("-0")));
+    EXPECT_EQ(XmlAccess::toFloat("123456789012345"), 123456789012345.0);
+    EXPECT_EQ(XmlAccess::toFloat("12345678901234567890"), 12345678901234567890.0);
+    EXPECT_EQ(XmlAccess::toFloat("16px"), 16.0);
+}
+
 TEST(XmlAccess, PhysicsFloatsAreCheckedAndTraced)
 {
     XmlAccess e = XmlAccess::parse(R"(<actor id="2" a="0.5" b="NaN" c="-1" d="1e400" e="-3" f="1e300" g="-1e39"
