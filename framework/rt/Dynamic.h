@@ -171,30 +171,34 @@ template <class F> Dynamic fn(F&& f) { return Dynamic(makeFunction(Function::Fn(
 template <class K> class OrderedMap {
 public:
     using Entry = std::pair<K, Dynamic>;
-    bool exists(const K& k) const { return index_.count(k) != 0; }
+    bool exists(const K& k) const { return position(k) != NONE; }
     Dynamic get(const K& k) const
     {
-        auto it = index_.find(k);
-        return it == index_.end() ? Dynamic() : entries_[it->second].second;
+        const size_t at = position(k);
+        return at == NONE ? Dynamic() : entries_[at].second;
     }
     void set(const K& k, Dynamic v)
     {
-        auto it = index_.find(k);
-        if (it != index_.end()) {
-            entries_[it->second].second = std::move(v);
+        if (const size_t at = position(k); at != NONE) {
+            entries_[at].second = std::move(v);
             return;
         }
-        index_.emplace(k, entries_.size());
         entries_.emplace_back(k, std::move(v));
+        if (!index_.empty()) {
+            index_.emplace(k, entries_.size() - 1);
+        } else if (entries_.size() > WALKED) {
+            for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+        }
     }
     bool remove(const K& k)
     {
-        auto it = index_.find(k);
-        if (it == index_.end()) return false;
-        size_t at = it->second;
-        index_.erase(it);
+        const size_t at = position(k);
+        if (at == NONE) return false;
         entries_.erase(entries_.begin() + std::ptrdiff_t(at));
-        for (size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        if (!index_.empty()) {
+            index_.erase(k);
+            for (size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        }
         return true;
     }
     void clear()
@@ -213,6 +217,22 @@ public:
     }
 
 private:
+    // Most maps (a behaviour's values, a save's small lists) hold a few
+    // entries: up to this many they are found by walking the entries, and
+    // the hashed index is made only when the map grows past it.
+    static constexpr size_t WALKED = 8;
+    static constexpr size_t NONE = size_t(-1);
+    size_t position(const K& k) const
+    {
+        if (index_.empty()) {
+            for (size_t i = 0; i < entries_.size(); ++i)
+                if (entries_[i].first == k) return i;
+            return NONE;
+        }
+        auto it = index_.find(k);
+        return it == index_.end() ? NONE : it->second;
+    }
+
     std::vector<Entry> entries_;
     std::unordered_map<K, size_t> index_;
 };

@@ -50,6 +50,37 @@ TEST(Dynamic, Conversions)
     EXPECT_EQ(Dynamic(fw::newArray({1, "a", 2.5})).toString(), "[1,a,2.5]");
 }
 
+// A map keeps its entries in the order first written and finds each by key,
+// small (walked) or grown past its walked size (indexed), through removals
+// on either side of that size.
+TEST(Dynamic, OrderedMapsFindTheirEntriesAtEverySize)
+{
+    fw::IntMap m;
+    std::vector<int32_t> expected;
+    for (int32_t k = 0; k < 20; ++k) {
+        m.set(k * 7, fw::Dynamic(k));
+        expected.push_back(k * 7);
+        m.set(k * 7, fw::Dynamic(k + 100)); // a second write keeps the place
+        ASSERT_EQ(m.keys(), expected);
+        for (int32_t j = 0; j <= k; ++j) ASSERT_EQ(m.get(j * 7).toInt(), j + 100) << j << " of " << k + 1;
+        ASSERT_FALSE(m.exists(k * 7 + 1));
+    }
+    for (int32_t k : {0, 70, 133, 7}) {
+        EXPECT_TRUE(m.remove(k));
+        EXPECT_FALSE(m.remove(k));
+        std::erase(expected, k);
+    }
+    EXPECT_EQ(m.keys(), expected);
+    for (int32_t k : expected) EXPECT_EQ(m.get(k).toInt(), k / 7 + 100);
+    m.set(0, fw::Dynamic(1));
+    EXPECT_EQ(m.keys().back(), 0);
+    m.clear();
+    EXPECT_EQ(m.size(), 0u);
+    EXPECT_TRUE(m.get(14).isNull());
+    m.set(14, fw::Dynamic(2));
+    EXPECT_EQ(m.get(14).toInt(), 2);
+}
+
 TEST(Dynamic, StrictCastsThrow)
 {
     EXPECT_THROW(Dynamic().asInt(), fw::ScriptError);
