@@ -121,9 +121,8 @@ void decomposePolygon(Scene& scene, const XmlAccess& e, std::string_view pts, do
     scene.currY = y;
     scene.currW = w;
     scene.currH = h;
-    const std::string text(pts);
     std::vector<double> numbers;
-    XmlAccess::splitNumbers(text, ',', numbers);
+    XmlAccess::splitNumbers(pts, ',', numbers);
     const double n = numbers.front();
     const size_t pairs = (numbers.size() - 1) / 2;
     // Security check: a count past the coordinates given would make points
@@ -135,7 +134,7 @@ void decomposePolygon(Scene& scene, const XmlAccess& e, std::string_view pts, do
                                                   "; the shape is left out");
     };
     if (!(n <= double(pairs)))
-        return leaveOut("pts promises " + text.substr(0, text.find(',')) + " points but holds " +
+        return leaveOut("pts promises " + std::string(pts.substr(0, pts.find(','))) + " points but holds " +
                         std::to_string(pairs));
     std::vector<fw::Point> points;
     points.reserve(pairs);
@@ -145,7 +144,7 @@ void decomposePolygon(Scene& scene, const XmlAccess& e, std::string_view pts, do
     // A polygon without area (its points on a line, or all but one of them
     // near-duplicates) is left out as well.
     if (scene.shapeList.empty())
-        leaveOut("pts=\"" + (text.size() > 60 ? text.substr(0, 57) + "..." : text) + "\" makes no polygon with an area");
+        leaveOut("pts=\"" + (pts.size() > 60 ? std::string(pts.substr(0, 57)) + "..." : std::string(pts)) + "\" makes no polygon with an area");
 }
 
 } // namespace
@@ -257,12 +256,12 @@ public:
         return seen_[last_ = seen_.size() - 1];
     }
 
+    // What the placed actors' behaviour values may hold, checked as they are read.
+    AttributeKinds kinds;
+
 private:
     std::vector<Seen> seen_;
     size_t last_ = 0;
-
-public:
-    AttributeKinds kinds;
 };
 
 // SceneReader::checkValues, with the owner's text made only for an error.

@@ -232,21 +232,20 @@ DecodedShape SpriteReader::createWireframe(const std::vector<double>& numbers, s
     // A point on top of the one before it would give an edge of no
     // length and a neighbour without direction: it is left out (the points
     // kept move up in place).
-    std::vector<b2Vec2>& loop = v;
     size_t kept = 0;
     for (size_t i = 0; i < v.size(); ++i)
         if (kept == 0 || b2DistanceSquared(v[kept - 1], v[i]) > b2_linearSlop * b2_linearSlop) v[kept++] = v[i];
     v.resize(kept);
-    while (loop.size() > 1 && b2DistanceSquared(loop.back(), loop.front()) <= b2_linearSlop * b2_linearSlop)
-        loop.pop_back();
-    const bool dropped = loop.size() < m && m > 1;
-    const size_t k = loop.size();
+    while (v.size() > 1 && b2DistanceSquared(v.back(), v.front()) <= b2_linearSlop * b2_linearSlop)
+        v.pop_back();
+    const bool dropped = v.size() < m && m > 1;
+    const size_t k = v.size();
     out.edges.reserve(k);
     if (k == 2) {
         // A lone segment: solid on both sides, out and back.
         for (size_t i = 0; i < 2; ++i) {
             b2EdgeShape edge;
-            edge.SetTwoSided(loop[i], loop[1 - i]);
+            edge.SetTwoSided(v[i], v[1 - i]);
             out.edges.push_back(edge);
         }
     } else if (k > 2) {
@@ -256,16 +255,16 @@ DecodedShape SpriteReader::createWireframe(const std::vector<double>& numbers, s
         // run so that this side faces out of the outline.
         double area = 0;
         for (size_t i = 0; i < k; ++i) {
-            const b2Vec2& a = loop[i];
-            const b2Vec2& b = loop[(i + 1) % k];
+            const b2Vec2& a = v[i];
+            const b2Vec2& b = v[(i + 1) % k];
             area += double(a.x) * b.y - double(b.x) * a.y;
         }
         const bool reversed = area < 0;
         for (size_t i = 0; i < k; ++i) {
-            const b2Vec2& before = loop[(i + k - 1) % k];
-            const b2Vec2& a = loop[i];
-            const b2Vec2& b = loop[(i + 1) % k];
-            const b2Vec2& after = loop[(i + 2) % k];
+            const b2Vec2& before = v[(i + k - 1) % k];
+            const b2Vec2& a = v[i];
+            const b2Vec2& b = v[(i + 1) % k];
+            const b2Vec2& after = v[(i + 2) % k];
             b2EdgeShape edge;
             if (reversed)
                 edge.SetOneSided(after, b, a, before);
