@@ -79,6 +79,7 @@ bool ActorTypeReader::readValue(const XmlAccess& item, const std::string& type, 
 fw::StringMapPtr ActorTypeReader::readBehaviors(const XmlAccess& xml)
 {
     fw::StringMapPtr out = fw::newStringMap();
+    out->reserve(xml.elementCount());
     for (const XmlAccess& e : xml.children()) {
         static constexpr const char* names[] = {"enabled", "id"};
         const char* at[2];
@@ -93,6 +94,7 @@ std::shared_ptr<BehaviorInstance> ActorTypeReader::readBehavior(const XmlAccess&
 {
     int ID = xml.attInt("id");
     fw::StringMapPtr values = fw::newStringMap();
+    values->reserve(xml.elementCount());
     for (const XmlAccess& v : xml.children()) {
         static constexpr const char* names[] = {"id", "val", "list"};
         const char* at[3];

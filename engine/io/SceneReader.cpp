@@ -476,7 +476,7 @@ std::shared_ptr<RegionDef> SceneReader::readRegion(Scene& scene, const XmlAccess
         if (Engine::NO_PHYSICS) bounds = fw::Rect{0, 0, 2 * r, 2 * r};
         else scene.shapeList.push_back(circle(scene, xml, r));
     }
-    return std::make_shared<RegionDef>(scene.shapeList, id, name, x, y, 0, bounds);
+    return std::make_shared<RegionDef>(std::move(scene.shapeList), id, name, x, y, 0, bounds);
 }
 
 std::map<int, std::shared_ptr<TerrainDef>> SceneReader::readTerrainRegions(Scene& scene,
@@ -519,7 +519,7 @@ std::shared_ptr<TerrainDef> SceneReader::readTerrainRegion(Scene& scene, const X
     } else {
         scene.shapeList.push_back(circle(scene, xml, number(scene, xml, "rad", at[Rad], Range::Positive)));
     }
-    return std::make_shared<TerrainDef>(scene.shapeList, id, name, x, y, group, fill);
+    return std::make_shared<TerrainDef>(std::move(scene.shapeList), id, name, x, y, group, fill);
 }
 
 void SceneReader::addPolygon(Scene& scene, const std::vector<fw::Point>& part)

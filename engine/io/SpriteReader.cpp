@@ -218,7 +218,10 @@ DecodedShape SpriteReader::createWireframe(const std::vector<double>& numbers, s
         if (n > double(pairs)) return skipShape(kind, text, "fewer coordinates than vertices");
         m = size_t(std::ceil(n));
     }
-    std::vector<b2Vec2> v;
+    // The points are worked on in a list kept between calls: scenes read
+    // many outlines, one after another.
+    thread_local std::vector<b2Vec2> v;
+    v.clear();
     v.reserve(m);
     for (size_t k = 0; k < m; ++k) {
         double x = P(1 + 2 * k) / s, y = P(2 + 2 * k) / s;

@@ -207,6 +207,8 @@ public:
         index_.clear();
     }
     size_t size() const { return entries_.size(); }
+    // Room for `n` entries, for a map filled with a known number of them.
+    void reserve(size_t n) { entries_.reserve(n); }
     const std::vector<Entry>& entries() const { return entries_; }
     std::vector<K> keys() const
     {
