@@ -1,6 +1,6 @@
 // The content tool's sprite labels (tools/assetgen/SpriteArt): a label line
-// that its frame cannot hold is refused, naming the sprite and the line,
-// and one that fits is written.
+// that its frame cannot hold, or one of the texts' markup, is refused,
+// naming the sprite, and one that fits is written.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 const fs::path kDefaultFont = fs::path(YORVANE_TEST_DATA).parent_path().parent_path() / "sample/data/assets/graphics";
 
-TEST(SpriteLabel, ALineWiderThanItsFrameIsRefusedAndOneThatFitsIsWritten)
+TEST(SpriteLabel, ALineWiderThanItsFrameOrMarkupIsRefusedAndOneThatFitsIsWritten)
 {
     assetgen::PixelFont font;
     ASSERT_TRUE(font.read({{"assets/graphics/default-font.fnt", kDefaultFont / "default-font.fnt"},
@@ -36,6 +36,10 @@ TEST(SpriteLabel, ALineWiderThanItsFrameIsRefusedAndOneThatFitsIsWritten)
          true},
         {"<sprite id='3' width='48' height='20' colour='#D8D8D8' labelx='30'><anim id='0' name='A' width='48' height='20' label='coin'/></sprite>",
          false},
+        {"<sprite id='4' width='24' height='24' colour='#C03020'><anim id='0' name='A' width='24' height='24' label='#'/></sprite>",
+         false},
+        {"<sprite id='5' width='12' height='12' colour='#FFD040' label='&gt;'><anim id='0' name='A' width='12' height='12'/></sprite>",
+         true},
     };
     for (const Case& c : cases) {
         pugi::xml_document doc;
@@ -45,7 +49,7 @@ TEST(SpriteLabel, ALineWiderThanItsFrameIsRefusedAndOneThatFitsIsWritten)
         const bool ok = assetgen::SpriteArt::write({doc.first_child()}, font, {"1x"}, work, files);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(ok, c.written) << c.sprite << "\n" << err;
-        if (!c.written) EXPECT_NE(err.find("the label line"), std::string::npos) << err;
+        if (!c.written) EXPECT_NE(err.find("the label"), std::string::npos) << err;
         else EXPECT_EQ(files.size(), 1u);
     }
     fs::remove_all(work);

@@ -199,6 +199,11 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
             const std::string label = either(anim, sprite, "label").value();
             const int pitch = either(anim, sprite, "pitch").as_int(font.height() + 3);
             const LabelPlace place{either(anim, sprite, "labelx").as_int(-1), either(anim, sprite, "labely").as_int(-1)};
+            if (label.find_first_of("#@&_") != std::string::npos) {
+                std::fprintf(stderr, "sprite %s, animation %s: the label \"%s\" holds speech markup (\"#\", \"@\", \"&\", \"_\"), which a label's plain font draws as it stands\n",
+                             id.c_str(), anim.attribute("name").value(), label.c_str());
+                return false;
+            }
             if (const std::string wide = widestLine(font, label, place, w); !wide.empty()) {
                 std::fprintf(stderr, "sprite %s, animation %s: the label line \"%s\" is %d pixels wide, more than the %d-pixel frame holds\n",
                              id.c_str(), anim.attribute("name").value(), wide.c_str(), font.width(wide), labelRoom(place, w));
