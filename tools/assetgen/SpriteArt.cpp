@@ -128,6 +128,30 @@ void writeLabel(const PixelFont& font, fw::BitmapData& b, double s, int ox, int 
     }
 }
 
+// The room across a frame `w` wide for a label's line: inside the body's
+// one-pixel rim, or from place.x to the frame's edge when it is set.
+int labelRoom(LabelPlace place, int w)
+{
+    return place.x >= 0 ? w - place.x : w - 2;
+}
+
+// The first of the label's lines that does not fit across a frame `w` wide,
+// or "" when all fit.
+std::string widestLine(const PixelFont& font, const std::string& label, LabelPlace place, int w)
+{
+    const int room = labelRoom(place, w);
+    std::string line;
+    for (size_t i = 0; i <= label.size(); ++i) {
+        if (i == label.size() || label[i] == '|') {
+            if (font.width(line) > room) return line;
+            line.clear();
+        } else {
+            line += label[i];
+        }
+    }
+    return "";
+}
+
 // The animation's own attribute, or else the sprite's.
 pugi::xml_attribute either(pugi::xml_node anim, pugi::xml_node sprite, const char* name)
 {
@@ -175,6 +199,16 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
             const std::string label = either(anim, sprite, "label").value();
             const int pitch = either(anim, sprite, "pitch").as_int(font.height() + 3);
             const LabelPlace place{either(anim, sprite, "labelx").as_int(-1), either(anim, sprite, "labely").as_int(-1)};
+            if (label.find_first_of("#@&_") != std::string::npos) {
+                std::fprintf(stderr, "sprite %s, animation %s: the label \"%s\" holds speech markup (\"#\", \"@\", \"&\", \"_\"), which a label's plain font draws as it stands\n",
+                             id.c_str(), anim.attribute("name").value(), label.c_str());
+                return false;
+            }
+            if (const std::string wide = widestLine(font, label, place, w); !wide.empty()) {
+                std::fprintf(stderr, "sprite %s, animation %s: the label line \"%s\" is %d pixels wide, more than the %d-pixel frame holds\n",
+                             id.c_str(), anim.attribute("name").value(), wide.c_str(), font.width(wide), labelRoom(place, w));
+                return false;
+            }
             int body[4];
             if (!panelOf(either(anim, sprite, "panel"), w, h, body)) {
                 std::fprintf(stderr, "sprite %s, animation %s: panel=\"%s\" is not x,y,w,h inside the %d x %d frame\n",

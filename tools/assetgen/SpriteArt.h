@@ -23,7 +23,10 @@
 // and labely="N" put the label's lines from that left edge and its first
 // line's top (game pixels of the frame) in place of centring them. A sprite
 // of colour="none" draws its label alone (white) on a transparent frame, and
-// so does shape="frame".
+// so does shape="frame". A label line wider than its frame holds (inside a
+// one-pixel rim, or from labelx on) is refused, naming the sprite and line,
+// and so is one holding the texts' markup "#", "@", "&" or "_", which the
+// plain pixel font would draw as it stands.
 
 #include <filesystem>
 #include <map>

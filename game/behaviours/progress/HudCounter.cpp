@@ -8,6 +8,9 @@
 #include "game/behaviours/blocks/ActorScriptClosures.h"
 #include "game/behaviours/progress/ProgressAttributes.h"
 
+#include <array>
+#include <memory>
+
 namespace scripts {
 
 using brisane::Script;
@@ -35,6 +38,26 @@ constexpr Kind kKinds[] = {
     {753, 821, progress::TotalBones, "_DisplayCollectedBones", &HudFlags::bones},
 };
 constexpr int kCatIconType = 823;
+constexpr int kKindCount = int(std::size(kKinds));
+
+// When each kind's display last began (a running count; 0: not since the
+// scene started). The totals line shares one place, so of the displays
+// running at once only the one begun last is drawn there: its icon, made
+// last, lies on top of the others.
+struct DisplayOrder {
+    std::array<unsigned, kKindCount> begun{};
+    unsigned count = 0;
+    void begin(int kind) { begun[size_t(kind)] = ++count; }
+    // The kind to draw among those whose flag is up, or -1 for none; of
+    // displays begun together (flags set from outside), the last in order.
+    int shown(const HudFlags& flags) const
+    {
+        int best = -1;
+        for (int k = 0; k < kKindCount; ++k)
+            if (*(flags.*kKinds[k].flag) && (best < 0 || begun[size_t(k)] >= begun[size_t(best)])) best = k;
+        return best;
+    }
+};
 
 std::string mainText(const HudLayout& layout)
 {
@@ -60,27 +83,30 @@ void startHudCounter(brisane::SceneScript& hud, const HudLayout& layout, HudFlag
     if (!layout.totals) return;
 
     auto totalsFont = Script::getFont(kTotalsFont);
-    hud.addWhenDrawingListener(nullptr, [layout, flags, totalsFont](std::shared_ptr<brisane::G> g) {
-        for (const Kind& kind : kKinds) {
-            if (!*(flags.*kind.flag)) continue;
-            g->setFont(totalsFont);
-            g->drawString(Script::getGameAttribute(kind.total).toString(), layout.totalsX, kTotalsY);
-        }
+    auto order = std::make_shared<DisplayOrder>();
+    hud.addWhenDrawingListener(nullptr, [layout, flags, totalsFont, order](std::shared_ptr<brisane::G> g) {
+        const int kind = order->shown(flags);
+        if (kind < 0) return;
+        g->setFont(totalsFont);
+        g->drawString(Script::getGameAttribute(kKinds[kind].total).toString(), layout.totalsX, kTotalsY);
     });
 
     // The counter's tasks keep it alive while they wait; its listeners are
     // held by their registrations.
     brisane::SceneScript* self = &hud;
     auto held = [self] { return self->weak_from_this().lock(); };
-    for (const Kind& kind : kKinds) {
+    for (int k = 0; k < kKindCount; ++k) {
+        const Kind& kind = kKinds[k];
         const bool gated = layout.onlyGoldCats && kind.iconType == kCatIconType;
-        auto onTouch = [layout, flags, self, held, &kind, gated](std::shared_ptr<brisane::Collision> event) {
+        auto onTouch = [layout, flags, self, held, order, k, gated](std::shared_ptr<brisane::Collision> event) {
             if (gated && (!event->otherActor || event->otherActor->getAnimation() != "Gold")) return;
             Script::createRecycledActor(Script::getActorType(layout.popupType), layout.popupX, kTotalsY,
                                         Script::FRONT);
-            Script::runLater(kIconDelayMs, [layout, flags, self, keep = held(), &kind] {
+            Script::runLater(kIconDelayMs, [layout, flags, self, keep = held(), order, k] {
+                const Kind& kind = kKinds[k];
                 Script::createRecycledActor(Script::getActorType(kind.iconType), layout.iconX, kTotalsY,
                                             Script::FRONT);
+                order->begin(k);
                 self->set(*(flags.*kind.flag), true);
             });
         };

@@ -4,7 +4,10 @@
 // anchored to the screen; every frame the main line (font 815) and, while
 // a collection is being shown, the totals line (font 818) are drawn. A
 // touched cat, tape or bone shows a popup at once and, 400 ms later, its
-// icon and total for 2 seconds. The counter only reads game attributes.
+// icon and total for 2 seconds; while two kinds are shown at once, the
+// totals line shows the one begun last, whose icon lies on top, so that
+// two numbers are never drawn over each other. The counter only reads game
+// attributes.
 
 #include <string>
 

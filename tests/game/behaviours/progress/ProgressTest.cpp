@@ -187,6 +187,60 @@ TEST_F(Progress, CounterShowsPopupThenTotalForTwoSeconds)
     EXPECT_EQ(drawnAt(TOTALS_FONT, 350, 40), "");
 }
 
+// What the totals line showed, one entry a change (two texts in one step
+// are joined with "+"), from `from` on.
+std::vector<std::string> totalsShown(const std::vector<DrawnString>& strings, int from, double x)
+{
+    std::vector<std::string> shown;
+    int lastStep = -1;
+    std::string last;
+    auto flush = [&] {
+        if (lastStep >= 0 && !last.empty() && (shown.empty() || shown.back() != last)) shown.push_back(last);
+    };
+    for (const DrawnString& s : strings) {
+        if (s.step < from || s.fontID != TOTALS_FONT || s.x != x || s.y != 40) continue;
+        if (s.step != lastStep) {
+            flush();
+            lastStep = s.step;
+            last = s.text;
+        } else {
+            last += "+" + s.text;
+        }
+    }
+    flush();
+    return shown;
+}
+
+TEST_F(Progress, TwoDisplaysAtOnceShowTheLaterTotalAlone)
+{
+    play({{"Total Neko", 2}, {"Total Tapes", 4}});
+    const int from = now();
+    touch(CAT);
+    ASSERT_TRUE(stepUntil([&] { return liveOfType(816) == 1; }, 20));
+    step(20);
+    const int popups = liveOfType(816);
+    touch(TAPE); // within the cat's display
+    ASSERT_TRUE(stepUntil([&] { return liveOfType(816) > popups; }, 20)) << popups;
+    hero->setX(100);
+    step(300);
+    // The cat's total, then the tape's over the rest of the cat's display
+    // and on to its own end; never both texts in one place.
+    EXPECT_EQ(totalsShown(strings, from, 350), (std::vector<std::string>{"3", "5"}));
+}
+
+// Volcano 02 starts the player between a cat and a tape a few steps apart:
+// walking on from the start, their totals show one after the other.
+TEST_F(GameFixture, VolcanoTwoStartCatAndTapeTotalsReadOneAtATime)
+{
+    start(22, {{"Total Neko", 40}, {"Total Tapes", 16}});
+    const int from = now();
+    press("right");
+    step(120);
+    release("right");
+    step(300);
+    EXPECT_EQ(totalsShown(strings, from, 350), (std::vector<std::string>{"41", "17"}));
+}
+
 TEST_F(Progress, CheckpointRestoresCoinsAndPosition)
 {
     play({{"Coin", 7}});
