@@ -84,6 +84,22 @@ TEST(GameContent, ARoundThingInAFrameThatIsNotSquareFillsItAcross)
     }
 }
 
+TEST(GameContent, TheGoalGatesAreMarkedGoal)
+{
+    // The gold gates that end the caves, towns and fields carry the word
+    // down their middle (dark letters on the gold), so that a player knows
+    // what she walks into.
+    for (int sprite : {8401, 6701}) {
+        const fs::path file = kGame / "assets/graphics/3x" / ("sprite-" + std::to_string(sprite) + "-0.png");
+        auto picture = fw::BitmapData::fromFile(file.string());
+        ASSERT_TRUE(picture) << sprite << ": " << fw::BitmapData::lastError();
+        int letters = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) letters += picture->getPixel32(x, y) == 0xFF202020u;
+        EXPECT_GT(letters, 100) << "sprite " << sprite << " has no word on it";
+    }
+}
+
 TEST(GameContent, TheBehaviourListAgreesWithTheRegisteredClasses)
 {
     EXPECT_THAT(brisane::test::checkBehaviorList((kGame / "assets/data/behaviors.xml").string()), testing::IsEmpty());
