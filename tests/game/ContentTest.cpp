@@ -62,6 +62,44 @@ TEST(GameContent, MarkersTargetsAndSoundCuesAreDrawnAsNothing)
     }
 }
 
+TEST(GameContent, ARoundThingInAFrameThatIsNotSquareFillsItAcross)
+{
+    // The bath foot's shadow, which shows where it stomps, the rain cloud
+    // and the cave rock: drawn across their whole width (their bodies), not
+    // as a disc as small as their height.
+    const struct {
+        int sprite;
+        const char* what;
+    } wide[] = {{3818, "foot shadow (96 x 8)"}, {8202, "rain cloud (96 x 32)"}, {4667, "cave rock (160 x 120)"}};
+    for (const auto& t : wide) {
+        const fs::path file = kGame / "assets/graphics/3x" / ("sprite-" + std::to_string(t.sprite) + "-0.png");
+        auto picture = fw::BitmapData::fromFile(file.string());
+        ASSERT_TRUE(picture) << t.what << ": " << fw::BitmapData::lastError();
+        int left = picture->width(), right = -1;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x)
+                if ((picture->getPixel32(x, y) >> 24) != 0) left = std::min(left, x), right = std::max(right, x);
+        EXPECT_GE(right - left + 1, picture->width() * 9 / 10) << t.what << " is drawn " << right - left + 1
+                                                                << " pixels across of " << picture->width();
+    }
+}
+
+TEST(GameContent, TheGoalGatesAreMarkedGoal)
+{
+    // The gold gates that end the caves, towns and fields carry the word
+    // down their middle (dark letters on the gold), so that a player knows
+    // what she walks into.
+    for (int sprite : {8401, 6701}) {
+        const fs::path file = kGame / "assets/graphics/3x" / ("sprite-" + std::to_string(sprite) + "-0.png");
+        auto picture = fw::BitmapData::fromFile(file.string());
+        ASSERT_TRUE(picture) << sprite << ": " << fw::BitmapData::lastError();
+        int letters = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) letters += picture->getPixel32(x, y) == 0xFF202020u;
+        EXPECT_GT(letters, 100) << "sprite " << sprite << " has no word on it";
+    }
+}
+
 TEST(GameContent, TheBehaviourListAgreesWithTheRegisteredClasses)
 {
     EXPECT_THAT(brisane::test::checkBehaviorList((kGame / "assets/data/behaviors.xml").string()), testing::IsEmpty());

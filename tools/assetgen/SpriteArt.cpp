@@ -44,10 +44,12 @@ struct Painter {
         if (w <= 0 || h <= 0) return;
         b.fillRect({std::floor((ox + x) * s), std::floor((oy + y) * s), std::ceil(w * s), std::ceil(h * s)}, argb);
     }
-    void disc(double cx, double cy, double r, uint32_t argb) const
+    // An ellipse of half-width rx and half-height ry (a disc when equal).
+    void oval(double cx, double cy, double rx, double ry, uint32_t argb) const
     {
-        for (double y = -r; y < r; y += 1 / s) {
-            const double half = std::sqrt(std::max(0.0, r * r - y * y));
+        if (rx <= 0 || ry <= 0) return;
+        for (double y = -ry; y < ry; y += 1 / s) {
+            const double half = rx * std::sqrt(std::max(0.0, 1 - (y / ry) * (y / ry)));
             rect(cx - half, cy + y, 2 * half, 1 / s, argb);
         }
     }
@@ -64,10 +66,9 @@ void frame(const Painter& p, int w, int h, const std::string& name, int index, u
     const double top = has(name, "Duck") ? h * 0.4 : 0;
     const double bottom = h - (airborne ? foot * 1.5 : foot);
     // The body.
-    if (round) {
-        const double r = std::min(w, h) / 2.0;
-        p.disc(w / 2.0, h / 2.0, r, darker(colour));
-        p.disc(w / 2.0, h / 2.0, r - rim, colour);
+    if (round) { // fills the frame: a disc in a square one, an oval in any other
+        p.oval(w / 2.0, h / 2.0, w / 2.0, h / 2.0, darker(colour));
+        p.oval(w / 2.0, h / 2.0, w / 2.0 - rim, h / 2.0 - rim, colour);
     } else if (shape == Shape::Frame) { // a rim round a clear middle: a cursor that leaves what it marks readable
         const double edge = rim * 2;
         p.rect(0, top, w, edge, colour);

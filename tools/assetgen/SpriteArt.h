@@ -5,9 +5,9 @@
 // height at 1x, frames across and down, frame count).
 //
 // A sprite gives its colour as colour="#RRGGBB" (grey when none) and may
-// give shape="round" for a disc in place of a box, shape="frame" for a
-// box's rim alone (a cursor over what it marks) and feet="true" for a
-// figure standing on two feet; panel="x,y,w,h" (on the sprite or one
+// give shape="round" for a disc in place of a box (an oval filling a frame
+// that is not square), shape="frame" for a box's rim alone (a cursor over
+// what it marks) and feet="true" for a figure standing on two feet; panel="x,y,w,h" (on the sprite or one
 // animation) draws the body in that part of the frame only, the rest left
 // clear (a menu over the scene); an <anim> may give its own colour="#RRGGBB"
 // (or "none" for empty frames, a thing that shows in some animations

@@ -329,7 +329,14 @@ TEST_F(PlayerExtras, ALandingAfterAJumpRaisesDustAtHerFeetOnce)
     EXPECT_EQ(dust[0]->getX(), hero->getX());
     EXPECT_EQ(dust[0]->getY(), hero->getY() + 20);
     EXPECT_EQ(dust[0]->getLayerID(), hero->getLayerID());
-    step(100);
+    // The puff is drawn around her feet, not at her waist, and is gone well
+    // before the dust is removed: its last frame is clear.
+    const double feet = hero->getY() + hero->getHeight(), bottom = dust[0]->getY() + dust[0]->getHeight();
+    EXPECT_GE(bottom, feet);
+    EXPECT_LE(bottom, feet + 6);
+    step(40);
+    EXPECT_EQ(dust[0]->getCurrentFrame(), 3) << "the puff still shows";
+    step(60);
     EXPECT_EQ(ofType(DUST_TYPE).size(), 1u) << "standing on makes no more";
 }
 

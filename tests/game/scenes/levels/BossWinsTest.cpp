@@ -80,10 +80,11 @@ protected:
         step(60);
     }
     // Steps until `done`, steering in the air toward the middle of `target`
-    // (both direction keys let go near it).
-    bool steerOnto(const std::shared_ptr<Actor>& target, const std::function<bool()>& done, int limit)
+    // (or the point `at` pixels from its left edge; both direction keys let
+    // go near it).
+    bool steerOnto(const std::shared_ptr<Actor>& target, const std::function<bool()>& done, int limit, double at = -1)
     {
-        const auto centre = [&] { return target->getX() + target->getWidth() / 2; };
+        const auto centre = [&] { return target->getX() + (at < 0 ? target->getWidth() / 2 : at); };
         const bool ok = stepUntil([&] {
             const double dx = centre() - heroX() - hero->getXVelocity() * 0.6;
             release(dx > 3 ? "left" : "right");
@@ -276,6 +277,10 @@ TEST_F(BossWins, Boss03sArmsKillAndTheRunRestarts)
 // ---- the Boss House: the foot, then the wheel yokai and its bouncer below ---------------------
 
 constexpr int BOSS_HOUSE = 89;
+// Where she lands on the wheel yokai, from its left edge: on its right
+// part, clear of the wheel on its top left (the landing's push drives her
+// left a little each time).
+constexpr double WHEEL_CLEAR = 62;
 
 class BossHouse : public BossWins {
 protected:
@@ -318,7 +323,7 @@ TEST_F(BossHouse, TheWheelYokaisHallIsReachedByItsDoorAndWonAndGivesItsTape)
         ASSERT_TRUE(hold("left", [&] { return hero->getX() < right + 70; }, 600));
         ASSERT_TRUE(stepUntil([&] { return onGround() && std::abs(hero->getXVelocity()) < 0.1; }));
         press("action1");
-        steerOnto(boss, [&] { return Script::asNumber(get("HP")) > hits; }, 200);
+        steerOnto(boss, [&] { return Script::asNumber(get("HP")) > hits; }, 200, WHEEL_CLEAR);
         release("action1");
         ASSERT_GT(Script::asNumber(get("HP")), hits) << "she never lands on it";
         hold("right", [] { return false; }, 60);
@@ -340,6 +345,41 @@ TEST_F(BossHouse, TheWheelYokaisHallIsReachedByItsDoorAndWonAndGivesItsTape)
                                  << actor(102)->getX();
     ASSERT_NE(hero->getAnimation(), "Death");
     complaintsFree();
+}
+
+// One landing, and she jumps off at once: two seconds later the yokai
+// flees to the right across its arena, in sight, before it is set down in
+// the next one.
+TEST_F(BossHouse, TheWheelYokaiFleesRightAcrossItsArenaAfterOneLanding)
+{
+    winTheFoot();
+    throughDoor(actor(60));
+    const auto boss = actor(101);
+    const auto get = [&](const char* name) { return boss->getValue("New Wanyudo Behaviour", name); };
+    ASSERT_TRUE(stepUntil([&] { return boss->getAnimation() == "Confusion"; }, 3000)) << "never confused";
+    const double right = boss->getX() + boss->getWidth();
+    ASSERT_TRUE(hold("left", [&] { return hero->getX() < right + 70; }, 600));
+    ASSERT_TRUE(stepUntil([&] { return onGround() && std::abs(hero->getXVelocity()) < 0.1; }));
+    press("action1");
+    steerOnto(boss, [&] { return Script::asNumber(get("HP")) > 0; }, 200, WHEEL_CLEAR);
+    release("action1");
+    step();
+    press("action1");
+    press("right");
+    stepUntil([&] { return hero->getX() > boss->getX() + boss->getWidth() + 40; }, 150);
+    release("action1");
+    release("right");
+    ASSERT_LT(Script::asNumber(get("HP")), 3) << "it died of the landings";
+    const double stompedAt = boss->getX();
+    ASSERT_TRUE(stepUntil([&] { return boss->getAnimation() == "Flee Right"; }, 250)) << "it never flees";
+    double farthest = stompedAt;
+    stepUntil([&] {
+        farthest = std::max(farthest, boss->getX());
+        return boss->getAnimation() != "Flee Right";
+    }, 300);
+    EXPECT_GT(farthest, stompedAt + 150) << "it flees no farther than " << farthest << " from " << stompedAt;
+    EXPECT_GT(boss->getX(), 800) << "not set down in the next arena";
+    ASSERT_NE(hero->getAnimation(), "Death");
 }
 
 // The bouncer's yard: it rests until a solid ball strikes it; pushed into
