@@ -2,6 +2,10 @@
 // every scene of the stores and hubs loading and running without a
 // complaint.
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "TownsFixture.h"
@@ -177,6 +181,15 @@ TEST_F(Towns, TheFestivalLabelsItsPerformersAndWalksOnToTheCredits)
     }
     EXPECT_NE(drawn("(tengu_switch)")->x, actor(112)->getScreenX() + actor(112)->getWidth() * 0.5 -
                                               labelWidth("(tengu_switch)") * 0.5);
+
+    // The plates share one row: none may cover a neighbour's.
+    std::vector<std::pair<double, std::string>> plates;
+    for (const auto& label : scripts::SceneEvents_84::labels())
+        plates.emplace_back(drawn(label.text)->x, label.text);
+    std::sort(plates.begin(), plates.end());
+    for (size_t i = 1; i < plates.size(); ++i)
+        EXPECT_LE(plates[i - 1].first + labelWidth(plates[i - 1].second), plates[i].first)
+            << plates[i - 1].second << " covers " << plates[i].second;
 
     // The rider keeps to the wheel; the house waiting above comes down once in
     // reach and stops at the top edge with a shake.
