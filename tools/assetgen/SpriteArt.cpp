@@ -109,18 +109,25 @@ struct LabelPlace {
     int x = -1, y = -1;
 };
 
-// The label's lines ("|" between them), `pitch` game pixels apart, each
-// centred across the frame (or from its left at place.x), the block centred
-// down it (or from place.y).
-void writeLabel(const PixelFont& font, fw::BitmapData& b, double s, int ox, int oy, int w, int h,
-                const std::string& label, int pitch, LabelPlace place, uint32_t argb)
+// A label's lines, "|" between them.
+std::vector<std::string> labelLines(const std::string& label)
 {
-    if (label.empty()) return;
     std::vector<std::string> lines(1);
     for (char c : label) {
         if (c == '|') lines.emplace_back();
         else lines.back() += c;
     }
+    return lines;
+}
+
+// The label's lines, `pitch` game pixels apart, each centred across the
+// frame (or from its left at place.x), the block centred down it (or from
+// place.y).
+void writeLabel(const PixelFont& font, fw::BitmapData& b, double s, int ox, int oy, int w, int h,
+                const std::string& label, int pitch, LabelPlace place, uint32_t argb)
+{
+    if (label.empty()) return;
+    const std::vector<std::string> lines = labelLines(label);
     const double block = double(lines.size() - 1) * pitch + font.height();
     double y = oy + (place.y >= 0 ? place.y : std::floor((h - block) / 2));
     for (const std::string& line : lines) {
@@ -141,15 +148,8 @@ int labelRoom(LabelPlace place, int w)
 std::string widestLine(const PixelFont& font, const std::string& label, LabelPlace place, int w)
 {
     const int room = labelRoom(place, w);
-    std::string line;
-    for (size_t i = 0; i <= label.size(); ++i) {
-        if (i == label.size() || label[i] == '|') {
-            if (font.width(line) > room) return line;
-            line.clear();
-        } else {
-            line += label[i];
-        }
-    }
+    for (const std::string& line : labelLines(label))
+        if (font.width(line) > room) return line;
     return "";
 }
 
