@@ -73,6 +73,7 @@ void syncFolder([[maybe_unused]] const fs::path& dir)
     }
 #endif
 }
+
 // Copies the save at `path` to <path>.bak the way a save is written: into
 // <path>.bak.tmp, forced to disk, then renamed over the old backup, which
 // stays whole until the new one is complete. A backup that cannot be made
@@ -95,6 +96,7 @@ void keepBackup(const std::string& path)
               "Could not keep a backup of \"" + path + "\" (" + e.what() + "); the previous backup stays");
     }
 }
+
 // The file that stands where `folder`, or a folder above it, should be;
 // empty when there is none (the folder exists, or can be made).
 std::string fileInTheWay(const std::string& folder)
@@ -107,6 +109,7 @@ std::string fileInTheWay(const std::string& folder)
     }
     return {};
 }
+
 } // namespace
 
 bool SharedObject::isValidName(const std::string& name)
