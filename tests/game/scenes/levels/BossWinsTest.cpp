@@ -206,6 +206,8 @@ TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
     hold("right", [&] { return hero->getX() + hero->getWidth() >= oni->getX() - 1; }, 100);
     ASSERT_TRUE(stepUntil([&] { return onGround(); }, 100));
     ASSERT_LE(hero->getY() + hero->getHeight(), oni->getY() + oni->getHeight() + 1) << "not on the ledge";
+    const auto watched = actor(499);
+    EXPECT_EQ(watched->getX(), 440) << "the companion is not up yet";
     for (int tries = 0; tries < 8 && hp() >= 1 && hp() <= 3; ++tries) {
         SCOPED_TRACE(tries);
         ASSERT_TRUE(stepUntil([&] { return onGround() || hp() > 3; }, 300))
@@ -220,6 +222,7 @@ TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
         step();
     }
     ASSERT_EQ(hp(), 5) << "the oni stands";
+    EXPECT_EQ(watched->getX(), 80) << "the companion followed her up to the oni's height";
     ASSERT_TRUE(isTrue(sceneField(BOSS02, "_PlayerAlive")));
     // The bone comes in two seconds after the win; then the way out.
     const auto bone = actor(377);
