@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/graphics/SheetAnimation.h"
+
 using brisane::Actor;
 
 namespace game_test {
