@@ -6,6 +6,10 @@
 
 #include "LevelFixture.h"
 
+#include "engine/Engine.h"
+#include "engine/models/scene/ScrollingBitmap.h"
+#include "engine/models/scene/layers/BackgroundLayer.h"
+
 using brisane::Actor;
 using brisane::Script;
 
@@ -470,6 +474,12 @@ TEST_F(BossWins, TheFinalFightIsWonByPushingTheWhiteBallFromTheLedge)
 {
     play(BOSS04V2, {"Bone01", "Bone02", "Bone03"});
     const auto boss = actor(24), white = actor(42);
+    // Layer 9, which the reveal sets scrolling, is the clouds behind the hall.
+    const auto sky = std::dynamic_pointer_cast<brisane::BackgroundLayer>(Script::engine->getLayer(0, "9"));
+    ASSERT_TRUE(sky) << "layer 9 is a background";
+    const auto clouds = std::dynamic_pointer_cast<brisane::ScrollingBitmap>(sky->getBitmap());
+    ASSERT_TRUE(clouds);
+    EXPECT_FALSE(clouds->scrolling) << "still before the reveal";
     // The floor coins, then the yellow ball pushed through the band: an
     // ordinary hit, after which the boss is alive again.
     ASSERT_TRUE(hold("right", [&] { return heroX() > 440; }, 600)) << "stuck on the floor";
@@ -485,6 +495,10 @@ TEST_F(BossWins, TheFinalFightIsWonByPushingTheWhiteBallFromTheLedge)
     EXPECT_EQ(Script::asNumber(game("Coin")), 3);
     jump("right", 45);
     ASSERT_LE(hero->getY(), 200) << "not on the ledge: " << heroX() << ", " << hero->getY();
+    step();
+    const double drift = clouds->xP;
+    step(10);
+    EXPECT_NE(clouds->xP, drift) << "the reveal sets the clouds drifting";
     ASSERT_TRUE(stepUntil([&] { return white->getAnimation() == "Solid"; }, 100));
     ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 600)) << "the last blow never lands";
     EXPECT_TRUE(holds("Game Complete"));
