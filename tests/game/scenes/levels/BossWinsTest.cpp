@@ -210,6 +210,7 @@ TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
     hold("right", [&] { return hero->getX() + hero->getWidth() >= oni->getX() - 1; }, 100);
     ASSERT_TRUE(stepUntil([&] { return onGround(); }, 100));
     ASSERT_LE(hero->getY() + hero->getHeight(), oni->getY() + oni->getHeight() + 1) << "not on the ledge";
+    EXPECT_FALSE(hero->isBehaviorEnabled("Camera Follow Player")) << "the two-target camera has the view";
     const auto watched = actor(499);
     EXPECT_EQ(watched->getX(), 440) << "the companion is not up yet";
     for (int tries = 0; tries < 8 && hp() >= 1 && hp() <= 3; ++tries) {

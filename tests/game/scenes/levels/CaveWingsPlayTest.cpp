@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/behavior/Script.h"
 #include "engine/graphics/SheetAnimation.h"
 
 using brisane::Actor;
@@ -122,6 +123,23 @@ TEST_F(CavePlay, Cave02IsPlayedToItsGoalAndTheMapRevealsItsWay)
     expectInList({"Neko36", "Neko37", "Neko38", "Tape13"});
     expectMapReveals("Cave 02 Beat");
     complaintsFree();
+}
+
+// Cave 02's view is its eased camera's: it falls behind her as she walks
+// and eases back onto her once she stops.
+TEST_F(CavePlay, Cave02sViewEasesAfterThePlayer)
+{
+    start(CAVE_02, {{"Game List", list({})}});
+    step(20);
+    EXPECT_FALSE(hero()->isBehaviorEnabled("Camera Follow Player")) << "the eased camera has the view";
+    const double w = brisane::Script::getScreenWidth();
+    const auto lag = [&] { return hero()->getXCenter() - (brisane::Script::getScreenX() + w / 2); };
+    EXPECT_NEAR(lag(), 0, 10) << "the view starts on her";
+    down("right");
+    step(60);
+    EXPECT_GT(lag(), 16) << "the view falls behind as she walks";
+    up("right");
+    EXPECT_TRUE(stepUntil([&] { return std::abs(lag()) < 2; }, 600)) << "and eases onto her once she stops";
 }
 
 // Behind Cave 02's start the rock hangs low over a passage: left under it the
