@@ -332,4 +332,21 @@ TEST_F(MountainVolcanoPlay, Volcano02sWingIsEnteredByItsDoorAndItsDwellersMeetTh
     complaintsFree();
 }
 
+// The coin counter shows at most "99", and each of these levels starts it
+// from 0: the coins placed in a level (the plain ones and the one that
+// releases coins) stay within it.
+TEST_F(MountainVolcanoPlay, EachLevelsCoinsFitItsCounter)
+{
+    for (const int scene : {MOUNTAIN_01, MOUNTAIN_02, VOLCANO_01, VOLCANO_02}) {
+        SCOPED_TRACE(scene);
+        start(scene);
+        int coins = 0;
+        for (const auto& a : engine().allActors.values())
+            if (a && a->isAlive() && (a->typeID == 3301 || a->typeID == 3302)) ++coins;
+        EXPECT_GT(coins, 0);
+        EXPECT_LE(coins, 99);
+        restart();
+    }
+}
+
 } // namespace game_test
