@@ -3,10 +3,12 @@
 // its gate (and the crate pushed against the hot stone step calling the
 // bridge); in each level a pit death and a death by its killer after the
 // Jizo restarting the level at the Jizo, and a running jump at the goal bell
-// that still rings it.
+// that still rings it; Volcano 02's hot-spring wing, entered by its door and
+// left by its way back, and what lives in it reacting to the player.
 
 #include "LevelFixture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -178,7 +180,7 @@ TEST_F(MountainVolcanoPlay, APitDeathAndAKillerDeathInEachLevelRestartAtItsJizo)
     const Case cases[] = {{MOUNTAIN_01, 400, 2116, false, "Mountain01: the spikes"},
                           {MOUNTAIN_02, 660, 8305, true, "Mountain02: the rolling boulder"},
                           {VOLCANO_01, 880, 8318, true, "Volcano 01: a fireball"},
-                          {VOLCANO_02, 1730, 1490, false, "Volcano 02: the lava's thorns"}};
+                          {VOLCANO_02, 1730, 8320, false, "Volcano 02: the lava's surface"}};
     for (const Case& c : cases)
         for (const bool pit : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (pit ? ", the pit" : ", the killer"));
@@ -262,6 +264,87 @@ TEST_F(MountainVolcanoPlay, ARunningJumpAtEachGoalStillRingsIt)
         release("action2");
         release("action1");
         complaintsFree();
+        restart();
+    }
+}
+
+// Volcano 02's wing: the door on the shelf before the bridge ("up") leads
+// into the gallery's west end, where the wisp trails her; at the hot
+// spring's east end the warning cat stops her with its warning and angers its
+// watchers; walked west, the figures turn from right to left as she passes;
+// the hollow's way back brings her out in front of the door.
+TEST_F(MountainVolcanoPlay, Volcano02sWingIsEnteredByItsDoorAndItsDwellersMeetThePlayer)
+{
+    constexpr int DOOR = 59195, WISP = 59162, CAT = 59112, WATCHER = 59111, FIGURE = 59114, FACING = 59116;
+    start(VOLCANO_02);
+    const auto door = actor(DOOR);
+    ASSERT_TRUE(door);
+    player()->setX(door->getX() + 10);
+    player()->setY(door->getY() + 60);
+    step(20);
+    press("up");
+    step(2);
+    release("up");
+    ASSERT_TRUE(stepUntil([&] { return !engine().isPaused() && player()->getX() < 200; }, 300)) << "in the gallery";
+    EXPECT_NEAR(player()->getY(), 404, 8);
+    const auto wisp = actor(WISP);
+    ASSERT_TRUE(wisp);
+    const auto gap = [&] { return std::abs(wisp->getXCenter() - player()->getXCenter()); };
+    const double before = gap();
+    step(150);
+    EXPECT_LT(gap(), before - 60) << "the wisp trails her";
+
+    // Dropped in at the hot spring's east end, she walks into the cat.
+    player()->setX(1560);
+    player()->setY(590);
+    player()->setXVelocity(0);
+    player()->setYVelocity(0);
+    step(10);
+    EXPECT_EQ(actor(FIGURE)->getAnimation(), "Right");
+    EXPECT_EQ(actor(FACING)->getAnimation(), "Right");
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return isTrue(attribute(actor(CAT), "ActorEvents_2140", "The Cat Speaks")); }, 200))
+        << "the cat warns her";
+    release("right");
+    step(2);
+    bool warned = false;
+    for (const auto& s : stringsAt(now())) warned = warned || s.text == "(>please_don't_go_in_there.)";
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(actor(WATCHER)->getAnimation(), "Anger");
+    EXPECT_EQ(player()->getAnimation(), "Idle Left");
+    step(320);
+    press("left");
+    ASSERT_TRUE(stepUntil([&] { return player()->getX() < 1200; }, 400)) << "walked west";
+    release("left");
+    step(2);
+    EXPECT_EQ(actor(FIGURE)->getAnimation(), "Left");
+    EXPECT_EQ(actor(FACING)->getAnimation(), "Left");
+
+    // The hollow's way back.
+    player()->setX(880);
+    player()->setY(790);
+    player()->setXVelocity(0);
+    player()->setYVelocity(0);
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return !engine().isPaused() && player()->getX() > 3000; }, 300)) << "out by the door";
+    release("right");
+    EXPECT_NEAR(player()->getX(), door->getX() + 20, 2);
+    complaintsFree();
+}
+
+// The coin counter shows at most "99", and each of these levels starts it
+// from 0: the coins placed in a level (the plain ones and the one that
+// releases coins) stay within it.
+TEST_F(MountainVolcanoPlay, EachLevelsCoinsFitItsCounter)
+{
+    for (const int scene : {MOUNTAIN_01, MOUNTAIN_02, VOLCANO_01, VOLCANO_02}) {
+        SCOPED_TRACE(scene);
+        start(scene);
+        int coins = 0;
+        for (const auto& a : engine().allActors.values())
+            if (a && a->isAlive() && (a->typeID == 3301 || a->typeID == 3302)) ++coins;
+        EXPECT_GT(coins, 0);
+        EXPECT_LE(coins, 99);
         restart();
     }
 }
