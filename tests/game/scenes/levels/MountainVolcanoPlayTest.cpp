@@ -238,13 +238,16 @@ TEST_F(MountainVolcanoPlay, ARunningJumpAtEachGoalStillRingsIt)
         double runUp; // where she sets off, from the bell's left edge (from its right: run left)
         const char* cutscene;
     };
-    for (const Case& c : {Case{MOUNTAIN_01, 150, "Mountain 01 CUT"}, Case{MOUNTAIN_02, -64, "Mountain 02 CUT"},
+    for (const Case& c : {Case{MOUNTAIN_01, 150, "Mountain 01 CUT"}, Case{MOUNTAIN_02, 150, "Mountain 02 CUT"},
                           Case{VOLCANO_01, -36, "Volcano 01 CUT"}, Case{VOLCANO_02, -100, "Volcano 02 CUT"}}) {
         SCOPED_TRACE(c.cutscene);
         start(c.scene);
         const auto goal = firstOfType(3305);
         ASSERT_TRUE(goal);
         if (c.scene == VOLCANO_02) callTheBridge();
+        // Mountain 02's bell stands at the bottom of the vault, which only a
+        // player with the hatch's ten coins reaches: its yokai block gives way.
+        if (c.scene == MOUNTAIN_02) engine().setGameAttribute("Coin", 10.0);
         const size_t loaded = loads.size();
         player()->setX(goal->getX() + c.runUp);
         player()->setY(bottom(goal) - player()->getHeight() - 1);
