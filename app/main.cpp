@@ -230,6 +230,7 @@ int main(int argc, char** argv)
         recordClassesIfAsked();
         fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
         const int code = fw::Application::run(config, onWindowReady);
+        brisane::Engine::shutdown();
         writeStateHash();
         return writeClassLog() ? code : (code ? code : 1);
     } catch (const std::exception& e) {
