@@ -89,7 +89,7 @@ TEST(Dynamic, OrderedMapsRemoveAnEntryByItsOwnKey)
         for (const bool last : {false, true}) {
             SCOPED_TRACE(std::to_string(count) + (last ? " entries, the last" : " entries, the second"));
             fw::StringMap m;
-            for (size_t i = 0; i < count; ++i) m.set("key number " + std::to_string(i), fw::Dynamic(int32_t(i)));
+            for (size_t i = 0; i < count; ++i) m.set("the key of entry number " + std::to_string(i), fw::Dynamic(int32_t(i)));
             const size_t at = last ? count - 1 : 1;
             const std::string removed = m.entries()[at].first;
             EXPECT_TRUE(m.remove(m.entries()[at].first));
@@ -97,7 +97,7 @@ TEST(Dynamic, OrderedMapsRemoveAnEntryByItsOwnKey)
             EXPECT_EQ(m.size(), count - 1);
             for (size_t i = 0; i < count; ++i) {
                 if (i != at) {
-                    EXPECT_EQ(m.get("key number " + std::to_string(i)).toInt(), int32_t(i)) << i;
+                    EXPECT_EQ(m.get("the key of entry number " + std::to_string(i)).toInt(), int32_t(i)) << i;
                 }
             }
         }
