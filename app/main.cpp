@@ -234,6 +234,7 @@ int main(int argc, char** argv)
         recordClassesIfAsked();
         fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
         const int code = fw::Application::run(config, onWindowReady);
+        brisane::Engine::shutdown();
         const bool hashWritten = writeStateHash();
         const bool logWritten = writeClassLog();
         return hashWritten && logWritten ? code : (code ? code : 1);

@@ -297,6 +297,11 @@ public:
                              std::shared_ptr<Transition> enter = nullptr);
     // Releases everything the current scene owns.
     virtual void cleanup();
+    // The end of the program, once its frame loop has stopped and the stage
+    // is gone: the running engine's scene is released as a switch away from
+    // it releases it (the objects of a scene hold one another until then),
+    // and the running engine is let go.
+    static void shutdown();
     virtual bool isTransitioning();
     virtual bool isTransitioningOut();
     // Makes the start-up fade-in of the given seconds (set by the transitions).

@@ -305,6 +305,20 @@ void Engine::enterScene()
     loadScene(sceneToEnter);
 }
 
+void Engine::shutdown()
+{
+    // The stage went with the window; nothing may reach it any more.
+    stage = nullptr;
+    const std::shared_ptr<Engine> running = engine;
+    if (!running) return;
+    if (running->leave) running->leave->cleanup();
+    if (running->enter) running->enter->cleanup();
+    running->leave = running->enter = nullptr;
+    running->cleanup();
+    engine.reset();
+    Script::engine = nullptr;
+}
+
 void Engine::cleanup()
 {
     clearDebugDrawing();

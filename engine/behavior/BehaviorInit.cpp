@@ -8,8 +8,11 @@
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/SceneScript.h"
 #include "engine/io/DataFileError.h"
+#include "engine/io/SceneReader.h"
 #include "engine/models/Actor.h"
+#include "engine/models/ActorType.h"
 #include "engine/models/Group.h"
+#include "engine/models/Scene.h"
 #include "framework/rt/Trace.h"
 
 namespace brisane {
@@ -39,6 +42,27 @@ fw::Dynamic regionOf(Engine* engine, int32_t ID)
 
 bool isText(const fw::Dynamic& v, const char* text) { return v.isString() && v.asString() == text; }
 
+// Where a behaviour is given, as its errors name it: the running scene's
+// description and the scene, then its actor or the scene itself.
+struct Owner {
+    std::string file, where;
+};
+
+Owner ownerOf(const Engine* engine, const fw::Object* parent)
+{
+    Owner o;
+    const Scene* scene = engine ? engine->scene.get() : nullptr;
+    if (scene) o.file = SceneReader::descriptionFile(scene->ID);
+    const std::string sceneText = scene ? SceneReader::describe(*scene) : "the scene";
+    if (const auto* actor = dynamic_cast<const Actor*>(parent)) {
+        o.where = (scene ? sceneText + ", " : std::string()) + "actor " + std::to_string(actor->ID);
+        if (actor->type) o.where += " (type " + std::to_string(actor->typeID) + " \"" + actor->type->name + "\")";
+    } else {
+        o.where = sceneText + " itself";
+    }
+    return o;
+}
+
 } // namespace
 
 void Behavior::initScript(bool skipInit)
@@ -53,9 +77,24 @@ void Behavior::initScript(bool skipInit)
             throw DataFileError(Data::BEHAVIOR_FILE, "behaviour " + std::to_string(ID) + " (\"" + name + "\") is of type \"" +
                                                          type + "\", but its class " + classname + " is " +
                                                          (actorClass ? "an actor script" : "a scene script"));
+        // An actor behaviour given to the scene (or a script that cannot be
+        // made for its owner) is an error of the scene's list, naming it.
+        const auto behaviorText = [&] { return "behaviour " + std::to_string(ID) + " (\"" + name + "\")"; };
+        if (forActor && parent && !dynamic_cast<Actor*>(parent)) {
+            const Owner owner = ownerOf(engine, parent);
+            throw DataFileError(owner.file, owner.where + " is given " + behaviorText() +
+                                                ", an actor behaviour (its class " + classname +
+                                                " is an actor script), which only an actor can have");
+        }
         const fw::Dynamic args[] = {0, fw::Conv<fw::Object*>::to(parent), fw::Dynamic()};
-        created = std::dynamic_pointer_cast<Script>(
-            cls->create(std::span<const fw::Dynamic>(args, type == "actor" ? 3 : 2)));
+        try {
+            created = std::dynamic_pointer_cast<Script>(
+                cls->create(std::span<const fw::Dynamic>(args, type == "actor" ? 3 : 2)));
+        } catch (const fw::ScriptError& e) {
+            const Owner owner = ownerOf(engine, parent);
+            throw DataFileError(owner.file, owner.where + ": " + behaviorText() + " (class " + classname +
+                                                ") cannot be made: " + e.what());
+        }
     }
     if (!created) {
         // No such class (or one that makes no script): the behaviour keeps

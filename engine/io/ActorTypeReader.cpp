@@ -46,12 +46,12 @@ std::shared_ptr<Resource> ActorTypeReader::read(int ID, int atlasID, const std::
     bool ignoreGravity = bodyDef.ignoreGravity || bodyDef.type == b2_staticBody || bodyDef.type == b2_kinematicBody;
     fw::StringMapPtr behaviorValues = readBehaviors(xml.node("snippets"));
     const std::string eventText = xml.att("eventsnippetid");
-    int eventID = eventText.empty() ? -1 : XmlAccess::toInt(eventText);
-    if (eventID >= 0) behaviorValues->set(eventText, std::make_shared<BehaviorInstance>(eventID, fw::newStringMap()));
-    auto type = std::make_shared<ActorType>(ID, atlasID, name, groupID, spriteID, behaviorValues, bodyDef, physicsMode,
-                                            autoScale, pausable, ignoreGravity);
-    type->eventID = std::max(eventID, -1);
-    return type;
+    if (!eventText.empty()) {
+        int eventID = XmlAccess::toInt(eventText);
+        if (eventID >= 0) behaviorValues->set(eventText, std::make_shared<BehaviorInstance>(eventID, fw::newStringMap()));
+    }
+    return std::make_shared<ActorType>(ID, atlasID, name, groupID, spriteID, behaviorValues, bodyDef, physicsMode,
+                                       autoScale, pausable, ignoreGravity);
 }
 
 bool ActorTypeReader::readValue(const XmlAccess& item, const std::string& type, fw::Dynamic& out)

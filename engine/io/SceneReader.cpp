@@ -68,6 +68,19 @@ double number(const Scene& scene, const XmlAccess& e, const char* attribute, Ran
     return number(scene, e, attribute, e.value(attribute), range);
 }
 
+// Security check: a physics number (gravity, a joint's limits, speeds and
+// forces) that is finite as a double may still be past the physics world's
+// floats (1e300 is infinite there, and the bodies it drives end at NaN);
+// such numbers are held to the world's reach, as positions are.
+double physics(const Scene& scene, const XmlAccess& e, const char* attribute, Range range = Range::Any)
+{
+    const double v = number(scene, e, attribute, range);
+    if (!PhysicsWorld::usableCoordinate(v))
+        fail(scene, e.describe() + " " + attribute + "=\"" + e.att(attribute) +
+                        "\" is not a number the physics world can take");
+    return v;
+}
+
 // A position attribute in pixels. Security check: a number may still be out
 // of the physics world's reach (1e300 pixels is infinite to its floats, and
 // Box2D stops the program on a body placed there).
@@ -175,8 +188,9 @@ void SceneReader::read(Scene& scene, const XmlAccess& root, const TileBytes& til
         // Sizes the tile grid cannot take end the load here, before any
         // layer is made from them.
         RawLayerReader::gridSize(scene, descriptionFile(scene.ID));
-        if (!std::isfinite(scene.gravityX) || !std::isfinite(scene.gravityY))
-            fail(scene, "gravity (" + root.att("gravx") + ", " + root.att("gravy") + ") is not a pair of numbers");
+        if (!PhysicsWorld::usableCoordinate(scene.gravityX) || !PhysicsWorld::usableCoordinate(scene.gravityY))
+            fail(scene, "gravity (" + root.att("gravx") + ", " + root.att("gravy") +
+                            ") is not a pair of numbers the physics world can take");
         scene.animatedTiles.clear();
         scene.actors = readActors(root.node("actors"));
         scene.behaviorValues = ActorTypeReader::readBehaviors(root.node("snippets"));
@@ -332,6 +346,12 @@ template <class Make> void readPlaced(const XmlAccess& xml, PlacedTypes& types, 
     const int actorID = integer(Id);
     const bool isCustomized = XmlAccess::toBool(xml.required(at[C], names[C]));
     fw::StringMapPtr values = isCustomized ? ActorTypeReader::readBehaviors(xml.node("snippets")) : nullptr;
+    // Security check: the scale sizes the actor's body.
+    for (const int i : {Sx, Sy})
+        if (at[i] && !PhysicsWorld::usableCoordinate(i == Sx ? scaleX : scaleY))
+            throw fw::ScriptError("placed actor " + std::to_string(elementID) + " (<" + xml.name() + " aid=\"" +
+                                  xml.att("aid") + "\">) " + names[i] + "=\"" + at[i] +
+                                  "\" is not a scale the physics world can take");
     if (scaleX == 0 || scaleY == 0) scaleX = scaleY = 1;
     const PlacedTypes::Seen& seen = types.get(actorID);
     const std::shared_ptr<Resource>& resource = seen.resource;
@@ -580,8 +600,8 @@ std::shared_ptr<JointDef> SceneReader::readJoint(Scene& scene, const XmlAccess& 
     joint->collideConnected = xml.attBool("collide");
     if (kind == "STICK_JOINT") {
         joint->kind = JointDef::Kind::Stick;
-        joint->dampingRatio = number(scene, xml, "damping", Range::NonNegative);
-        joint->frequencyHz = number(scene, xml, "freq", Range::NonNegative);
+        joint->dampingRatio = physics(scene, xml, "damping", Range::NonNegative);
+        joint->frequencyHz = physics(scene, xml, "freq", Range::NonNegative);
         return joint;
     }
     if (kind != "HINGE_JOINT" && kind != "SLIDING_JOINT") {
@@ -592,13 +612,13 @@ std::shared_ptr<JointDef> SceneReader::readJoint(Scene& scene, const XmlAccess& 
     joint->kind = hinge ? JointDef::Kind::Hinge : JointDef::Kind::Sliding;
     joint->enableLimit = xml.attBool("limit");
     joint->enableMotor = xml.attBool("motor");
-    joint->lower = number(scene, xml, "lower");
-    joint->upper = number(scene, xml, "upper");
-    joint->maxMotor = number(scene, xml, hinge ? "torque" : "force", Range::NonNegative);
-    joint->motorSpeed = number(scene, xml, "speed");
+    joint->lower = physics(scene, xml, "lower");
+    joint->upper = physics(scene, xml, "upper");
+    joint->maxMotor = physics(scene, xml, hinge ? "torque" : "force", Range::NonNegative);
+    joint->motorSpeed = physics(scene, xml, "speed");
     if (!hinge) {
-        joint->axisX = number(scene, xml, "x");
-        joint->axisY = number(scene, xml, "y");
+        joint->axisX = physics(scene, xml, "x");
+        joint->axisY = physics(scene, xml, "y");
         if (joint->axisX == 0 && joint->axisY == 0) fail(scene, xml.describe() + " has no sliding axis: x and y are 0");
     }
     if (joint->enableLimit && joint->lower > joint->upper)

@@ -152,7 +152,9 @@ public:
     iterator end() const { return iterator(); }
 
 private:
-    const XmlAccess& parent_;
+    // A copy (a shared document and a node handle): `children()` is often
+    // called on a temporary, which a range-for does not keep alive.
+    XmlAccess parent_;
 };
 
 inline XmlAccess::Children XmlAccess::children() const { return Children(*this); }

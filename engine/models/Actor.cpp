@@ -269,17 +269,10 @@ void Actor::construct(const Args& a, Kind kind)
         body->SetTransform(b2Vec2(float(a.x), float(a.y)), body->GetAngle());
     }
 
+    // An actor given a behaviour list of its own runs that list alone; its
+    // type's list (the type's event script with it) is only the default.
     fw::StringMapPtr values = a.behaviorValues;
     if (!values && a.actorType) values = a.actorType->behaviorValues;
-    // An actor placed with a behaviour list of its own still runs its type's
-    // event script, which that list need not name.
-    if (values && a.actorType && a.actorType->eventID >= 0 && values != a.actorType->behaviorValues) {
-        const std::string event = std::to_string(a.actorType->eventID);
-        if (!values->exists(event)) {
-            values = std::make_shared<fw::StringMap>(*values);
-            values->set(event, a.actorType->behaviorValues->get(event));
-        }
-    }
     Engine::initBehaviors(behaviors, values, this, engine, false);
 }
 

@@ -19,10 +19,6 @@ public:
     int groupID = 0;
     int spriteID = 0;
     fw::StringMapPtr behaviorValues; // behaviour ID text to BehaviorInstance
-    // The type's own event script (its behaviour ID, -1 for none), also in
-    // behaviorValues: every actor of the type runs it, those placed with a
-    // behaviour list of their own too.
-    int eventID = -1;
     B2BodyDef bodyDef;
     int physicsMode = 0; // 0 physics body, 1 simple collision mask, 2 neither
     bool autoScale = false;

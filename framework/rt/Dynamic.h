@@ -194,11 +194,12 @@ public:
     {
         const size_t at = position(k);
         if (at == NONE) return false;
+        // `k` may be the key of the entry itself (a caller walking
+        // `entries()`): it is used before the erase moves or frees it.
+        if (!index_.empty()) index_.erase(k);
         entries_.erase(entries_.begin() + std::ptrdiff_t(at));
-        if (!index_.empty()) {
-            index_.erase(k);
+        if (!index_.empty())
             for (size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
-        }
         return true;
     }
     void clear()

@@ -180,6 +180,8 @@ TEST(ClassRegistry, EachActorTypeScriptIsTheScriptOfItsOwnType)
         EXPECT_EQ(b->second, prefix + std::to_string(type)) << "actor type " << type << " carries another type's script";
     }
     for (const auto& [type, id] : game.attached) {
+        // A placement with a list of its own names its type's event script again.
+        if (auto own = game.actorEvents.find(type); own != game.actorEvents.end() && own->second == id) continue;
         auto b = game.behaviorClass.find(id);
         if (b == game.behaviorClass.end() || !b->second.starts_with(prefix)) continue;
         EXPECT_EQ(b->second, prefix + std::to_string(type)) << "an actor of type " << type << " is given " << b->second;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BehaviorFixture.h"
+#include "engine/behavior/ActorScript.h"
 #include "engine/behavior/SceneScript.h"
 #include "engine/models/ActorType.h"
 #include "engine/models/Font.h"
@@ -39,6 +40,19 @@ public:
 const fw::ClassInfo& FailingInit::staticClassInfo()
 {
     static const fw::ClassInfo info = declare<FailingInit>("test.FailingInit").build();
+    return info;
+}
+
+// An actor script whose construction fails with a script error.
+class BrokenScript : public ActorScript {
+    FW_CLASS_INFO
+public:
+    explicit BrokenScript(Actor* actor) : ActorScript(actor) { throw fw::ScriptError("broken construction"); }
+};
+
+const fw::ClassInfo& BrokenScript::staticClassInfo()
+{
+    static const fw::ClassInfo info = declare<BrokenScript>("test.BrokenScript").build();
     return info;
 }
 
@@ -197,6 +211,28 @@ TEST_F(BehaviorInitTest, AClassOfTheOtherKindIsAnErrorNamingTheEntry)
               "scripts.SceneEvents_4201 is a scene script");
 }
 
+// A behaviour the scene's list gives where it cannot be made (an actor
+// behaviour given to the scene itself, a script whose construction fails) is
+// an error naming the scene's file, the scene, the owner and the behaviour.
+TEST_F(BehaviorInitTest, ABehaviourGivenWhereItCannotBeMadeNamesTheSceneAndTheOwner)
+{
+    engine->scene = std::make_shared<Scene>(5, "Five");
+    fw::Registry::get().add(BrokenScript::staticClassInfo());
+    Data::get()->behaviors[5] = std::make_shared<Behavior>(nullptr, nullptr, 5, "Broken", "test.BrokenScript", true,
+                                                           true, fw::newStringMap(), "actor", false);
+    const auto type = std::make_shared<ActorType>(30, -1, "Walker", 0, -1, fw::newStringMap(), B2BodyDef(), 2, false,
+                                                  false, true);
+    owner->type = type;
+    owner->typeID = 30;
+    EXPECT_EQ(errorOf([&] { attach(engine->behaviors, 1, engine.get()), engine->behaviors->initScripts(); }),
+              "assets/data/scene-5.xml: scene 5 (Five) itself is given behaviour 1 (\"Sample\"), an actor behaviour "
+              "(its class scripts.Design_1_1_Sample is an actor script), which only an actor can have");
+    EXPECT_EQ(errorOf([&] { attach(owner->behaviors, 5, owner.get()), owner->behaviors->initScripts(); }),
+              "assets/data/scene-5.xml: scene 5 (Five), actor 1 (type 30 \"Walker\"): behaviour 5 (\"Broken\") "
+              "(class test.BrokenScript) cannot be made: broken construction");
+    engine->scene = nullptr;
+}
+
 TEST_F(BehaviorInitTest, FailingInitIsTracedAndTriedAgainOnEnable)
 {
     auto b = attach(engine->behaviors, 3, nullptr);
@@ -265,28 +301,30 @@ TEST_F(BehaviorInitTest, ADestroyedActorsScriptsAreReleased)
     EXPECT_TRUE(other->whenKilledListeners->empty());
 }
 
-// An actor placed with a behaviour list of its own still runs its type's
-// event script; the placement's list is left as it was.
-TEST_F(BehaviorInitTest, APlacementWithItsOwnBehavioursKeepsItsTypesEventScript)
+// An actor placed with a behaviour list of its own runs that list alone: its
+// type's list, the type's event script with it, is only the default, however
+// the event's ID is written.
+TEST_F(BehaviorInitTest, APlacementWithItsOwnBehavioursRunsThatListAlone)
 {
-    auto typeValues = fw::newStringMap();
-    typeValues->set("1", std::make_shared<BehaviorInstance>(1, fw::newStringMap()));
-    auto type = std::make_shared<ActorType>(30, -1, "Scripted", 0, -1, typeValues, B2BodyDef(), 2, false, false, true);
-    type->eventID = 1;
-    for (const bool ownList : {false, true}) {
-        SCOPED_TRACE(ownList ? "its own list" : "the type's list");
-        Actor::Args args;
-        args.engine = engine.get();
-        args.ID = ownList ? 31 : 32;
-        args.physicsMode = 2;
-        args.actorType = type;
-        if (ownList) args.behaviorValues = fw::newStringMap();
-        auto a = Actor::create(args);
-        actors.push_back(a);
-        ASSERT_EQ(a->behaviors->behaviors.size(), 1u);
-        EXPECT_EQ(a->behaviors->behaviors.front()->name, "Sample");
-        if (ownList) {
-            EXPECT_EQ(args.behaviorValues->size(), 0u);
+    for (const char* event : {"1", "01"}) {
+        SCOPED_TRACE(event);
+        auto typeValues = fw::newStringMap();
+        typeValues->set(event, std::make_shared<BehaviorInstance>(1, fw::newStringMap()));
+        auto type = std::make_shared<ActorType>(30, -1, "Scripted", 0, -1, typeValues, B2BodyDef(), 2, false, false, true);
+        for (const bool ownList : {false, true}) {
+            SCOPED_TRACE(ownList ? "its own list" : "the type's list");
+            Actor::Args args;
+            args.engine = engine.get();
+            args.ID = int(actors.size()) + 31;
+            args.physicsMode = 2;
+            args.actorType = type;
+            if (ownList) args.behaviorValues = fw::newStringMap();
+            auto a = Actor::create(args);
+            actors.push_back(a);
+            ASSERT_EQ(a->behaviors->behaviors.size(), ownList ? 0u : 1u);
+            if (!ownList) {
+                EXPECT_EQ(a->behaviors->behaviors.front()->name, "Sample");
+            }
         }
     }
 }

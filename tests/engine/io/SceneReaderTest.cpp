@@ -447,6 +447,17 @@ TEST_F(SceneReaderTest, FaultsNameTheFileAndTheScene)
         {R"(<scene depth="0" width="32" height="32" tilew="32" tileh="32" gravx="x" gravy="0"><actors/><snippets/>
             <joints/><regions/><terrainRegions/><terrain/><layers/></scene>)",
          "gravity"},
+        // Physics numbers past the reach of the physics world's floats.
+        {R"(<scene depth="0" width="32" height="32" tilew="32" tileh="32" gravx="0" gravy="1e300"><actors/><snippets/>
+            <joints/><regions/><terrainRegions/><terrain/><layers/></scene>)",
+         "gravity (0, 1e300) is not a pair of numbers the physics world can take"},
+        {sceneXml(with(hinge, "-1e300")), R"(lower="-1e300" is not a number the physics world can take)"},
+        {sceneXml(R"(<joints><STICK_JOINT id="1" a1="1" a2="2" collide="true" damping="0" freq="1e39"/></joints>)"),
+         R"(<STICK_JOINT id="1"> freq="1e39" is not a number the physics world can take)"},
+        {sceneXml(R"(<actors><actor aid="8" x="0" y="0" sx="1e300" z="1" a="0" group="0" id="2" c="false"/></actors>)"),
+         R"(placed actor 8 (<actor aid="8">) sx="1e300" is not a scale the physics world can take)"},
+        {sceneXml(R"(<actors><actor aid="8" x="0" y="0" sx="1" sy="nan" z="1" a="0" group="0" id="2" c="false"/></actors>)"),
+         R"(sy="nan" is not a scale)"},
         {sceneXml(with(box, "0")), R"(w="0" is not a number above 0)"},
         {sceneXml(with(box, "abc")), R"(w="abc")"},
         // Numbers the physics library's floats cannot hold as a size.

@@ -86,6 +86,15 @@ TEST(XmlAccess, ElementsSkipTextAndComments)
     EXPECT_EQ(children[0].children().begin(), children[0].children().end());
 }
 
+// The children of a temporary element (and of a temporary document) can be
+// walked: the walk keeps what it walks alive.
+TEST(XmlAccess, ChildrenOfATemporaryCanBeWalked)
+{
+    std::string names;
+    for (const XmlAccess& c : XmlAccess::parse("<r><x><a/><b/></x></r>", "f").node("x").children()) names += c.name();
+    EXPECT_EQ(names, "ab");
+}
+
 TEST(XmlAccess, HandedOverTextsParseInPlace)
 {
     std::string text = R"(<r a="x &amp; y"><b/></r>)";

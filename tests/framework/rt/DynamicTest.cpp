@@ -81,6 +81,29 @@ TEST(Dynamic, OrderedMapsFindTheirEntriesAtEverySize)
     EXPECT_EQ(m.get(14).toInt(), 2);
 }
 
+// A key handed to `remove` may be the map's own (taken from `entries()`),
+// walked or indexed, in the middle or at the end.
+TEST(Dynamic, OrderedMapsRemoveAnEntryByItsOwnKey)
+{
+    for (const size_t count : {4u, 12u}) {
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE(std::to_string(count) + (last ? " entries, the last" : " entries, the second"));
+            fw::StringMap m;
+            for (size_t i = 0; i < count; ++i) m.set("the key of entry number " + std::to_string(i), fw::Dynamic(int32_t(i)));
+            const size_t at = last ? count - 1 : 1;
+            const std::string removed = m.entries()[at].first;
+            EXPECT_TRUE(m.remove(m.entries()[at].first));
+            EXPECT_FALSE(m.exists(removed));
+            EXPECT_EQ(m.size(), count - 1);
+            for (size_t i = 0; i < count; ++i) {
+                if (i != at) {
+                    EXPECT_EQ(m.get("the key of entry number " + std::to_string(i)).toInt(), int32_t(i)) << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(Dynamic, StrictCastsThrow)
 {
     EXPECT_THROW(Dynamic().asInt(), fw::ScriptError);

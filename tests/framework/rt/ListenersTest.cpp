@@ -9,6 +9,14 @@ constexpr fw::Pos kPos{"Engine", 4067};
 
 struct Log {
     std::string calls;
+    // Listeners that remove themselves, kept here for the walk: a listener
+    // holding itself would never be freed.
+    std::vector<std::shared_ptr<Dynamic>> selves;
+    std::shared_ptr<Dynamic> self()
+    {
+        selves.push_back(std::make_shared<Dynamic>());
+        return selves.back();
+    }
 };
 
 // Makes a listener that appends `tag` to the log and then runs `then`.
@@ -40,8 +48,8 @@ TEST(Listeners, WalkRules)
         {"self-removal does not skip the next",
          [](Log& log) {
              auto list = fw::newArray();
-             auto p = std::make_shared<Dynamic>();
-             *p = listener(log, 'P', [p](const fw::ArrayPtr& l) { removeValue(l, *p); });
+             auto p = log.self();
+             *p = listener(log, 'P', [p = p.get()](const fw::ArrayPtr& l) { removeValue(l, *p); });
              list->push_back(*p);
              list->push_back(listener(log, 'Q'));
              list->push_back(listener(log, 'R'));
@@ -68,8 +76,8 @@ TEST(Listeners, WalkRules)
         {"same closure twice removing one occurrence runs once",
          [](Log& log) {
              auto list = fw::newArray();
-             auto p = std::make_shared<Dynamic>();
-             *p = listener(log, 'P', [p](const fw::ArrayPtr& l) { removeValue(l, *p); });
+             auto p = log.self();
+             *p = listener(log, 'P', [p = p.get()](const fw::ArrayPtr& l) { removeValue(l, *p); });
              list->push_back(*p);
              list->push_back(*p);
              return list;
@@ -87,8 +95,8 @@ TEST(Listeners, WalkRules)
         {"self-removal then a thrown text still advances",
          [](Log& log) {
              auto list = fw::newArray();
-             auto p = std::make_shared<Dynamic>();
-             *p = listener(log, 'P', [p](const fw::ArrayPtr& l) {
+             auto p = log.self();
+             *p = listener(log, 'P', [p = p.get()](const fw::ArrayPtr& l) {
                  removeValue(l, *p);
                  throw fw::ScriptError("boom");
              });
