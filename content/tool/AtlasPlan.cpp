@@ -63,13 +63,23 @@ bool AtlasPlan::take(const fs::path& file, pugi::xml_node e)
         areas_.push_back(std::move(a));
         return true;
     }
-    // <scripted scene= types=>
-    const int scene = e.attribute("scene").as_int(-1);
+    // <scripted scene= types=> or <scripted behavior= types=>
+    const bool byBehaviour = bool(e.attribute("behavior"));
+    const int scene = e.attribute(byBehaviour ? "behavior" : "scene").as_int(-1);
     std::set<int> types;
     if (scene < 0 || !numbers(e.attribute("types").value(), types)) {
-        std::fprintf(stderr, "%s: <scripted scene=\"%s\">: give a scene ID and types=\"ID,ID...\"\n", file.c_str(),
-                     e.attribute("scene").value());
+        std::fprintf(stderr, "%s: <scripted scene=\"%s\">: give a scene or behaviour ID and types=\"ID,ID...\"\n",
+                     file.c_str(), e.attribute(byBehaviour ? "behavior" : "scene").value());
         return false;
+    }
+    if (byBehaviour) {
+        if (auto [it, fresh] = behaviourFile_.emplace(scene, file); !fresh) {
+            std::fprintf(stderr, "%s: what behaviour %d creates is already given by %s\n", file.c_str(), scene,
+                         it->second.c_str());
+            return false;
+        }
+        byBehaviour_[scene] = std::move(types);
+        return true;
     }
     if (auto [it, fresh] = scriptedFile_.emplace(scene, file); !fresh) {
         std::fprintf(stderr, "%s: what scene %d's scripts create is already given by %s\n", file.c_str(), scene,
@@ -111,11 +121,15 @@ bool AtlasPlan::assign(const std::vector<pugi::xml_node>& resources, std::vector
     std::map<int, pugi::xml_node> pictures; // resource ID -> sprite, background or tileset
     std::map<int, int> spriteOf;            // actor type -> sprite
     std::set<int> always;                   // fonts and sounds
+    std::map<int, std::set<int>> typeBehaviours; // actor type -> the behaviours it carries
     for (pugi::xml_node r : resources) {
         const std::string tag = r.name();
         const int id = r.attribute("id").as_int();
         if (tag == "sprite" || tag == "background" || tag == "tileset") pictures[id] = r;
-        else if (tag == "actor") spriteOf[id] = r.attribute("sprite").as_int(-1);
+        else if (tag == "actor") {
+            spriteOf[id] = r.attribute("sprite").as_int(-1);
+            for (pugi::xml_node snip : r.child("snippets").children("snip")) typeBehaviours[id].insert(snip.attribute("id").as_int(-1));
+        }
         else if (tag == "font" || tag == "sound" || tag == "music") always.insert(id);
     }
 
@@ -148,9 +162,20 @@ bool AtlasPlan::assign(const std::vector<pugi::xml_node>& resources, std::vector
             if (sprite != spriteOf.end() && pictures.count(sprite->second))
                 what.emplace(sprite->second, "the sprite of actor type " + std::to_string(id) + " (" + how + ")");
         };
-        for (pugi::xml_node a : s.scene.child("actors").children("actor")) type(a.attribute("id").as_int(-1), "placed");
+        // The behaviours of the scene, of its placed actors and of their types.
+        std::set<int> behaviours;
+        for (pugi::xml_node snip : s.scene.child("snippets").children("snip")) behaviours.insert(snip.attribute("id").as_int(-1));
+        for (pugi::xml_node a : s.scene.child("actors").children("actor")) {
+            const int id = a.attribute("id").as_int(-1);
+            type(id, "placed");
+            for (pugi::xml_node snip : a.child("snippets").children("snip")) behaviours.insert(snip.attribute("id").as_int(-1));
+            if (auto it = typeBehaviours.find(id); it != typeBehaviours.end()) behaviours.insert(it->second.begin(), it->second.end());
+        }
         if (auto it = scripted_.find(s.id); it != scripted_.end())
             for (int id : it->second) type(id, "created by its scripts");
+        for (int b : behaviours)
+            if (auto it = byBehaviour_.find(b); it != byBehaviour_.end())
+                for (int id : it->second) type(id, ("created by behaviour " + std::to_string(b)).c_str());
         for (pugi::xml_node b : s.scene.child("layers").children("background"))
             if (pictures.count(b.attribute("rid").as_int(-1)))
                 what.emplace(b.attribute("rid").as_int(), "the background of layer " + std::string(b.attribute("id").value()));

@@ -4,7 +4,10 @@
 //   <atlas id="3" name="Forests" scenes="9,15,82,83"/>
 // every scene in exactly one of them, and what the scenes' scripts create by
 // type (content/atlases/scripted.xml):
-//   <scripted scene="8" types="733,1245"/>
+//   <scripted scene="8" types="733,1245"/>     the scene's own scripts
+//   <scripted behavior="75" types="791,799"/>  a behaviour's, in every scene it
+//                                              is attached to (the scene, a
+//                                              placed actor or its type)
 // A picture (sprite, background, tileset) goes to the atlas of every area
 // whose scenes draw it: the sprites of the actor types a scene places or its
 // scripts create, the backgrounds of its layers and the tilesets of its tile
@@ -61,6 +64,8 @@ private:
     std::vector<Area> areas_;
     std::map<int, std::set<int>> scripted_;      // scene -> actor types its scripts create
     std::map<int, std::filesystem::path> scriptedFile_; // scene -> where that is given
+    std::map<int, std::set<int>> byBehaviour_;           // behaviour -> actor types it creates
+    std::map<int, std::filesystem::path> behaviourFile_; // behaviour -> where that is given
 };
 
 } // namespace content

@@ -142,6 +142,25 @@ TEST(AtlasPlan, EachPictureGoesToTheAtlasesOfTheAreasThatDrawIt)
     EXPECT_EQ(f.game.child("atlases").find_child_by_attribute("id", "3").attribute("allScenes").as_bool(), false);
 }
 
+TEST(AtlasPlan, TheTypesABehaviourCreatesGoToEveryAreaWhereItIsAttached)
+{
+    Fixture f;
+    pugi::xml_document d;
+    d.load_string(R"(<scripted behavior="75" types="113"/>)");
+    ASSERT_TRUE(f.plan.take("scripted.xml", d.first_child()));
+    // On the mountain scene itself, and on an actor placed in the field.
+    f.scene(6, R"(<actor id="110"/>)", "", R"(<snippets><snip id="75"/></snippets>)");
+    f.scene(1, R"(<actor id="110"><snippets><snip id="75"/></snippets></actor>)");
+    bool ok = false;
+    EXPECT_EQ(assign(f, ok), "");
+    ASSERT_TRUE(ok);
+    const std::map<int, std::string> members = f.members();
+    EXPECT_EQ(members.at(6), "13,");
+    EXPECT_EQ(members.at(2), "13,");
+    EXPECT_EQ(members.at(5), "12,13,30,");
+    EXPECT_EQ(members.at(3), "11,12,20,");
+}
+
 TEST(AtlasPlan, ASceneThatDrawsAPictureOfAnAtlasItDoesNotLoadIsRefused)
 {
     {
