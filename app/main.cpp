@@ -28,12 +28,14 @@
 #include "engine/models/Scene.h"
 #include "engine/behavior/Script.h"
 #include "engine/io/XmlAccess.h"
+#include "framework/display/BitmapData.h"
 #include "framework/display/Stage.h"
 #include "framework/rt/Object.h"
 #include "framework/system/Application.h"
 #include "framework/system/Assets.h"
 #include "framework/system/Clock.h"
 #include "framework/system/Files.h"
+#include "framework/system/Memory.h"
 #include "framework/system/MessageBox.h"
 
 namespace {
@@ -129,6 +131,52 @@ bool writeClassLog()
     return written;
 }
 
+// Test hook: YORVANE_MEMORY_LOG=file writes, at exit, the peak of the
+// process's resident memory and the decoded bytes of the pictures loaded
+// (those the game data holds) at the end of the frame that was most
+// resident: "peak <KiB> KiB, pictures <bytes> bytes". A relative path is
+// taken from the folder the program was started in.
+std::string gMemoryLog;
+int64_t gMostResident = 0, gPicturesThen = 0;
+
+int64_t picturesLoaded()
+{
+    auto data = brisane::Data::instance;
+    if (!data || !data->resourceAssets) return 0;
+    int64_t bytes = 0;
+    for (const auto& [key, value] : data->resourceAssets->entries())
+        if (auto picture = value.tryAs<fw::BitmapData>()) bytes += int64_t(picture->width()) * picture->height() * 4;
+    return bytes;
+}
+
+void sampleMemoryIfAsked(fw::Stage* stage)
+{
+    const char* path = std::getenv("YORVANE_MEMORY_LOG");
+    if (!path || !*path || !gMemoryLog.empty()) return;
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+    gMemoryLog = ec ? std::string(path) : whole.string();
+    stage->on(fw::Event::ENTER_FRAME, [](fw::Event&) {
+        if (const int64_t now = fw::Memory::residentBytes(); now > gMostResident) {
+            gMostResident = now;
+            gPicturesThen = picturesLoaded();
+        }
+    });
+}
+
+// False (with the reason on standard error) when the log cannot be written.
+bool writeMemoryLog()
+{
+    if (gMemoryLog.empty()) return true;
+    FILE* f = std::fopen(gMemoryLog.c_str(), "w");
+    bool written = f && std::fprintf(f, "peak %lld KiB, pictures %lld bytes\n",
+                                     (long long)(fw::Memory::peakResidentBytes() / 1024), (long long)gPicturesThen) > 0;
+    if (f) written = std::fclose(f) == 0 && written;
+    if (!written)
+        std::fprintf(stderr, "YORVANE_MEMORY_LOG: could not write \"%s\": %s\n", gMemoryLog.c_str(), std::strerror(errno));
+    return written;
+}
+
 // Test hook: YORVANE_START_SCENE=ID begins the game at scene ID of the scene
 // list instead of its first scene. A value that is not the ID of a listed
 // scene ends the run with exit code 1; false then.
@@ -193,6 +241,7 @@ void onWindowReady()
         stage->on(fw::Event::ENTER_FRAME, [](fw::Event&) {
             if (brisane::Engine::engine) gStateHash = brisane::Engine::engine->stateHash();
         });
+    sampleMemoryIfAsked(stage);
     if (const int every = probeEvery())
         stage->on(fw::Event::ENTER_FRAME, [every](fw::Event&) {
             const int frame = fw::Application::frameCount();
@@ -236,8 +285,9 @@ int main(int argc, char** argv)
         const int code = fw::Application::run(config, onWindowReady);
         brisane::Engine::shutdown();
         const bool hashWritten = writeStateHash();
+        const bool memoryLogged = writeMemoryLog();
         const bool logWritten = writeClassLog();
-        return hashWritten && logWritten ? code : (code ? code : 1);
+        return hashWritten && memoryLogged && logWritten ? code : (code ? code : 1);
     } catch (const std::exception& e) {
         fw::showErrorBox(e.what());
         return -1;

@@ -80,6 +80,8 @@ public:
 
     void loadAtlas(int ID);
     void unloadAtlas(int ID);
+    // Whether a loaded atlas holds the resource (its pictures are loaded).
+    bool isInLoadedAtlas(int resourceID) const;
     void updatePreloader(int /*percent*/) {}
 
 private:

@@ -20,6 +20,7 @@
 #include "engine/models/ActorType.h"
 #include "engine/models/GameModel.h"
 #include "engine/models/Group.h"
+#include "engine/models/Scene.h"
 #include "engine/models/Sprite.h"
 #include "engine/models/scene/ActorInstance.h"
 #include "framework/display/DisplayObjectContainer.h"
@@ -93,6 +94,10 @@ std::shared_ptr<Actor> Engine::createActor(const std::shared_ptr<ActorInstance>&
     if (!instance || !instance->actorType) return nullptr;
     const auto& type = instance->actorType;
     auto sprite = std::dynamic_pointer_cast<Sprite>(resourceOf(type->spriteID));
+    if (sprite && !Data::get()->isInLoadedAtlas(sprite->ID))
+        fw::trace(fw::Pos{"Engine", __LINE__}, "Warning: the pictures of actor type " + type->name + " (sprite " +
+                                                   std::to_string(sprite->ID) + ") are in no atlas loaded in scene " +
+                                                   (scene ? std::to_string(scene->ID) : std::string("none")));
 
     Actor::Args args;
     args.engine = this;

@@ -121,6 +121,8 @@ bool ContentSet::take(const fs::path& file, pugi::xml_node c)
         if (!claim("legend", "(the grids' shared legend)", file)) return false;
         legend_ = c;
         legendFile_ = file;
+    } else if (tag == "atlas" || tag == "scripted") {
+        if (!atlasPlan_.take(file, c)) return false;
     } else if (tag == "cgroup") {
         cgroups_.push_back(c);
     } else if (tag == "attributes") {
@@ -179,34 +181,6 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     // Resources: sprites before the actor types that name them.
     std::vector<pugi::xml_node> resources = sprites_;
     resources.insert(resources.end(), otherResources_.begin(), otherResources_.end());
-    if (!assetgen::saveText(document("behaviors", behaviors_), work, "assets/data/behaviors.xml", files) ||
-        !assetgen::saveText(document("resources", resources), work, "assets/data/resources.xml", files))
-        return false;
-
-    // The game description with the gathered groups, collisions, attributes and the one atlas.
-    pugi::xml_document game;
-    game.reset(game_);
-    pugi::xml_node root = game.document_element();
-    auto part = [&root](const char* name) {
-        pugi::xml_node n = root.child(name);
-        return n ? n : root.append_child(name);
-    };
-    pugi::xml_node groups = part("groups"), cgroups = part("cgroups"), attributes = part("attributes");
-    for (pugi::xml_node g : groups_) groups.append_copy(g);
-    for (pugi::xml_node g : cgroups_) cgroups.append_copy(g);
-    for (pugi::xml_node a : attributes_) attributes.append_copy(a);
-    std::string members;
-    for (pugi::xml_node r : resources) members += std::string(r.attribute("id").value()) + ",";
-    pugi::xml_node atlases = part("atlases");
-    atlases.remove_children();
-    pugi::xml_node always = atlases.append_child("atlas");
-    always.append_attribute("id") = 0;
-    always.append_attribute("name") = "Always";
-    always.append_attribute("members") = members.c_str();
-    always.append_attribute("allScenes") = "true";
-    std::ostringstream gameText;
-    game.save(gameText, "  ");
-    if (!assetgen::saveText(gameText.str(), work, "assets/data/game.xml", files)) return false;
 
     // What grid scenes look up: tilesets, and the size and group of each actor type.
     Catalogue catalogue;
@@ -222,37 +196,64 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         if (size != spriteSizes.end()) catalogue.actorSizes[id] = size->second;
     }
 
-    // One description per scene, and the scene list of the content's own scenes.
+    // One description per scene, built before the atlases are planned from what they draw.
     gridScenes_ = tilesPlaced_ = 0;
-    std::ostringstream list;
-    list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scenes>\n";
-    for (pugi::xml_node s : scenes_) {
+    std::vector<std::unique_ptr<pugi::xml_document>> sceneDocs;
+    std::vector<std::vector<uint8_t>> sceneLayers(scenes_.size());
+    std::vector<AtlasPlan::SceneData> sceneData;
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        pugi::xml_node s = scenes_[i];
         const std::string id = s.attribute("id").value();
-        list << "  <scene id=\"" << id << "\" name=\"" << s.attribute("name").value() << "\"/>\n";
-        pugi::xml_document scene;
-        pugi::xml_node copy = scene.append_copy(s);
+        auto scene = std::make_unique<pugi::xml_document>();
+        pugi::xml_node copy = scene->append_copy(s);
         copy.remove_attribute("id");
         copy.remove_attribute("name");
-        std::vector<uint8_t> layers;
+        const fs::path& file = claimed_.at("scene:" + id);
         if (GridScene::hasGrids(copy)) {
             int tiles = 0;
-            if (!GridScene::build(copy, s, claimed_.at("scene:" + id), legend_, legendFile_, catalogue, layers, tiles))
+            if (!GridScene::build(copy, s, file, legend_, legendFile_, catalogue, sceneLayers[i], tiles))
                 return false;
             ++gridScenes_;
             tilesPlaced_ += tiles;
         }
         for (const char* p : kSceneParts)
             if (!copy.child(p)) copy.append_child(p);
-        if (!copy.child("atlases")) {
-            pugi::xml_node a = copy.append_child("atlases");
-            a.append_attribute("retainAtlases") = "false";
-            a.append_attribute("members") = "0,";
-        }
+        sceneData.push_back({s.attribute("id").as_int(), file, copy, &sceneLayers[i], bool(s.child("atlases"))});
+        sceneDocs.push_back(std::move(scene));
+    }
+
+    // The game description with the gathered groups, collisions, attributes and the atlases.
+    pugi::xml_document game;
+    game.reset(game_);
+    pugi::xml_node root = game.document_element();
+    auto part = [&root](const char* name) {
+        pugi::xml_node n = root.child(name);
+        return n ? n : root.append_child(name);
+    };
+    pugi::xml_node groups = part("groups"), cgroups = part("cgroups"), attributes = part("attributes");
+    for (pugi::xml_node g : groups_) groups.append_copy(g);
+    for (pugi::xml_node g : cgroups_) cgroups.append_copy(g);
+    for (pugi::xml_node a : attributes_) attributes.append_copy(a);
+    if (!atlasPlan_.assign(resources, sceneData, part("atlases"))) return false;
+    std::ostringstream gameText;
+    game.save(gameText, "  ");
+    if (!assetgen::saveText(document("behaviors", behaviors_), work, "assets/data/behaviors.xml", files) ||
+        !assetgen::saveText(document("resources", resources), work, "assets/data/resources.xml", files) ||
+        !assetgen::saveText(gameText.str(), work, "assets/data/game.xml", files))
+        return false;
+
+    // The scene files, and the scene list of the content's own scenes.
+    std::ostringstream list;
+    list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scenes>\n";
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        pugi::xml_node s = scenes_[i];
+        const std::string id = s.attribute("id").value();
+        list << "  <scene id=\"" << id << "\" name=\"" << s.attribute("name").value() << "\"/>\n";
         std::ostringstream text;
-        scene.save(text, "  ");
+        sceneDocs[i]->save(text, "  ");
         if (!assetgen::saveText(text.str(), work, "assets/data/scene-" + id + ".xml", files) ||
-            !assetgen::saveText(std::string(layers.begin(), layers.end()), work, "assets/data/scene-" + id + ".scn",
-                                files))
+            !assetgen::saveText(std::string(sceneLayers[i].begin(), sceneLayers[i].end()), work,
+                                "assets/data/scene-" + id + ".scn", files))
             return false;
     }
     list << "</scenes>\n";

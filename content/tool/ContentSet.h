@@ -13,8 +13,9 @@
 //                                    tile layers when it is drawn with
 //                                    grids (GridScene), otherwise empty
 //   <legend>                         the grids' shared legend (one only)
-// game.xml is the description's base; its <atlases> gets one atlas "Always"
-// holding every resource. A <tileset> without <tile> children is one of the
+//   <atlas> <scripted>               the areas' atlases (AtlasPlan)
+// game.xml is the description's base; its <atlases> gets "Always" and one
+// atlas per area, each scene loading its area's (AtlasPlan). A <tileset> without <tile> children is one of the
 // standard tilesets (assetgen::TileArt), completed here. Two files giving the
 // same resource, behaviour, group or scene ID is an error naming both.
 
@@ -25,6 +26,8 @@
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "content/tool/AtlasPlan.h"
 
 namespace content {
 
@@ -62,6 +65,7 @@ private:
     std::filesystem::path legendFile_;
     int gridScenes_ = 0, tilesPlaced_ = 0;
     std::map<std::string, std::filesystem::path> claimed_; // "space:id" -> file
+    AtlasPlan atlasPlan_;
 };
 
 } // namespace content

@@ -441,7 +441,7 @@ def main():
     out('      <layer id="5" name="Figures" order="1" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="normal"/>')
     out('      <layer id="0" name="Map" order="2" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="normal"/>')
     out('      <layer id="1" name="Roads" order="3" scrollFactorX="1" scrollFactorY="1" opacity="100" blendMode="normal"/>')
-    # The wild land's trees, bushes and flowers under the roads (background 12620, the map's size).
+    # The wild land's trees, bushes and flowers under the roads (background 12620, a patch repeated across the map).
     out('      <background id="13" name="Wild Land" order="4" scrollFactorX="1" scrollFactorY="1" opacity="100" '
         'blendMode="normal" rid="12620" customScrollFactor="true"/>')
     out('    </layers>')

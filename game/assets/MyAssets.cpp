@@ -105,7 +105,10 @@ void MyAssets::loadResources(const fw::StringMapPtr& assets)
                     std::optional<std::string> text = fw::Assets::getText(path);
                     assets->set(f.key, text ? fw::Dynamic(std::move(*text)) : fw::Dynamic());
                 } else {
-                    assets->set(f.key, fw::Dynamic(fw::Assets::getBitmapData(path)));
+                    // A picture is entered without a value: it is read when an
+                    // atlas holding it loads (Data::getGraphicAsset), so that
+                    // a scene holds only the pictures of its own atlases.
+                    assets->set(f.key, fw::Dynamic());
                 }
             }
         }

@@ -18,9 +18,10 @@ public:
     // Binds the game's controls to their keys.
     MyAssets();
 
-    // Loads every file of the asset list from the folder of the asset scale
-    // in use (Engine::IMG_BASE) into `assets`, one progress step per
-    // resource. A file that cannot be loaded is stored without a value.
+    // Enters every file of the asset list of the asset scale in use
+    // (Engine::IMG_BASE) in `assets`, one progress step per resource: the
+    // font descriptions with their text (without a value when it cannot be
+    // read), the pictures without a value, left to the atlases that load them.
     void loadResources(const fw::StringMapPtr& assets) override;
     // Fills `scenes` with the game's scene IDs and names, one progress step
     // per scene.

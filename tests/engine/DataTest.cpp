@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "engine/AssetLoader.h"
+#include "engine/Engine.h"
 #include "engine/behavior/Attribute.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/behavior/BehaviorInstance.h"
 #include "engine/io/AbstractReader.h"
 #include "engine/models/ActorType.h"
+#include "engine/models/Animation.h"
 #include "engine/models/Atlas.h"
 #include "engine/models/Font.h"
 #include "engine/models/Scene.h"
@@ -114,6 +116,37 @@ TEST_F(DataTest, AtlasesLoadAndUnloadOnce)
     EXPECT_TRUE(GameModel::get()->atlases.at(1)->active);
     EXPECT_FALSE(GameModel::get()->atlases.at(2)->active);
     EXPECT_TRUE(data->getResource(1)->isAtlasActive() == false); // its atlas 0 does not exist
+}
+
+// A picture drawn in the scenes of two areas is in both their atlases:
+// unloading one keeps it while the other is loaded, and the last frees it.
+TEST_F(DataTest, APictureInTwoAtlasesStaysLoadedUntilTheLastUnloads)
+{
+    assets->files[Data::GAME_FILE] = brisane::test::gameXml(
+        R"(<a id="1" name="A" members="4," allScenes="false"/><a id="2" name="B" members="4," allScenes="false"/>)");
+    assets->files[Data::RESOURCE_FILE] = R"(<resources><sprite id="4" atlasID="1" name="S" width="8" height="8">
+        <a id="3" name="A" width="16" height="8" originx="0" originy="0" numframes="2" across="2" down="1"
+           loop="true" sync="false" durations="100"/></sprite></resources>)";
+    assets->pictures["assets/graphics/1x/sprite-4-3.png"] = 16;
+    Engine::IMG_BASE = "1x";
+    auto data = Data::get();
+    const Animation& a = *std::dynamic_pointer_cast<Sprite>(data->getResource(4))->animations.at(3);
+    EXPECT_EQ(a.imgData, nullptr); // its atlases are not loaded at the start
+    EXPECT_FALSE(data->isInLoadedAtlas(4));
+    data->loadAtlas(1);
+    data->loadAtlas(2);
+    ASSERT_NE(a.imgData, nullptr);
+    EXPECT_EQ(a.imgData->width(), 16);
+    data->unloadAtlas(1);
+    EXPECT_EQ(a.imgData->width(), 16);
+    EXPECT_TRUE(data->resourceAssets->exists("4-3.png"));
+    EXPECT_TRUE(data->isInLoadedAtlas(4));
+    data->unloadAtlas(2);
+    EXPECT_EQ(a.imgData->width(), 2); // one pixel a frame
+    EXPECT_FALSE(data->resourceAssets->exists("4-3.png"));
+    EXPECT_FALSE(data->isInLoadedAtlas(4));
+    EXPECT_EQ(assets->pictureReads, 1);
+    Engine::IMG_BASE.clear();
 }
 
 TEST_F(DataTest, GraphicAssetsAreLoadedOnceAndKept)

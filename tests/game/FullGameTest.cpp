@@ -55,25 +55,23 @@ const std::map<std::string, const char*> kPlayedApart = {
     {"scripts.SceneEvents_96", "the glitch screen takes the cats and ends the game, so it is played after Town 03 apart"},
 };
 
-// The largest resident set of one link's program on this content. The
-// content has one atlas, "Always", with every resource: the program decodes
-// every picture at the 3x scale as it starts (291 MiB of pixels), and no
-// scene loads or frees any after that (the scripts' calls for other
-// atlases find none). So the peak is reached in the first
-// frame (373,100 KiB at frame 1 of the play-through) and every link, from
-// the play-through's 4 scenes to the Boss House's 7, peaks within 3% of it
-// (377,300 to 383,900 KiB): no growth from scene to scene. It was 258,000
-// KiB before the boss, house and temple tilesets, the props and the
-// scenery backdrops joined (IDs 12100 to 12621, 110 MiB of pixels at 3x,
-// the map's 3300 x 3300 backdrop 42 MiB of it), which is the growth to
-// 383,900 KiB. With the sanitizers' shadow memory and quarantine the links
-// peak at 1,162,000 to 1,226,100 KiB (the top one House Dungeon 01's, the
-// longest link, as the quarantine fills). Each bound is the top figure with
-// a margin of a quarter for other machines' allocators and drivers.
+// The largest resident set of one link's program on this content. Each
+// scene holds only its atlases' pictures: "Always" (the fonts, the player,
+// the HUD, the pause menus: 32 MiB of pixels at the 3x scale) and its
+// area's; the asset loader decodes none at the start. The links peak at
+// 143,500 to 198,800 KiB (median 149,400 KiB) over this session's runs: the
+// top one is Town 03's (190,600 to 198,800 KiB from run to run), whose
+// square on the map marks the stores' and the houses' atlases beside the
+// towns' (97 MiB of pixels loaded there). It was 383,900 KiB when one
+// atlas held every picture (291 MiB of pixels, all decoded as the program
+// started). The sanitizers' bound is from that time (their links peaked at
+// 1,162,000 to 1,226,100 KiB) and has not been measured again. Each bound is
+// the top figure with a margin of a quarter for other machines' allocators
+// and drivers.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kPeakResidentKiB = 1'533'000;
 #else
-constexpr long kPeakResidentKiB = 480'000;
+constexpr long kPeakResidentKiB = 250'000;
 #endif
 
 struct Link {

@@ -142,28 +142,27 @@ TEST_F(MyAssetsTest, EscapeActsAsEnterAndShiftAsTheSecondAction)
     }
 }
 
-TEST_F(MyAssetsTest, LoadsEveryFileOfTheScaleInUseInListOrder)
+TEST_F(MyAssetsTest, EntersEveryFileOfTheScaleInUseInListOrderAndReadsOnlyTheTexts)
 {
     brisane::Engine::IMG_BASE = "1.5x";
     MyAssets loader;
     auto assets = fw::newStringMap();
     loader.loadResources(assets);
 
-    ASSERT_EQ(library->requests.size(), 859u);
-    EXPECT_EQ(library->requests.front(), "IMAGE assets/graphics/1.5x/sprite-1-32.png");
+    // The pictures are left to their atlases: only the font descriptions are read.
+    ASSERT_EQ(library->requests.size(), 9u);
+    for (const std::string& r : library->requests) EXPECT_EQ(r.rfind("TEXT assets/graphics/1.5x/font-", 0), 0u) << r;
     EXPECT_EQ(assets->keys().front(), "1-32.png");
-    EXPECT_EQ(library->requests.back(), "IMAGE assets/graphics/1.5x/sprite-2427-1.png");
+    EXPECT_EQ(assets->keys().back(), "2427-1.png");
     EXPECT_EQ(assets->size(), 859u);
-    int texts = 0;
-    for (const std::string& r : library->requests) texts += r.rfind("TEXT ", 0) == 0;
-    EXPECT_EQ(texts, 9);
 
     // Keys in the order they were stored.
     const std::vector<std::string> keys = assets->keys();
     auto at = [&](const std::string& k) { return std::find(keys.begin(), keys.end(), k) - keys.begin(); };
     EXPECT_EQ(at("51.fnt") + 1, at("51.png"));
     EXPECT_EQ(assets->get("51.fnt").asString(), "description of assets/graphics/1.5x/font-51.fnt");
-    EXPECT_NE(assets->get("51.png").tryAs<fw::BitmapData>(), nullptr);
+    EXPECT_TRUE(assets->exists("51.png"));
+    EXPECT_TRUE(assets->get("51.png").isNull());
     EXPECT_EQ(at("2-2.png") + 1, at("2.png"));
     EXPECT_EQ(at("1-31.png") + 1, at("2-2.png"));
     for (int f = 0; f < 32; ++f) EXPECT_EQ(at("529-" + std::to_string(f) + ".png"), at("529-0.png") + f);
@@ -190,18 +189,17 @@ TEST_F(MyAssetsTest, OneProgressStepPerResource)
 
 TEST_F(MyAssetsTest, AMissingFileIsStoredWithoutValueAndLoadingGoesOn)
 {
-    library->missing = {"assets/graphics/3x/sprite-48-2.png", "assets/graphics/3x/font-782.fnt"};
+    library->missing = {"assets/graphics/3x/font-782.fnt"};
     MyAssets loader;
     auto assets = fw::newStringMap();
     fw::TraceCapture trace;
     loader.loadResources(assets);
     EXPECT_EQ(assets->size(), 859u);
-    EXPECT_TRUE(assets->exists("48-2.png"));
-    EXPECT_TRUE(assets->get("48-2.png").isNull());
+    EXPECT_TRUE(assets->exists("782.fnt"));
     EXPECT_TRUE(assets->get("782.fnt").isNull());
-    EXPECT_NE(assets->get("48-3.png").tryAs<fw::BitmapData>(), nullptr);
-    EXPECT_EQ(trace.lines().size(), 2u);
-    EXPECT_TRUE(trace.contains("sprite-48-2.png"));
+    EXPECT_EQ(assets->get("815.fnt").asString(), "description of assets/graphics/3x/font-815.fnt");
+    EXPECT_EQ(trace.lines().size(), 1u);
+    EXPECT_TRUE(trace.contains("font-782.fnt"));
     EXPECT_EQ(progress.size(), size_t(scripts::AssetList::RESOURCE_COUNT));
 }
 
