@@ -226,6 +226,7 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     gridScenes_ = tilesPlaced_ = 0;
     std::ostringstream list;
     list << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<scenes>\n";
+    bool faulty = false;
     for (pugi::xml_node s : scenes_) {
         const std::string id = s.attribute("id").value();
         list << "  <scene id=\"" << id << "\" name=\"" << s.attribute("name").value() << "\"/>\n";
@@ -236,8 +237,10 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         std::vector<uint8_t> layers;
         if (GridScene::hasGrids(copy)) {
             int tiles = 0;
-            if (!GridScene::build(copy, s, claimed_.at("scene:" + id), legend_, legendFile_, catalogue, layers, tiles))
-                return false;
+            if (!GridScene::build(copy, s, claimed_.at("scene:" + id), legend_, legendFile_, catalogue, layers, tiles)) {
+                faulty = true; // the other scenes' faults are reported too
+                continue;
+            }
             ++gridScenes_;
             tilesPlaced_ += tiles;
         }
@@ -255,6 +258,7 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
                                 files))
             return false;
     }
+    if (faulty) return false;
     list << "</scenes>\n";
     return assetgen::saveText(list.str(), work, "assets/data/scenes.xml", files);
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace game_test {
 
-TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnce)
+TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnceWithWhatThePlayerMet)
 {
     // The splash (18) hands on to the title (44) after a few seconds.
     const ProgramRun r = ProgramRun::play({.frames = 500});
@@ -26,6 +26,11 @@ TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnce)
     ASSERT_THAT(r.scenes(), testing::Contains(44)) << r.out;
     EXPECT_TRUE(r.made("scripts.SceneEvents_18")) << testing::PrintToString(r.classes);
     EXPECT_TRUE(r.made("scripts.SceneEvents_44")) << testing::PrintToString(r.classes);
+    // Each with the most the player met of it: the scene scripts of scenes that played are seen.
+    EXPECT_TRUE(r.seen("scripts.SceneEvents_18"));
+    EXPECT_TRUE(r.seen("scripts.SceneEvents_44"));
+    for (const auto& [name, met] : r.met)
+        EXPECT_THAT(met, testing::AnyOf("made", "seen", "touched")) << name;
     EXPECT_TRUE(std::is_sorted(r.classes.begin(), r.classes.end()));
     EXPECT_EQ(std::adjacent_find(r.classes.begin(), r.classes.end()), r.classes.end()) << "each name once";
     // Only scripts: the asset loader and the engine's own classes are made by name too.
