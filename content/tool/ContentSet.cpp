@@ -212,14 +212,24 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     Catalogue catalogue;
     for (pugi::xml_node t : tilesets_) catalogue.tilesets[t.attribute("id").as_int()] = t;
     std::map<int, std::pair<int, int>> spriteSizes;
-    for (pugi::xml_node s : sprites_)
+    std::set<int> solidSprites; // with a shape that is no sensor (or with no shapes: the engine's box)
+    for (pugi::xml_node s : sprites_) {
         spriteSizes[s.attribute("id").as_int()] = {s.attribute("width").as_int(), s.attribute("height").as_int()};
+        bool shaped = false, solid = false;
+        for (pugi::xpath_node p : s.select_nodes(".//shapes/*")) {
+            shaped = true;
+            solid |= std::string(p.node().attribute("sensor").value()) != "true";
+        }
+        if (solid || !shaped) solidSprites.insert(s.attribute("id").as_int());
+    }
     for (pugi::xml_node r : otherResources_) {
         if (std::string(r.name()) != "actor") continue;
         const int id = r.attribute("id").as_int();
         catalogue.actorGroups[id] = r.attribute("gid").as_int();
         auto size = spriteSizes.find(r.attribute("sprite").as_int());
         if (size != spriteSizes.end()) catalogue.actorSizes[id] = size->second;
+        if (solidSprites.count(r.attribute("sprite").as_int()) && r.attribute("physicsMode").as_int() != 2)
+            catalogue.solidTypes.insert(id);
     }
 
     // One description per scene, and the scene list of the content's own scenes.

@@ -361,11 +361,14 @@ Reach::Box Builder::boxOf(pugi::xml_node actor, int cols, int rows) const
     const double w = (size != catalogue_.actorSizes.end() ? size->second.first : tw_) * actor.attribute("sx").as_double(1),
                  h = (size != catalogue_.actorSizes.end() ? size->second.second : th_) * actor.attribute("sy").as_double(1);
     const double x = actor.attribute("x").as_double(), y = actor.attribute("y").as_double();
+    // Not clamped: an actor past the grid's edge touches the cells along it.
+    (void)cols;
+    (void)rows;
     Reach::Box b;
-    b.col0 = std::max(0, int(std::floor(x / tw_)));
-    b.row0 = std::max(0, int(std::floor(y / th_)));
-    b.col1 = std::min(cols - 1, int(std::floor((x + std::max(1.0, std::fabs(w)) - 1) / tw_)));
-    b.row1 = std::min(rows - 1, int(std::floor((y + std::max(1.0, std::fabs(h)) - 1) / th_)));
+    b.col0 = int(std::floor(x / tw_));
+    b.row0 = int(std::floor(y / th_));
+    b.col1 = int(std::floor((x + std::max(1.0, std::fabs(w)) - 1) / tw_));
+    b.row1 = int(std::floor((y + std::max(1.0, std::fabs(h)) - 1) / th_));
     return b;
 }
 
@@ -418,6 +421,14 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
     if (starts.empty()) return; // no player is placed: the scene's script brings her, or none plays it
 
     Reach reach(cols, rows, cells);
+    // She stands on the solid actors: the cells along their tops hold her.
+    for (pugi::xml_node a : actors_.children("actor")) {
+        const int type = a.attribute("id").as_int();
+        if (type == kPlayerType || !catalogue_.solidTypes.count(type)) continue;
+        const Reach::Box b = boxOf(a, cols, rows);
+        const int top = int(std::floor((a.attribute("y").as_double() - 1) / th_));
+        for (int c = b.col0; c <= b.col1; ++c) reach.holds(c, top);
+    }
     reach.fill(starts, links);
     if (const char* dump = std::getenv("REACH_DUMP"); dump && std::string(dump) == source.attribute("id").value()) {
         for (int r = 0; r < rows; ++r) {

@@ -1,5 +1,6 @@
 #include "content/tool/Reach.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace content {
@@ -93,8 +94,11 @@ bool Reach::reached(int col, int row) const { return inside(col, row) && reached
 bool Reach::touches(const Box& box) const
 {
     if (box.empty()) return false;
-    for (int r = box.row0 - 1; r <= box.row1 + 1; ++r)
-        for (int c = box.col0 - 1; c <= box.col1 + 1; ++c)
+    // The part of the box and its rim inside the grid (an actor past the edge touches its cells).
+    const int r0 = std::max(box.row0 - 1, 0), r1 = std::min(box.row1 + 1, rows_ - 1);
+    const int c0 = std::max(box.col0 - 1, 0), c1 = std::min(box.col1 + 1, cols_ - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
             if (reached(c, r)) return true;
     return false;
 }

@@ -12,7 +12,7 @@
 //   JUMP_SIDE cells sideways on the way up (and at its top); falling, she drifts at most one
 //   cell sideways per cell fallen, and lands on what holds her;
 // - one-way ledges let her through from below and sideways and hold her from
-//   above;
+//   above; the top of a solid actor (a block, a crate, a platform) holds her;
 // - a lift's track (every cell of it) is reached once the lift is;
 // - a door (a pair of doors, a door she walks through sideways) sets her
 //   down at its far end once she reaches it.
@@ -54,6 +54,11 @@ public:
 
     Reach(int cols, int rows, std::vector<Cell> cells);
 
+    // The cell holds her as ground does: the top of a solid actor.
+    void holds(int col, int row)
+    {
+        if (inside(col, row)) rides_[size_t(index(col, row))] = 1;
+    }
     // Fills from the start cells, following the links; may be called once.
     void fill(const std::vector<std::pair<int, int>>& starts, const std::vector<Link>& links);
     // Whether she reached the cell (column, row).
@@ -74,7 +79,7 @@ private:
     std::vector<Cell> cells_;
     std::vector<unsigned char> visited_; // per state
     std::vector<unsigned char> reached_; // per cell
-    std::vector<unsigned char> rides_;   // per cell: a lift's track, which holds her
+    std::vector<unsigned char> rides_;   // per cell: a lift's track or an actor's top, which holds her
     std::vector<int> queue_;
 };
 

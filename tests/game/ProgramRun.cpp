@@ -260,7 +260,7 @@ std::set<std::string> listedClasses(std::initializer_list<const char*> files)
     for (const char* file : files) {
         std::ifstream in(fs::path(YORVANE_TEST_DATA) / "game" / file);
         for (std::string line; std::getline(in, line);)
-            if (!line.empty()) names.insert(line.substr(0, line.find(' ')));
+            if (!line.empty() && line[0] != '#') names.insert(line.substr(0, line.find(' ')));
     }
     return names;
 }

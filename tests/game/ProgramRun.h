@@ -118,7 +118,8 @@ testing::AssertionResult playedCleanly(const ProgramRun& run, const std::vector<
 testing::AssertionResult backOnTheMap(const ProgramRun& run, const char* square);
 
 // The first word of each line of the class lists of tests/data/game/ (the
-// out-of-play list, the list of classes no replay plays yet).
+// out-of-play list, the list of classes no replay plays yet, the classes
+// the player touches); a line starting with "#" is a comment.
 std::set<std::string> listedClasses(std::initializer_list<const char*> files);
 // The classes the engine showcase's behaviour list names: registered beside
 // the game's, made by the showcase only.
