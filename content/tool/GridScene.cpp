@@ -29,6 +29,9 @@ constexpr char kEmpty = '.';
 constexpr int kPlayerType = 0;   // the player's actor type: where she starts
 constexpr int kLedgeType = 8050; // the one-way ledge
 constexpr int kSidewaysDoor = 2025, kWideSidewaysDoor = 1653;
+// What carries her up: the cave lift, the mud riser, the lava lift, the
+// geyser's vent, jet and platform, the temple's mover.
+const std::set<int> kLifts = {4301, 6704, 8312, 8310, 8311, 8316, 4724};
 
 // A fault, with the file it is in.
 struct Fault {
@@ -405,6 +408,25 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
             } else {
                 continue;
             }
+            links.push_back(link);
+        }
+        // The lifts, risers and geysers carry her up the open shaft above them, as far as the rock.
+        if (kLifts.count(a.attribute("id").as_int())) {
+            Reach::Link link;
+            link.from = link.to = boxOf(a, cols, rows);
+            link.rides = true;
+            auto open = [&](int c, int r) {
+                return c >= 0 && r >= 0 && c < cols && r < rows &&
+                       cells[size_t(r) * size_t(cols) + size_t(c)] != Reach::Cell::Solid;
+            };
+            int top = std::min(link.to.row0, rows - 1);
+            auto shaftOpen = [&](int r) {
+                for (int c = link.to.col0; c <= link.to.col1; ++c)
+                    if (!open(c, r)) return false;
+                return true;
+            };
+            while (top > 0 && shaftOpen(top - 1)) --top;
+            link.to.row0 = top;
             links.push_back(link);
         }
         // The doors she walks through sideways carry her this far past their x, either way.
