@@ -390,6 +390,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
     // Her starts: every placed player; the doors that carry her within the scene.
     std::vector<std::pair<int, int>> starts;
     std::vector<Reach::Link> links;
+    std::map<size_t, Reach::Box> tracks; // a mover's whole track, by its node
     for (pugi::xml_node a : actors_.children("actor")) {
         if (a.attribute("id").as_int() == kPlayerType)
             starts.push_back(cellOf(a.attribute("x").as_double() + pw / 2.0, a.attribute("y").as_double() + ph / 2.0));
@@ -402,6 +403,15 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
                 // "Enter Door": "up" in front of it puts her at the position it gives.
                 const auto [c, r] = cellOf(value("3").as_double() + pw / 2.0, value("4").as_double() + ph / 2.0);
                 link.to = {c, r, c, r};
+            } else if (behaviour == 1140 && value("1") && value("2")) {
+                // The horizontal mover (a boat, a raft): she rides it along its track, from x to x.
+                const double from = std::min(value("1").as_double(), value("2").as_double()),
+                             to = std::max(value("1").as_double(), value("2").as_double());
+                link.to = link.from;
+                link.to.col0 = int(std::floor(from / tw_));
+                link.to.col1 = link.from.col1 + int(std::ceil((to - from) / tw_));
+                link.to.row0 = link.from.row0 - 1;
+                link.rides = true;
             } else if (behaviour == 1076 && value("12") && byAid.count(value("12").as_int())) {
                 // "Door Pair": she comes out of the door it names.
                 link.to = boxOf(byAid[value("12").as_int()], cols, rows);
@@ -427,7 +437,9 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
             };
             while (top > 0 && shaftOpen(top - 1)) --top;
             link.to.row0 = top;
+            link.from = link.to; // it passes every cell of its shaft
             links.push_back(link);
+            tracks[a.hash_value()] = link.to; // where she meets it
         }
         // The doors she walks through sideways carry her this far past their x, either way.
         const int type = a.attribute("id").as_int();
@@ -479,7 +491,10 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
         if (gridPlaced.count(a.hash_value())) continue;
         const bool apart = standsApart(a, file_);
         a.remove_attribute("reach");
-        if (apart || a.attribute("id").as_int() == kPlayerType || reach.touches(boxOf(a, cols, rows))) continue;
+        auto track = tracks.find(a.hash_value());
+        if (apart || a.attribute("id").as_int() == kPlayerType ||
+            reach.touches(track != tracks.end() ? track->second : boxOf(a, cols, rows)))
+            continue;
         std::string where;
         pugi::xml_node original =
             source.child("actors").find_child_by_attribute("actor", "aid", a.attribute("aid").value());
