@@ -452,6 +452,22 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
             links.push_back(link);
         }
     }
+    // Where the game also puts her: <arrival x="" y=""/>, from another scene or by the scene's script.
+    for (pugi::xml_node at : scene_.children("arrival"))
+        starts.push_back(cellOf(at.attribute("x").as_double() + pw / 2.0, at.attribute("y").as_double() + ph / 2.0));
+    while (pugi::xml_node at = scene_.child("arrival")) scene_.remove_child(at);
+    // The scene's door regions ("Door"): the scene script carries her from one to another.
+    std::vector<Reach::Box> doors;
+    for (pugi::xml_node r : scene_.child("regions").children("region")) {
+        if (std::string(r.attribute("name").value()) != "Door") continue;
+        const double x = r.attribute("x").as_double(), y = r.attribute("y").as_double();
+        doors.push_back({int(std::floor(x / tw_)), int(std::floor(y / th_)),
+                         int(std::floor((x + std::max(1.0, r.attribute("w").as_double()) - 1) / tw_)),
+                         int(std::floor((y + std::max(1.0, r.attribute("h").as_double()) - 1) / th_))});
+    }
+    for (const Reach::Box& from : doors)
+        for (const Reach::Box& to : doors)
+            if (&from != &to) links.push_back({from, to, false});
     if (starts.empty()) return; // no player is placed: the scene's script brings her, or none plays it
 
     Reach reach(cols, rows, cells);
