@@ -212,7 +212,8 @@ private:
     int nextFreeAid();
     // Refuses every placed actor the player cannot reach from her start.
     void checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& cells, int cols, int rows);
-    Reach::Box boxOf(pugi::xml_node actor, int cols, int rows) const;
+    // The cells an actor's picture covers (past the grid's edge too).
+    Reach::Box boxOf(pugi::xml_node actor) const;
 
     pugi::xml_node scene_;
     fs::path file_;
@@ -357,7 +358,7 @@ void Builder::place(const Entry& e, const Grid& g, int row, int col)
     placements_.push_back({out, &e, where});
 }
 
-Reach::Box Builder::boxOf(pugi::xml_node actor, int cols, int rows) const
+Reach::Box Builder::boxOf(pugi::xml_node actor) const
 {
     const int type = actor.attribute("id").as_int();
     auto size = catalogue_.actorSizes.find(type);
@@ -365,8 +366,6 @@ Reach::Box Builder::boxOf(pugi::xml_node actor, int cols, int rows) const
                  h = (size != catalogue_.actorSizes.end() ? size->second.second : th_) * actor.attribute("sy").as_double(1);
     const double x = actor.attribute("x").as_double(), y = actor.attribute("y").as_double();
     // Not clamped: an actor past the grid's edge touches the cells along it.
-    (void)cols;
-    (void)rows;
     Reach::Box b;
     b.col0 = int(std::floor(x / tw_));
     b.row0 = int(std::floor(y / th_));
@@ -397,7 +396,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
         for (pugi::xml_node snip : a.child("snippets").children("snip")) {
             auto value = [&](const char* id) { return snip.find_child_by_attribute("value", "id", id).attribute("val"); };
             Reach::Link link;
-            link.from = boxOf(a, cols, rows);
+            link.from = boxOf(a);
             const int behaviour = snip.attribute("id").as_int();
             if (behaviour == 869 && value("3") && value("4")) {
                 // "Enter Door": "up" in front of it puts her at the position it gives.
@@ -414,7 +413,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
                 link.rides = true;
             } else if (behaviour == 1076 && value("12") && byAid.count(value("12").as_int())) {
                 // "Door Pair": she comes out of the door it names.
-                link.to = boxOf(byAid[value("12").as_int()], cols, rows);
+                link.to = boxOf(byAid[value("12").as_int()]);
             } else {
                 continue;
             }
@@ -423,7 +422,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
         // The lifts, risers and geysers carry her up the open shaft above them, as far as the rock.
         if (kLifts.count(a.attribute("id").as_int())) {
             Reach::Link link;
-            link.from = link.to = boxOf(a, cols, rows);
+            link.from = link.to = boxOf(a);
             link.rides = true;
             auto open = [&](int c, int r) {
                 return c >= 0 && r >= 0 && c < cols && r < rows &&
@@ -446,7 +445,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
         if (type == kSidewaysDoor || type == kWideSidewaysDoor) {
             const double x = a.attribute("x").as_double(), offset = type == kSidewaysDoor ? 70 : 110;
             Reach::Link link;
-            link.from = link.to = boxOf(a, cols, rows);
+            link.from = link.to = boxOf(a);
             link.to.col0 = std::max(0, int(std::floor((x - offset) / tw_)));
             link.to.col1 = std::min(cols - 1, int(std::floor((x + offset + pw) / tw_)));
             links.push_back(link);
@@ -475,23 +474,11 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
     for (pugi::xml_node a : actors_.children("actor")) {
         const int type = a.attribute("id").as_int();
         if (type == kPlayerType || !catalogue_.solidTypes.count(type)) continue;
-        const Reach::Box b = boxOf(a, cols, rows);
+        const Reach::Box b = boxOf(a);
         const int top = int(std::floor((a.attribute("y").as_double() - 1) / th_));
         for (int c = b.col0; c <= b.col1; ++c) reach.holds(c, top);
     }
     reach.fill(starts, links);
-    if (const char* dump = std::getenv("REACH_DUMP"); dump && std::string(dump) == source.attribute("id").value()) {
-        for (int r = 0; r < rows; ++r) {
-            std::string line;
-            for (int c = 0; c < cols; ++c) {
-                const Reach::Cell k = cells[size_t(r) * size_t(cols) + size_t(c)];
-                line += reach.reached(c, r) ? '+' : k == Reach::Cell::Solid ? 'X' : k == Reach::Cell::Ledge ? '=' : k == Reach::Cell::Open ? '.' : '/';
-            }
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-        for (const auto& [c, r] : starts) std::fprintf(stderr, "start %d %d\n", c, r);
-        for (const auto& l : links) std::fprintf(stderr, "link %d,%d-%d,%d -> %d,%d-%d,%d\n", l.from.col0, l.from.row0, l.from.col1, l.from.row1, l.to.col0, l.to.row0, l.to.col1, l.to.row1);
-    }
 
     std::vector<std::string> refused;
     const std::string scene = "scene " + std::string(source.attribute("id").value()) + " \"" +
@@ -499,7 +486,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
     std::set<size_t> gridPlaced;
     for (const Placement& p : placements_) {
         gridPlaced.insert(p.node.hash_value());
-        if (p.entry->apart || p.entry->type == kPlayerType || reach.touches(boxOf(p.node, cols, rows))) continue;
+        if (p.entry->apart || p.entry->type == kPlayerType || reach.touches(boxOf(p.node))) continue;
         refused.push_back(p.where + ": '" + std::string(1, p.entry->ch) + "' (actor type " + std::to_string(p.entry->type) +
                           ", aid " + p.node.attribute("aid").value() + ")");
     }
@@ -509,7 +496,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
         a.remove_attribute("reach");
         auto track = tracks.find(a.hash_value());
         if (apart || a.attribute("id").as_int() == kPlayerType ||
-            reach.touches(track != tracks.end() ? track->second : boxOf(a, cols, rows)))
+            reach.touches(track != tracks.end() ? track->second : boxOf(a)))
             continue;
         std::string where;
         pugi::xml_node original =
