@@ -1,5 +1,6 @@
 // The real program's test hooks on the game's content: the record of the
-// script classes a run made (YORVANE_CLASS_LOG), the start at a scene of the
+// script classes a run made, with what the player met of each
+// (YORVANE_CLASS_LOG), the start at a scene of the
 // scene list (YORVANE_START_SCENE), and sounds that end by the fixed clock,
 // so that a fast fixed-step run never runs out of channels and plays the
 // same twice.
@@ -7,8 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "ProgramRun.h"
 #include "engine/behavior/Script.h"
@@ -40,6 +44,26 @@ TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnceWithWhatThePlay
         ASSERT_NE(c, nullptr) << name;
         EXPECT_TRUE(c->isA(brisane::Script::staticClassInfo())) << name;
     }
+}
+
+// Made is not met: at Field 01's start the goal gate far to the right is
+// made but out of view, the coins beside her are seen; walking right into
+// them, she touches them.
+TEST(ProgramHooks, TheClassLogTellsMadeFromSeenFromTouched)
+{
+    const fs::path folder = fs::temp_directory_path() / ("yorvane-met-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path walk = folder / "walk.input";
+    std::ofstream(walk) << "30 down Right\n";
+    const ProgramRun still = ProgramRun::play({.frames = 100, .env = {{"YORVANE_START_SCENE", "1"}}});
+    const ProgramRun walking = ProgramRun::play({.input = walk, .frames = 150, .env = {{"YORVANE_START_SCENE", "1"}}});
+    fs::remove_all(folder);
+    ASSERT_TRUE(still.exitedCleanly()) << still.err;
+    ASSERT_TRUE(walking.exitedCleanly()) << walking.err;
+    EXPECT_EQ(still.met.at("scripts.Design_228_228_GoalHit"), "made");
+    EXPECT_EQ(still.met.at("scripts.Design_27_27_CoinPickup"), "seen");
+    EXPECT_EQ(walking.met.at("scripts.Design_27_27_CoinPickup"), "touched");
+    EXPECT_EQ(walking.met.at("scripts.SceneEvents_1"), "seen");
 }
 
 TEST(ProgramHooks, AClassLogThatCannotBeWrittenEndsTheRunWithCodeOne)
