@@ -513,10 +513,6 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
                        " out of the player's reach (no walk, jump, fall or door from her start leads next to it); "
                        "open the way, move it, or give it reach=\"none\" with the reason in a comment:";
     for (const std::string& r : refused) what += "\n  " + r;
-    if (!GridScene::reachRefuses) {
-        std::fprintf(stderr, "%s: warning: %s\n", file_.c_str(), what.c_str());
-        return;
-    }
     throw Fault{file_, what};
 }
 
@@ -680,8 +676,6 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
 }
 
 } // namespace
-
-bool GridScene::reachRefuses = true;
 
 bool GridScene::build(pugi::xml_node scene, pugi::xml_node source, const fs::path& file, pugi::xml_node shared,
                       const fs::path& sharedFile, const Catalogue& catalogue, std::vector<uint8_t>& scn, int& tiles)

@@ -52,10 +52,6 @@ public:
     // placed. `shared` is the content's legend (may be empty), read from
     // `sharedFile`. False, with the scene file (and the line, row and column
     // where a cell is at fault) on standard error, on a fault.
-    // Whether a placement out of the player's reach stops the build (true) or
-    // is only reported.
-    static bool reachRefuses;
-
     static bool build(pugi::xml_node scene, pugi::xml_node source, const std::filesystem::path& file, pugi::xml_node shared,
                       const std::filesystem::path& sharedFile, const Catalogue& catalogue, std::vector<uint8_t>& scn,
                       int& tiles);

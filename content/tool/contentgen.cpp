@@ -15,7 +15,6 @@
 
 #include "content/tool/ContentSet.h"
 #include "content/tool/GameLists.h"
-#include "content/tool/GridScene.h"
 #include "tools/assetgen/BackdropArt.h"
 #include "tools/assetgen/GenFiles.h"
 #include "tools/assetgen/PixelFont.h"
@@ -28,13 +27,8 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv)
 {
-    // --reach-warns: placements out of the player's reach are reported, not refused.
-    if (argc == 5 && std::string(argv[4]) == "--reach-warns") {
-        content::GridScene::reachRefuses = false;
-        --argc;
-    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <content folder> <default font folder> <runnable folder> [--reach-warns]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <content folder> <default font folder> <runnable folder>\n", argv[0]);
         return 2;
     }
     const fs::path src = argv[1], fonts = argv[2], out = argv[3];
