@@ -45,6 +45,7 @@ std::vector<std::string> gArgs;
 
 // Test hook: YORVANE_STATE_HASH=file writes the engine's state fingerprint of
 // the last frame to `file` (16 hex digits), to compare runs for reproducibility.
+// A relative path is taken from the folder the program was started in.
 const char* stateHashFile()
 {
     const char* path = std::getenv("YORVANE_STATE_HASH");
@@ -53,14 +54,17 @@ const char* stateHashFile()
 
 uint64_t gStateHash = 0;
 
-void writeStateHash()
+// False (with the reason on standard error) when the fingerprint cannot be written.
+bool writeStateHash()
 {
-    const char* path = stateHashFile();
-    if (!path) return;
-    if (FILE* f = std::fopen(path, "w")) {
-        std::fprintf(f, "%016llx\n", static_cast<unsigned long long>(gStateHash));
-        std::fclose(f);
-    }
+    const char* asked = stateHashFile();
+    if (!asked) return true;
+    const std::string path = fw::Files::fromStartFolder(asked);
+    FILE* f = std::fopen(path.c_str(), "w");
+    bool written = f && std::fprintf(f, "%016llx\n", static_cast<unsigned long long>(gStateHash)) > 0;
+    if (f) written = std::fclose(f) == 0 && written;
+    if (!written) std::fprintf(stderr, "YORVANE_STATE_HASH: could not write \"%s\": %s\n", path.c_str(), std::strerror(errno));
+    return written;
 }
 
 // Test hook: YORVANE_PROBE=N prints, every N frames, the frame, the scene and
@@ -252,8 +256,9 @@ int main(int argc, char** argv)
         recordClassesIfAsked();
         fw::WindowConfig config; // 1200 x 660, 65 fps, black, "Yorvane"
         const int code = fw::Application::run(config, onWindowReady);
-        writeStateHash();
-        return writeClassLog() ? code : (code ? code : 1);
+        const bool hashWritten = writeStateHash();
+        const bool logWritten = writeClassLog();
+        return hashWritten && logWritten ? code : (code ? code : 1);
     } catch (const std::exception& e) {
         fw::showErrorBox(e.what());
         return -1;

@@ -24,6 +24,7 @@
 #include "framework/render/GLRenderer.h"
 #include "framework/render/RecordingBackend.h"
 #include "framework/system/Clock.h"
+#include "framework/system/Files.h"
 #include "framework/system/Gamepad.h"
 #include "framework/system/KeyCodes.h"
 #include "framework/system/ScriptedInput.h"
@@ -57,17 +58,18 @@ State& state()
     return s;
 }
 
-// A whole number from the environment, or `fallback` when unset; a bad value is reported and ignored.
-int envInt(const char* name, int fallback)
+// The frame limit from YORVANE_FRAMES: a whole number from 0 (no limit) to
+// a billion; anything else is an error naming the variable.
+int framesHook(int fallback)
 {
-    const char* v = std::getenv(name);
+    const char* v = std::getenv("YORVANE_FRAMES");
     if (!v || !*v) return fallback;
     char* end = nullptr;
-    long n = std::strtol(v, &end, 10);
-    if (*end != '\0' || n < 0 || n > 1000000000) {
-        std::fprintf(stderr, "%s: expected a whole number of 0 or more, got \"%s\"; ignored\n", name, v);
-        return fallback;
-    }
+    errno = 0;
+    const long n = std::strtol(v, &end, 10);
+    if (*end != '\0' || errno == ERANGE || n < 0 || n > 1000000000 || !(*v >= '0' && *v <= '9'))
+        throw std::runtime_error(std::string("YORVANE_FRAMES: expected a whole number of frames from 0 (no limit) to "
+                                             "1000000000, got \"") + v + "\"");
     return int(n);
 }
 
@@ -88,9 +90,10 @@ int fixedStepHook(int fallback)
 
 WindowConfig withHooks(WindowConfig c)
 {
-    c.maxFrames = envInt("YORVANE_FRAMES", c.maxFrames);
+    c.maxFrames = framesHook(c.maxFrames);
     c.fixedStepMs = fixedStepHook(c.fixedStepMs);
-    if (const char* shot = std::getenv("YORVANE_SCREENSHOT"); shot && *shot) c.screenshot = shot;
+    // Taken from the folder the program was started in, wherever it moves to.
+    if (const char* shot = std::getenv("YORVANE_SCREENSHOT"); shot && *shot) c.screenshot = Files::fromStartFolder(shot);
     if (const char* input = std::getenv("YORVANE_INPUT"); input && *input) c.inputScript = input;
     if (!(c.fps > 0)) c.fps = 65;
     return c;

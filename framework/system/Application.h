@@ -14,10 +14,12 @@
 // error and the exit code is 1.
 //
 // Test hooks from the environment (they override WindowConfig):
-//   YORVANE_FRAMES=N          run N frames, then return 0
+//   YORVANE_FRAMES=N          run N frames, then return 0 (0: no limit; a value that is not a
+//                             whole number from 0 ends the run with exit code 1)
 //   YORVANE_FIXED_STEP_MS=ms  every frame advances the clock by exactly ms; frames are not paced,
 //                             and sounds end by this clock (Audio::setClockTimed)
-//   YORVANE_SCREENSHOT=file   write the last frame to a PNG on exit
+//   YORVANE_SCREENSHOT=file   write the last frame to a PNG on exit (a relative path is taken
+//                             from the folder the program was started in)
 //   YORVANE_INPUT=file        play the key presses and releases of `file` at their frames
 //                             (see ScriptedInput); a malformed file ends the run with exit code 1
 

@@ -56,11 +56,36 @@ std::string Files::executableFolder()
     return folder;
 }
 
+namespace {
+std::string& rememberedStart()
+{
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
 bool Files::setWorkingDirectory(const std::string& path)
 {
+    if (rememberedStart().empty()) rememberedStart() = startFolder();
     std::error_code ec;
     fs::current_path(path, ec);
     return !ec;
+}
+
+std::string Files::startFolder()
+{
+    if (!rememberedStart().empty()) return rememberedStart();
+    std::error_code ec;
+    const fs::path now = fs::current_path(ec);
+    return ec ? std::string() : now.string();
+}
+
+std::string Files::fromStartFolder(const std::string& path)
+{
+    const fs::path p(path);
+    if (path.empty() || p.is_absolute()) return path;
+    const std::string start = startFolder();
+    return start.empty() ? path : (fs::path(start) / p).string();
 }
 
 bool Files::writeAtomic(const std::string& path, const std::string& text, std::string* error)

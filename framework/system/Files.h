@@ -19,6 +19,11 @@ public:
     static std::string executableFolder();
     // Makes `path` the working directory; false when that fails.
     static bool setWorkingDirectory(const std::string& path);
+    // The working directory the program was started in: the one before the
+    // first setWorkingDirectory, else the current one.
+    static std::string startFolder();
+    // `path` made whole against startFolder() when it is relative.
+    static std::string fromStartFolder(const std::string& path);
     // Writes the file as a whole: a reader sees the old or the new content, never a part.
     // False with `error` set on failure (the old content then stays).
     static bool writeAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);

@@ -20,6 +20,7 @@
 #include "framework/rt/Reflect.h"
 #include "framework/rt/Serializer.h"
 #include "framework/rt/Trace.h"
+#include "framework/system/Files.h"
 
 namespace fw {
 
@@ -72,6 +73,43 @@ void syncFolder([[maybe_unused]] const fs::path& dir)
     }
 #endif
 }
+
+// Copies the save at `path` to <path>.bak the way a save is written: into
+// <path>.bak.tmp, forced to disk, then renamed over the old backup, which
+// stays whole until the new one is complete. A backup that cannot be made
+// is traced; the save goes on without it.
+void keepBackup(const std::string& path)
+{
+    const std::string backup = path + ".bak", tmp = backup + ".tmp";
+    std::error_code ec;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        if (!in || in.bad()) throw ScriptError("Could not read \"" + path + "\": " + sysError());
+        writeDurably(tmp, std::move(all).str());
+        fs::rename(tmp, backup, ec);
+        if (ec) throw ScriptError("Could not replace \"" + backup + "\": " + ec.message());
+    } catch (const ScriptError& e) {
+        fs::remove(tmp, ec);
+        trace(Pos{"SharedObject", __LINE__},
+              "Could not keep a backup of \"" + path + "\" (" + e.what() + "); the previous backup stays");
+    }
+}
+
+// The file that stands where `folder`, or a folder above it, should be;
+// empty when there is none (the folder exists, or can be made).
+std::string fileInTheWay(const std::string& folder)
+{
+    for (fs::path p(folder); !p.empty(); p = p.parent_path()) {
+        std::error_code ec;
+        const fs::file_status st = fs::status(p, ec);
+        if (!ec && fs::exists(st)) return fs::is_directory(st) ? std::string() : p.string();
+        if (p == p.parent_path()) break;
+    }
+    return {};
+}
+
 } // namespace
 
 bool SharedObject::isValidName(const std::string& name)
@@ -88,7 +126,8 @@ void SharedObject::setStorageFolder(const std::string& folder) { folderOverride(
 std::string SharedObject::storageFolder()
 {
     if (!folderOverride().empty()) return folderOverride();
-    if (const char* env = std::getenv("YORVANE_SAVE_DIR"); env && *env) return env;
+    // Relative to the folder the program was started in, not the one it moved to.
+    if (const char* env = std::getenv("YORVANE_SAVE_DIR"); env && *env) return Files::fromStartFolder(env);
     static const std::string pref = [] {
         std::string out;
         if (char* p = SDL_GetPrefPath("Brisane", "Yorvane")) {
@@ -115,7 +154,13 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
     std::string folder = storageFolder();
     if (!folder.empty()) {
         so->path_ = (fs::path(folder) / (name + ".sol")).string();
-        so->open();
+        if (const std::string file = fileInTheWay(folder); !file.empty()) {
+            so->state_ = State::Unreadable;
+            trace(Pos{"SharedObject", __LINE__}, "Save folder \"" + folder + "\" is no folder: \"" + file +
+                                                     "\" is a file; save " + name + " is not read");
+        } else {
+            so->open();
+        }
     }
     return so;
 }
@@ -233,10 +278,7 @@ void SharedObject::flush()
         fs::remove(tmp, ec);
         throw;
     }
-    if (fs::exists(file, ec)) {
-        fs::copy_file(file, path_ + ".bak", fs::copy_options::overwrite_existing, ec);
-        if (ec) trace(Pos{"SharedObject", __LINE__}, "Could not keep a backup of \"" + path_ + "\": " + ec.message());
-    }
+    if (fs::exists(file, ec)) keepBackup(path_);
     fs::rename(tmp, file, ec);
     if (ec) {
         std::error_code ignored;

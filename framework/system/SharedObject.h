@@ -4,8 +4,9 @@
 // afresh.
 //
 // Saving is crash-safe: the text goes to <name>.sol.tmp, is flushed to disk,
-// the previous save is copied to <name>.sol.bak, and the new file is renamed
-// over the old one. A save that cannot be decoded is moved to
+// the previous save is copied to <name>.sol.bak (through <name>.sol.bak.tmp,
+// so the old backup stays whole until the new one is), and the new file is
+// renamed over the old one. A save that cannot be decoded is moved to
 // <name>.sol.corrupt (or .corrupt-2 and on: an earlier one is never
 // overwritten), its backup is read in its place, and the open says so in
 // state().
@@ -45,8 +46,10 @@ public:
     // Letters, digits, "_", "." and "-" only, no "..", not empty.
     static bool isValidName(const std::string& name);
 
-    // The save folder: setStorageFolder's, else $YORVANE_SAVE_DIR, else the
-    // platform's per-user folder for this game. An empty path clears the override.
+    // The save folder: setStorageFolder's, else $YORVANE_SAVE_DIR (a
+    // relative one taken from the folder the program was started in), else
+    // the platform's per-user folder for this game. A folder that is a file,
+    // or lies under one, is traced at each open, and the open is Unreadable. An empty path clears the override.
     static void setStorageFolder(const std::string& folder);
     static std::string storageFolder();
 

@@ -102,6 +102,48 @@ TEST(ProgramHooks, AStartSceneThatIsNotListedEndsTheRunWithCodeOneAndSaysWhy)
     }
 }
 
+// The program moves into its own folder; relative paths of the hooks are
+// still taken from the folder it was started in (the run's own folder).
+TEST(ProgramHooks, RelativePathsAreTakenFromTheFolderTheProgramStartedIn)
+{
+    // The save beside Field 01's replay has progress: the title offers
+    // "continue", which leads to the map (24), only when the save is read.
+    const ProgramRun r = ProgramRun::play({.input = levelInput(1),
+                                           .save = levelSave(1),
+                                           .frames = 1100,
+                                           .env = {{"YORVANE_SAVE_DIR", "saves"},
+                                                   {"YORVANE_STATE_HASH", "hash"},
+                                                   {"YORVANE_SCREENSHOT", "shot.png"}}});
+    ASSERT_TRUE(r.exitedCleanly()) << r.err;
+    EXPECT_THAT(r.scenes(), testing::ElementsAre(44, 24)) << "the save was read from the run's folder";
+    EXPECT_THAT(r.hash, testing::MatchesRegex("[0-9a-f]{16}\n")) << "the fingerprint is in the run's folder";
+    // Headless, the screenshot is skipped, naming where it would go.
+    EXPECT_THAT(r.err, testing::HasSubstr("Screenshot \"" + (r.saves.parent_path() / "shot.png").string() + "\" skipped"));
+}
+
+TEST(ProgramHooks, AHookValueThatCannotBeUsedEndsTheRunWithCodeOneAndSaysWhy)
+{
+    const struct {
+        const char* name;
+        const char* value;
+        const char* why;
+    } cases[] = {
+        {"YORVANE_STATE_HASH", "/nonexistent-folder/hash",
+         "YORVANE_STATE_HASH: could not write \"/nonexistent-folder/hash\": No such file or directory"},
+        {"YORVANE_FRAMES", "10 ", "YORVANE_FRAMES: expected a whole number of frames from 0 (no limit)"},
+        {"YORVANE_FRAMES", " 10", "got \" 10\""},
+        {"YORVANE_FRAMES", "-5", "got \"-5\""},
+        {"YORVANE_FRAMES", "1e3", "got \"1e3\""},
+        {"YORVANE_FRAMES", "ten", "got \"ten\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=\"" + c.value + "\"");
+        const ProgramRun r = ProgramRun::play({.frames = 20, .env = {{c.name, c.value}}});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_THAT(r.err, testing::HasSubstr(c.why));
+    }
+}
+
 TEST(ProgramHooks, UnderTheFixedClockRandomScenesRepeatExactly)
 {
     // The Festival (84) and the coin-dodging arenas draw random numbers every

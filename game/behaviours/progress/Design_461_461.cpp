@@ -90,8 +90,7 @@ void Design_461_461::init()
             closeMenu();
             stopAllSounds();
             playSound(getSound(SOUND_CHOSEN));
-            loadGame(progress::SaveFile,
-                     [](bool) { switchScene(kTitleScene, createFadeOut(2), createFadeIn(1)); });
+            progress::loadProgress([](bool) { switchScene(kTitleScene, createFadeOut(2), createFadeIn(1)); });
         }
         if (cursorOnRow(3)) {
             toggleFullScreen();

@@ -3,6 +3,7 @@
 // progress behaviours read and change them. Values live in the engine's
 // game-attribute map; nothing here saves.
 
+#include <functional>
 #include <string>
 
 #include "framework/rt/Dynamic.h"
@@ -31,6 +32,9 @@ inline constexpr const char* ItemList = "Item List";
 inline constexpr const char* LevelSpecificList = "Level Specific List";
 inline constexpr const char* TapesPlayed = "Tapes Played";
 
+// The scene behaviour that restarts a level at its statue.
+inline constexpr const char* CheckpointBehaviour = "Checkpoint";
+
 // The save file of the player's progress.
 inline constexpr const char* SaveFile = "mySave";
 
@@ -46,5 +50,17 @@ bool listHas(const std::string& name, const fw::Dynamic& entry);
 void append(const std::string& name, const fw::Dynamic& entry);
 // Whether the attribute holds exactly the boolean true.
 bool isTrue(const std::string& name);
+
+// Loads the save file into the game attributes, holds what it brought to
+// the kinds and ranges below (checkLoaded), then calls `then` with the
+// load's success.
+void loadProgress(std::function<void(bool)> then = {});
+// Holds the game's saved lists and numbers to their kinds: a list attribute
+// that holds no list, or a number attribute that holds no number (or NaN),
+// takes its default from the game data; a count below 0 becomes 0, one
+// beyond the whole-number range the largest whole number, and a position
+// that is infinite its default. Each mended attribute is traced, naming
+// the save `saveName` it came from.
+void checkLoaded(const std::string& saveName);
 
 } // namespace scripts::progress

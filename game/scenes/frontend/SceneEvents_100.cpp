@@ -56,7 +56,7 @@ void SceneEvents_100::init()
     });
     addAnyKeyPressedListener([this] {
         if (isTransitioning() || !_Cutscene) return;
-        loadGame(progress::SaveFile, [](bool) { story::fadeToScene(story::TITLE_SCENE, 1, 1); });
+        progress::loadProgress([](bool) { story::fadeToScene(story::TITLE_SCENE, 1, 1); });
     });
     addWhenUpdatedListener(nullptr, [this] {
         withActor(LEADER, [](Actor& a) {

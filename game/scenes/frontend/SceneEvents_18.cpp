@@ -21,7 +21,7 @@ void SceneEvents_18::showLogo()
 {
     createRecycledActor(getActorType(LOGO_TYPE), 40, 20, FRONT);
     playSound(getSound(LOGO_SOUND));
-    runLater(2000, [] { loadGame(progress::SaveFile, [](bool) { applySettings(); }); });
+    runLater(2000, [] { progress::loadProgress([](bool) { applySettings(); }); });
 }
 
 void SceneEvents_18::applySettings()

@@ -83,7 +83,7 @@ void SceneEvents_98::init()
         a.setAnimation("Walk Left End");
     });
     makeAlwaysSimulated({ANCHOR, SECOND_ANCHOR});
-    loadGame(progress::SaveFile, [](bool) {
+    progress::loadProgress([](bool) {
         runLater(2000, [] { playSoundOnChannel(getSound(TUNE), TUNE_CHANNEL); });
     });
     // The end is fixed by time alone, however far the lines have scrolled.

@@ -27,7 +27,15 @@ constexpr double kWalkOutSpeed = 10;
 
 void startLevel() { Script::unpause(); }
 
-void resetCoins() { Script::setGameAttribute(progress::Coin, 0); }
+void resetCoins()
+{
+    // A restart at a statue keeps the coins saved there: the scene's
+    // checkpoint behaviour, which starts before the scene script, has just
+    // put them back into "Coin".
+    if (Script::isBehaviorEnabledForScene(progress::CheckpointBehaviour) && progress::isTrue(progress::Checkpoint))
+        return;
+    Script::setGameAttribute(progress::Coin, 0);
+}
 
 void playLevelMusic(int soundID)
 {

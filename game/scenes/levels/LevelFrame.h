@@ -37,7 +37,9 @@ using RegionEvent = std::function<void(std::shared_ptr<brisane::Actor>)>;
 // the scene change: without it a level entered through a pausing exit would
 // never run its timers.
 void startLevel();
-// "Coin" becomes the integer 0.
+// "Coin" becomes the integer 0, unless the level restarts at its statue
+// (its "Checkpoint" scene behaviour with "Checkpoint" true): the coins saved
+// there stay.
 void resetCoins();
 // Stops the second track (channel 2) and loops the level's music on channel 1.
 void playLevelMusic(int soundID);

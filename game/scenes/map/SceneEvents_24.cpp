@@ -51,7 +51,7 @@ void SceneEvents_24::init()
     set(_CoinSpentRecord, asNumber(getGameAttribute(progress::CoinsSpent)));
     setGameAttribute(progress::PlayerX, 0);
     setGameAttribute(progress::PlayerY, 0);
-    loadGame(progress::SaveFile, [this](bool) { restoreLevelStateAfterLoad(); });
+    progress::loadProgress([this](bool) { restoreLevelStateAfterLoad(); });
 
     playPendingCutscene();
     layOutFromProgress();

@@ -44,7 +44,7 @@ void SceneEvents_47::init()
     set(_CoinCarryOver, asNumber(getGameAttribute(progress::TotalCoin)));
     set(_CoinSpentRecord, asNumber(getGameAttribute(progress::CoinsSpent)));
     previousRoom_ = getGameAttribute(progress::PreviousTempleRoomNumber);
-    loadGame(progress::SaveFile, [this](bool) { finishHallwayLoad(); });
+    progress::loadProgress([this](bool) { finishHallwayLoad(); });
     placePlayerAtPreviousDoor();
     for (const Door& d : DOORS)
         if (d.beatenMarker && temple::hasFlag(d.beatenFlag))

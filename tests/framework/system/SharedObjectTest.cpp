@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/rt/Trace.h"
+#include "framework/system/Files.h"
 #include "framework/system/SharedObject.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +89,57 @@ TEST_F(SharedObjectTest, CrashBeforeRenameLeavesTheOldSaveReadable)
     so->flush();
     EXPECT_EQ(readAll(file()), "oy5:Coinsi14g");
     EXPECT_FALSE(fs::exists(file(".tmp")));
+}
+
+// A backup that cannot be written whole (here a full disk: its file is the
+// system's always-full device) leaves the previous backup as it was, says
+// why, and the save itself still goes through; one cut short before its
+// rename is written again whole.
+TEST_F(SharedObjectTest, ABackupIsWrittenBesideTheOldOneAndRenamedIntoPlace)
+{
+    save("oy5:Coinsi12g");
+    writeAll(file(".bak"), "oy5:Coinsi11g");
+#ifndef _WIN32
+    if (fs::exists("/dev/full")) {
+        fs::create_symlink("/dev/full", file(".bak.tmp"));
+        fw::TraceCapture traces;
+        auto so = SharedObject::getLocal("mySave");
+        so->data->fields.set("Coins", 13);
+        so->flush();
+        EXPECT_EQ(readAll(file()), "oy5:Coinsi13g");
+        EXPECT_EQ(readAll(file(".bak")), "oy5:Coinsi11g") << "the old backup stays whole";
+        EXPECT_TRUE(traces.contains("Could not keep a backup of \"" + file().string() + "\""));
+        EXPECT_TRUE(traces.contains("No space left on device"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file(".bak.tmp")))) << "nothing is left beside it";
+    }
+#endif
+    writeAll(file(".bak.tmp"), "oy5:Coi"); // a copy cut short before its rename
+    auto so = SharedObject::getLocal("mySave");
+    const std::string before = readAll(file());
+    so->data->fields.set("Coins", 14);
+    so->flush();
+    EXPECT_EQ(readAll(file()), "oy5:Coinsi14g");
+    EXPECT_EQ(readAll(file(".bak")), before);
+    EXPECT_FALSE(fs::exists(file(".bak.tmp")));
+}
+
+// A save folder that is a file, or lies under one, is reported by name, and
+// the open does not pass for "no save yet".
+TEST_F(SharedObjectTest, ASaveFolderThatIsAFileIsReported)
+{
+    fs::create_directories(dir);
+    writeAll(dir / "file", "x");
+    for (const fs::path& folder : {dir / "file", dir / "file" / "saves"}) {
+        SCOPED_TRACE(folder.string());
+        SharedObject::setStorageFolder(folder.string());
+        fw::TraceCapture traces;
+        auto so = SharedObject::getLocal("mySave");
+        EXPECT_EQ(so->state(), State::Unreadable);
+        EXPECT_TRUE(traces.contains("Save folder \"" + folder.string() + "\" is no folder: \"" +
+                                    (dir / "file").string() + "\" is a file"));
+        EXPECT_THROW(so->flush(), fw::ScriptError);
+        EXPECT_EQ(readAll(dir / "file"), "x");
+    }
 }
 
 TEST_F(SharedObjectTest, FailedFlushLeavesTheOldSave)
@@ -218,6 +270,13 @@ TEST(SharedObjectFolder, OverrideThenEnvironment)
 #ifndef _WIN32
     ::setenv("YORVANE_SAVE_DIR", "/tmp/from-env", 1);
     EXPECT_EQ(SharedObject::storageFolder(), "/tmp/from-env");
+    // A relative folder is taken from the folder the program started in,
+    // wherever it has moved to since.
+    ::setenv("YORVANE_SAVE_DIR", "saves", 1);
+    const fs::path start = fs::current_path();
+    ASSERT_TRUE(fw::Files::setWorkingDirectory(fs::temp_directory_path().string()));
+    EXPECT_EQ(fs::path(SharedObject::storageFolder()), start / "saves");
+    fs::current_path(start);
     ::unsetenv("YORVANE_SAVE_DIR");
 #endif
 }

@@ -4,6 +4,7 @@
 // dust and the ripple in "Player Extras" (200); the pit and the thorns in
 // "Pit" (201).
 
+#include <algorithm>
 #include <cmath>
 
 #include "../../GameFixture.h"
@@ -12,6 +13,8 @@
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/models/Actor.h"
 #include "engine/models/ActorType.h"
+#include "engine/models/Animation.h"
+#include "engine/models/Sprite.h"
 #include "framework/display/BitmapData.h"
 #include "framework/rt/Object.h"
 #include "game/behaviours/player/Design_12_12_Distortion.h"
@@ -128,6 +131,19 @@ TEST_F(PlayerExtras, TheCostumeShowsThePlayersFrameWhereSheIsOnceEarned)
         EXPECT_EQ(costume->getCurrentFrame(), hero->getCurrentFrame());
     }
     EXPECT_EQ(hero->getAnimation(), "Walk Right");
+    release("right");
+    // Every pose of hers, the hits, the deaths and the long celebration
+    // among them, has its costume picture of as many frames: none is left
+    // showing the pose before it.
+    const auto hers = hero->getType()->getSprite(), its = costume->getType()->getSprite();
+    ASSERT_TRUE(hers && its);
+    for (const auto& [id, mine] : hers->animations) {
+        SCOPED_TRACE(mine->animName);
+        const auto same = std::find_if(its->animations.begin(), its->animations.end(),
+                                       [&](const auto& a) { return a.second->animName == mine->animName; });
+        ASSERT_NE(same, its->animations.end()) << "the costume lacks it";
+        EXPECT_EQ(same->second->frameCount, mine->frameCount);
+    }
 }
 
 TEST_F(PlayerExtras, TheCameraCentresOnThePlayerAndStopsAtTheSceneEdges)

@@ -6,6 +6,10 @@
 
 #include "LevelFixture.h"
 
+#include "engine/Engine.h"
+#include "engine/models/scene/ScrollingBitmap.h"
+#include "engine/models/scene/layers/BackgroundLayer.h"
+
 using brisane::Actor;
 using brisane::Script;
 
@@ -206,6 +210,9 @@ TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
     hold("right", [&] { return hero->getX() + hero->getWidth() >= oni->getX() - 1; }, 100);
     ASSERT_TRUE(stepUntil([&] { return onGround(); }, 100));
     ASSERT_LE(hero->getY() + hero->getHeight(), oni->getY() + oni->getHeight() + 1) << "not on the ledge";
+    EXPECT_FALSE(hero->isBehaviorEnabled("Camera Follow Player")) << "the two-target camera has the view";
+    const auto watched = actor(499);
+    EXPECT_EQ(watched->getX(), 440) << "the companion is not up yet";
     for (int tries = 0; tries < 8 && hp() >= 1 && hp() <= 3; ++tries) {
         SCOPED_TRACE(tries);
         ASSERT_TRUE(stepUntil([&] { return onGround() || hp() > 3; }, 300))
@@ -220,6 +227,7 @@ TEST_F(BossWins, Boss02IsWonByLandingOnTheOniThreeTimesAndGivesBoneTwo)
         step();
     }
     ASSERT_EQ(hp(), 5) << "the oni stands";
+    EXPECT_EQ(watched->getX(), 80) << "the companion followed her up to the oni's height";
     ASSERT_TRUE(isTrue(sceneField(BOSS02, "_PlayerAlive")));
     // The bone comes in two seconds after the win; then the way out.
     const auto bone = actor(377);
@@ -467,6 +475,12 @@ TEST_F(BossWins, TheFinalFightIsWonByPushingTheWhiteBallFromTheLedge)
 {
     play(BOSS04V2, {"Bone01", "Bone02", "Bone03"});
     const auto boss = actor(24), white = actor(42);
+    // Layer 9, which the reveal sets scrolling, is the clouds behind the hall.
+    const auto sky = std::dynamic_pointer_cast<brisane::BackgroundLayer>(Script::engine->getLayer(0, "9"));
+    ASSERT_TRUE(sky) << "layer 9 is a background";
+    const auto clouds = std::dynamic_pointer_cast<brisane::ScrollingBitmap>(sky->getBitmap());
+    ASSERT_TRUE(clouds);
+    EXPECT_FALSE(clouds->scrolling) << "still before the reveal";
     // The floor coins, then the yellow ball pushed through the band: an
     // ordinary hit, after which the boss is alive again.
     ASSERT_TRUE(hold("right", [&] { return heroX() > 440; }, 600)) << "stuck on the floor";
@@ -482,6 +496,10 @@ TEST_F(BossWins, TheFinalFightIsWonByPushingTheWhiteBallFromTheLedge)
     EXPECT_EQ(Script::asNumber(game("Coin")), 3);
     jump("right", 45);
     ASSERT_LE(hero->getY(), 200) << "not on the ledge: " << heroX() << ", " << hero->getY();
+    step();
+    const double drift = clouds->xP;
+    step(10);
+    EXPECT_NE(clouds->xP, drift) << "the reveal sets the clouds drifting";
     ASSERT_TRUE(stepUntil([&] { return white->getAnimation() == "Solid"; }, 100));
     ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 600)) << "the last blow never lands";
     EXPECT_TRUE(holds("Game Complete"));

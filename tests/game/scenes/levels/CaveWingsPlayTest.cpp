@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/behavior/Script.h"
+#include "engine/graphics/SheetAnimation.h"
+
 using brisane::Actor;
 
 namespace game_test {
@@ -107,13 +110,13 @@ protected:
 
 // Cave 02 (29): thorns, a pit, the platform that region 0 lowers into reach
 // over the wide pit, the checkpoint, a kappa jumped over, a one-way ledge.
-const std::vector<double> CAVE_02_ROUTE = {300, 530, 930, 1100, 1470, 1870};
+const std::vector<double> CAVE_02_ROUTE = {684, 914, 1314, 1484, 1854, 2254};
 
 TEST_F(CavePlay, Cave02IsPlayedToItsGoalAndTheMapRevealsItsWay)
 {
     start(CAVE_02, {{"Game List", list({})}});
     EXPECT_EQ(actor(470)->getY(), 82) << "out of reach over the wide pit";
-    route("right", CAVE_02_ROUTE, 1000);
+    route("right", CAVE_02_ROUTE, 1384);
     EXPECT_EQ(actor(470)->getY(), 132) << "lowered once by region 0";
     ASSERT_TRUE(route("right", CAVE_02_ROUTE, NAN, 2500));
     EXPECT_EQ(switches.front().sceneID, MAP);
@@ -122,6 +125,55 @@ TEST_F(CavePlay, Cave02IsPlayedToItsGoalAndTheMapRevealsItsWay)
     complaintsFree();
 }
 
+// Cave 02's view is its eased camera's: it falls behind her as she walks
+// and eases back onto her once she stops.
+TEST_F(CavePlay, Cave02sViewEasesAfterThePlayer)
+{
+    start(CAVE_02, {{"Game List", list({})}});
+    step(20);
+    EXPECT_FALSE(hero()->isBehaviorEnabled("Camera Follow Player")) << "the eased camera has the view";
+    const double w = brisane::Script::getScreenWidth();
+    const auto lag = [&] { return hero()->getXCenter() - (brisane::Script::getScreenX() + w / 2); };
+    EXPECT_NEAR(lag(), 0, 10) << "the view starts on her";
+    down("right");
+    step(60);
+    EXPECT_GT(lag(), 16) << "the view falls behind as she walks";
+    up("right");
+    EXPECT_TRUE(stepUntil([&] { return std::abs(lag()) < 2; }, 600)) << "and eases onto her once she stops";
+}
+
+// Behind Cave 02's start the rock hangs low over a passage: left under it the
+// ball pushed into the target makes it flinch and the lamp over it flash, the
+// trigger dropping in as the view comes near turns the sensor red, and the
+// second gate records the secret, which the map then reveals.
+TEST_F(CavePlay, Cave02HidesASecretGateBehindItsStart)
+{
+    start(CAVE_02, {{"Game List", list({"Cave 02 Beat"})}});
+    const auto target = actor(8424), lamp = actor(24), sensor = actor(8421), trigger = actor(8422);
+    ASSERT_TRUE(target && lamp && sensor && trigger);
+    const double triggerY = trigger->getY();
+    step(100);
+    EXPECT_EQ(trigger->getY(), triggerY) << "out of view, the trigger waits";
+    EXPECT_EQ(sensor->getAnimation(), "Green");
+    bool flinched = false, flashed = false;
+    down("left");
+    for (int i = 0; i < 600 && !flinched; ++i) {
+        step(1);
+        flinched = target->getAnimation() == "Injured";
+        flashed = lamp->currAnimation && lamp->currAnimation->tint;
+    }
+    EXPECT_TRUE(flinched) << "the ball pushed into the target";
+    EXPECT_TRUE(flashed) << "the lamp flashes in view of the hit";
+    EXPECT_TRUE(stepUntil([&] { return sensor->getAnimation() == "Red"; }, 300)) << "the trigger dropped in";
+    // Over the target, on to the gate.
+    down("action1");
+    step(30);
+    up("action1");
+    ASSERT_TRUE(stepUntil([&] { return scene() == MAP; }, 1500)) << "the secret gate leads to the map";
+    up("left");
+    expectMapReveals("Cave 02 SECRET");
+    complaintsFree();
+}
 
 // Cave 01 LEFT 01 (117): a pit, the step that takes the wall away, the lift
 // set in the floor up to the cat's ledge, thorns, a pit, the checkpoint, a
@@ -222,7 +274,7 @@ TEST_F(CavePlay, ADeathInEachRoomRestartsAtItsCheckpoint)
         double lift, statue;
         const char* death;
     };
-    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, "right", NAN, 1340, "the wide pit behind it"},
+    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, "right", NAN, 1724, "the wide pit behind it"},
                           Case{LEFT_01, &LEFT_01_ROUTE, "right", 868, 2050, "the pit behind it"},
                           Case{LEFT_02, &LEFT_02_ROUTE, "right", NAN, 560, "the thorns behind it"},
                           Case{RIGHT_01, &RIGHT_01_ROUTE, "right", 612, 1800, "the pit behind it"},
@@ -262,7 +314,7 @@ TEST_F(CavePlay, ARunningJumpAtTheGoalStillTouchesIt)
         double runFrom, jumpAt;
         const char* cut;
     };
-    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, 2080, 2150, "Cave 02 CUT"},
+    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, 2464, 2534, "Cave 02 CUT"},
                           Case{LEFT_02, &LEFT_02_ROUTE, 1330, 1400, "Cave 01 LEFT CUT"}}) {
         SCOPED_TRACE(c.room);
         start(c.room, {{"Game List", list({})}});

@@ -172,6 +172,19 @@ TEST_F(Levels, TheCheckpointRestoreStartsThePlayerTwentyAboveTheSavedPlace)
     }
 }
 
+// Every level with a statue: restarted at it, the level keeps the coins
+// saved there; entered without a checkpoint, it starts with none.
+TEST_F(Levels, ARestartAtTheStatueKeepsTheCoinsSavedThere)
+{
+    for (int scene : {1, 4, 6, 8, 9, 12, 15, 21, 22, 29, 36, 87})
+        for (bool checkpoint : {true, false}) {
+            SCOPED_TRACE("scene " + std::to_string(scene) + (checkpoint ? ", at the statue" : ", afresh"));
+            begin(scene, {{"Checkpoint", checkpoint}, {"Saved Coins", 6}, {"Coin", 9}});
+            EXPECT_EQ(game("Coin").toFloat(), checkpoint ? 6 : 0);
+            restart();
+        }
+}
+
 TEST_F(Levels, ThePitDropsThePlayerToTheSceneBottom)
 {
     start(21);
