@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
 #include <random>
 #include <filesystem>
@@ -26,6 +27,8 @@
 #include "engine/models/Actor.h"
 #include "engine/models/ActorType.h"
 #include "engine/models/Scene.h"
+#include "engine/behavior/Behavior.h"
+#include "engine/behavior/BehaviorManager.h"
 #include "engine/behavior/Script.h"
 #include "engine/io/XmlAccess.h"
 #include "framework/display/BitmapData.h"
@@ -97,12 +100,28 @@ void probe(int frame)
     std::fflush(stdout);
 }
 
-// Test hook: YORVANE_CLASS_LOG=file writes, at exit, the dotted name of
-// every script class (behaviours, actor-type scripts, scene scripts) the run
-// made an instance of, one a line, sorted, each once. A relative path is
-// taken from the folder the program was started in.
+// Test hook: YORVANE_CLASS_LOG=file writes, at exit, every script class
+// (behaviours, actor-type scripts, scene scripts) the run made an instance
+// of, one a line, sorted, each once, with the most the player met of it:
+// "<class> made", "<class> seen" (an actor carrying it was drawn inside the
+// view; a scene script, its scene played) or "<class> touched" (an actor
+// carrying it touched the player's). A relative path is taken from the
+// folder the program was started in.
+enum class Met { Made, Seen, Touched };
 std::string gClassLog;
-std::set<std::string> gClassesMade;
+std::map<std::string, Met> gClassesMade;
+
+void noteMet(const brisane::BehaviorManager& behaviours, brisane::Engine::Met how)
+{
+    const Met level = how == brisane::Engine::Met::Touched ? Met::Touched : Met::Seen;
+    for (const auto& b : behaviours.behaviors) {
+        if (!b) continue;
+        const fw::ClassInfo* c = b->script ? &b->script->classInfo() : b->cls;
+        if (!c || !c->isA(brisane::Script::staticClassInfo())) continue;
+        Met& m = gClassesMade[c->name()];
+        if (m < level) m = level;
+    }
+}
 
 void recordClassesIfAsked()
 {
@@ -112,8 +131,9 @@ void recordClassesIfAsked()
     const std::filesystem::path whole = std::filesystem::absolute(path, ec);
     gClassLog = ec ? std::string(path) : whole.string();
     fw::Registry::get().setCreationObserver([](const fw::ClassInfo& c) {
-        if (c.isA(brisane::Script::staticClassInfo())) gClassesMade.insert(c.name());
+        if (c.isA(brisane::Script::staticClassInfo())) gClassesMade.try_emplace(c.name(), Met::Made);
     });
+    brisane::Engine::metObserver = noteMet;
 }
 
 // False (with the reason on standard error) when the log cannot be written.
@@ -122,10 +142,12 @@ bool writeClassLog()
     if (gClassLog.empty()) return true;
     const char* path = gClassLog.c_str();
     fw::Registry::get().setCreationObserver(nullptr);
+    brisane::Engine::metObserver = nullptr;
     FILE* f = std::fopen(path, "w");
     bool written = f != nullptr;
-    for (const std::string& name : gClassesMade)
-        if (written) written = std::fprintf(f, "%s\n", name.c_str()) >= 0;
+    static const char* const kMet[] = {"made", "seen", "touched"};
+    for (const auto& [name, met] : gClassesMade)
+        if (written) written = std::fprintf(f, "%s %s\n", name.c_str(), kMet[int(met)]) >= 0;
     if (f) written = std::fclose(f) == 0 && written;
     if (!written) std::fprintf(stderr, "YORVANE_CLASS_LOG: could not write \"%s\": %s\n", path, std::strerror(errno));
     return written;

@@ -106,6 +106,18 @@ public:
     // Puts every static back to its initial value and drops the engine (tests).
     static void resetStatics();
 
+    // What the player met, for the class log (EngineMet.cpp). When set, the
+    // observer is called with an actor's behaviours the first time the actor
+    // is drawn inside the view (Met::Seen) and the first time it touches an
+    // actor of the player's group (Met::Touched), and with the scene's own
+    // behaviours once its scene has stepped (Met::Seen). Unset, nothing is
+    // watched.
+    enum class Met : uint8_t { Seen = 1, Touched = 2 };
+    using MetObserver = void (*)(const BehaviorManager& behaviours, Met how);
+    static MetObserver metObserver;
+    // The Touched half, from the contact listener: `a` and `b` began to touch.
+    static void noteContact(Actor* a, Actor* b);
+
     // ---- construction ------------------------------------------------------
     // Empty engine, constructor body not run (by-name creation without root).
     Engine() = default;
@@ -515,6 +527,10 @@ public:
     static std::function<void()> tweenFrameUpdate;
     // Counts steps run (tests and benchmarks).
     int64_t stepCount = 0;
+    bool sceneMetNoted = false; // the scene's own behaviours were reported to metObserver
+    // The Seen half, once a frame before drawing: actors not yet reported
+    // that are visible, on the stage and inside the view.
+    void noteSeen();
 
 private:
     void construct(const std::shared_ptr<Universal>& root);

@@ -14,6 +14,7 @@ namespace brisane {
 
 void Engine::draw()
 {
+    if (metObserver) noteSeen();
     for (auto& l : interactiveLayers) {
         auto layer = std::dynamic_pointer_cast<Layer>(l);
         if (!layer) continue;

@@ -151,6 +151,7 @@ void Engine::loadScene(int sceneID)
     sceneWidth = scene->sceneWidth;
     sceneHeight = scene->sceneHeight;
     behaviors = std::make_shared<BehaviorManager>();
+    sceneMetNoted = false;
 
     groups.clear();
     reverseGroups.clear();

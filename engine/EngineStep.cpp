@@ -17,6 +17,10 @@ void Engine::update(double elapsed)
 {
     ++stepCount;
     if (!scene) return;
+    if (metObserver && !sceneMetNoted && behaviors) {
+        sceneMetNoted = true;
+        metObserver(*behaviors, Met::Seen); // the scene's own scripts: its scene plays
+    }
 
     fw::Actuate::update();
     if (!NO_PHYSICS) updateScreenBounds();

@@ -186,14 +186,24 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     Catalogue catalogue;
     for (pugi::xml_node t : tilesets_) catalogue.tilesets[t.attribute("id").as_int()] = t;
     std::map<int, std::pair<int, int>> spriteSizes;
-    for (pugi::xml_node s : sprites_)
+    std::set<int> solidSprites; // with a shape that is no sensor (or with no shapes: the engine's box)
+    for (pugi::xml_node s : sprites_) {
         spriteSizes[s.attribute("id").as_int()] = {s.attribute("width").as_int(), s.attribute("height").as_int()};
+        bool shaped = false, solid = false;
+        for (pugi::xpath_node p : s.select_nodes(".//shapes/*")) {
+            shaped = true;
+            solid |= std::string(p.node().attribute("sensor").value()) != "true";
+        }
+        if (solid || !shaped) solidSprites.insert(s.attribute("id").as_int());
+    }
     for (pugi::xml_node r : otherResources_) {
         if (std::string(r.name()) != "actor") continue;
         const int id = r.attribute("id").as_int();
         catalogue.actorGroups[id] = r.attribute("gid").as_int();
         auto size = spriteSizes.find(r.attribute("sprite").as_int());
         if (size != spriteSizes.end()) catalogue.actorSizes[id] = size->second;
+        if (solidSprites.count(r.attribute("sprite").as_int()) && r.attribute("physicsMode").as_int() != 2)
+            catalogue.solidTypes.insert(id);
     }
 
     // One description per scene, built before the atlases are planned from what they draw.
@@ -203,6 +213,7 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     std::vector<AtlasPlan::SceneData> sceneData;
     for (size_t i = 0; i < scenes_.size(); ++i) {
         pugi::xml_node s = scenes_[i];
+    bool faulty = false;
         const std::string id = s.attribute("id").value();
         auto scene = std::make_unique<pugi::xml_document>();
         pugi::xml_node copy = scene->append_copy(s);
@@ -211,8 +222,10 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         const fs::path& file = claimed_.at("scene:" + id);
         if (GridScene::hasGrids(copy)) {
             int tiles = 0;
-            if (!GridScene::build(copy, s, file, legend_, legendFile_, catalogue, sceneLayers[i], tiles))
-                return false;
+            if (!GridScene::build(copy, s, file, legend_, legendFile_, catalogue, sceneLayers[i], tiles)) {
+                faulty = true; // the other scenes' faults are reported too
+                continue;
+            }
             ++gridScenes_;
             tilesPlaced_ += tiles;
         }
@@ -221,6 +234,7 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         sceneData.push_back({s.attribute("id").as_int(), file, copy, &sceneLayers[i], bool(s.child("atlases"))});
         sceneDocs.push_back(std::move(scene));
     }
+    if (faulty) return false;
 
     // The game description with the gathered groups, collisions, attributes and the atlases.
     pugi::xml_document game;

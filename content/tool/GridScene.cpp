@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/tool/Reach.h"
 #include "tools/assetgen/TileArt.h"
 #include "tools/assetgen/TileLayers.h"
 #include "tools/assetgen/TileOutlines.h"
@@ -25,6 +26,12 @@ using assetgen::TileOutlines;
 
 constexpr int kFirstGeneratedAid = 50000;
 constexpr char kEmpty = '.';
+constexpr int kPlayerType = 0;   // the player's actor type: where she starts
+constexpr int kLedgeType = 8050; // the one-way ledge
+constexpr int kSidewaysDoor = 2025, kWideSidewaysDoor = 1653;
+// What carries her up: the cave lift, the mud riser, the lava lift, the
+// geyser's vent, jet and platform, the temple's mover.
+const std::set<int> kLifts = {4301, 6704, 8312, 8310, 8311, 8316, 4724};
 
 // A fault, with the file it is in.
 struct Fault {
@@ -74,7 +81,22 @@ struct Entry {
     std::vector<int> aids;   // the aids a kind's placements take, in reading order
     std::string place = "floor";
     double dx = 0, dy = 0;
+    bool apart = false; // reach="none": stands out of the player's reach on purpose
 };
+
+// reach="none" on a legend entry or an <actor>: it stands apart on purpose
+// (scenery, an off-screen marker, a camera target, an actor a script moves
+// in later), with the reason in a comment beside it.
+bool standsApart(pugi::xml_node e, const fs::path& file)
+{
+    const pugi::xml_attribute reach = e.attribute("reach");
+    if (!reach) return false;
+    if (std::string(reach.value()) != "none")
+        throw Fault{file, "<actor char=\"" + std::string(e.attribute("char").value()) + "\" id=\"" +
+                              e.attribute("id").value() + "\">: reach is \"none\" (out of the player's reach on "
+                              "purpose) or not given, not \"" + reach.value() + "\""};
+    return true;
+}
 
 void readLegend(pugi::xml_node legend, const fs::path& file, bool own, std::map<char, Entry>& out)
 {
@@ -108,6 +130,7 @@ void readLegend(pugi::xml_node legend, const fs::path& file, bool own, std::map<
                                       en.place + "\""};
             en.dx = e.attribute("dx").as_double();
             en.dy = e.attribute("dy").as_double();
+            en.apart = standsApart(e, file);
         }
         out[en.ch] = en;
     }
@@ -187,6 +210,10 @@ private:
     bool solidAt(const std::vector<const Entry*>& cells, int cols, int rows, int row, int col);
     void place(const Entry& e, const Grid& g, int row, int col);
     int nextFreeAid();
+    // Refuses every placed actor the player cannot reach from her start.
+    void checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& cells, int cols, int rows);
+    // The cells an actor's picture covers (past the grid's edge too).
+    Reach::Box boxOf(pugi::xml_node actor) const;
 
     pugi::xml_node scene_;
     fs::path file_;
@@ -199,6 +226,13 @@ private:
     std::map<char, std::vector<std::string>> placed_; // named and listed entries -> where they were placed
     std::map<char, size_t> listUsed_;
     std::vector<pugi::xml_node> generated_;
+    // Every actor a grid placed, with its entry and cell, for the reach check.
+    struct Placement {
+        pugi::xml_node node;
+        const Entry* entry;
+        std::string where;
+    };
+    std::vector<Placement> placements_;
     pugi::xml_node actors_;
     int nextAid_ = kFirstGeneratedAid;
 };
@@ -321,6 +355,165 @@ void Builder::place(const Entry& e, const Grid& g, int row, int col)
     out.append_attribute("c") = customised ? "true" : "false";
     if (pugi::xml_node snippets = a.child("snippets")) out.append_copy(snippets);
     if (aid < 0) generated_.push_back(out);
+    placements_.push_back({out, &e, where});
+}
+
+Reach::Box Builder::boxOf(pugi::xml_node actor) const
+{
+    const int type = actor.attribute("id").as_int();
+    auto size = catalogue_.actorSizes.find(type);
+    const double w = (size != catalogue_.actorSizes.end() ? size->second.first : tw_) * actor.attribute("sx").as_double(1),
+                 h = (size != catalogue_.actorSizes.end() ? size->second.second : th_) * actor.attribute("sy").as_double(1);
+    const double x = actor.attribute("x").as_double(), y = actor.attribute("y").as_double();
+    // Not clamped: an actor past the grid's edge touches the cells along it.
+    Reach::Box b;
+    b.col0 = int(std::floor(x / tw_));
+    b.row0 = int(std::floor(y / th_));
+    b.col1 = int(std::floor((x + std::max(1.0, std::fabs(w)) - 1) / tw_));
+    b.row1 = int(std::floor((y + std::max(1.0, std::fabs(h)) - 1) / th_));
+    return b;
+}
+
+void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& cells, int cols, int rows)
+{
+    // The cell of a point in scene pixels.
+    auto cellOf = [&](double x, double y) { return std::pair<int, int>{int(std::floor(x / tw_)), int(std::floor(y / th_))}; };
+    auto sizeOf = [&](int type) {
+        auto it = catalogue_.actorSizes.find(type);
+        return it != catalogue_.actorSizes.end() ? it->second : std::pair<int, int>{tw_, th_};
+    };
+    const auto [pw, ph] = sizeOf(kPlayerType);
+    std::map<int, pugi::xml_node> byAid;
+    for (pugi::xml_node a : actors_.children("actor")) byAid[a.attribute("aid").as_int()] = a;
+
+    // Her starts: every placed player; the doors that carry her within the scene.
+    std::vector<std::pair<int, int>> starts;
+    std::vector<Reach::Link> links;
+    std::map<size_t, Reach::Box> tracks; // a mover's whole track, by its node
+    for (pugi::xml_node a : actors_.children("actor")) {
+        if (a.attribute("id").as_int() == kPlayerType)
+            starts.push_back(cellOf(a.attribute("x").as_double() + pw / 2.0, a.attribute("y").as_double() + ph / 2.0));
+        for (pugi::xml_node snip : a.child("snippets").children("snip")) {
+            auto value = [&](const char* id) { return snip.find_child_by_attribute("value", "id", id).attribute("val"); };
+            Reach::Link link;
+            link.from = boxOf(a);
+            const int behaviour = snip.attribute("id").as_int();
+            if (behaviour == 869 && value("3") && value("4")) {
+                // "Enter Door": "up" in front of it puts her at the position it gives.
+                const auto [c, r] = cellOf(value("3").as_double() + pw / 2.0, value("4").as_double() + ph / 2.0);
+                link.to = {c, r, c, r};
+            } else if (behaviour == 1140 && value("1") && value("2")) {
+                // The horizontal mover (a boat, a raft): she rides it along its track, from x to x.
+                const double from = std::min(value("1").as_double(), value("2").as_double()),
+                             to = std::max(value("1").as_double(), value("2").as_double());
+                link.to = link.from;
+                link.to.col0 = int(std::floor(from / tw_));
+                link.to.col1 = link.from.col1 + int(std::ceil((to - from) / tw_));
+                link.to.row0 = link.from.row0 - 1;
+                link.rides = true;
+            } else if (behaviour == 1076 && value("12") && byAid.count(value("12").as_int())) {
+                // "Door Pair": she comes out of the door it names.
+                link.to = boxOf(byAid[value("12").as_int()]);
+            } else {
+                continue;
+            }
+            links.push_back(link);
+        }
+        // The lifts, risers and geysers carry her up the open shaft above them, as far as the rock.
+        if (kLifts.count(a.attribute("id").as_int())) {
+            Reach::Link link;
+            link.from = link.to = boxOf(a);
+            link.rides = true;
+            auto open = [&](int c, int r) {
+                return c >= 0 && r >= 0 && c < cols && r < rows &&
+                       cells[size_t(r) * size_t(cols) + size_t(c)] != Reach::Cell::Solid;
+            };
+            int top = std::min(link.to.row0, rows - 1);
+            auto shaftOpen = [&](int r) {
+                for (int c = link.to.col0; c <= link.to.col1; ++c)
+                    if (!open(c, r)) return false;
+                return true;
+            };
+            while (top > 0 && shaftOpen(top - 1)) --top;
+            link.to.row0 = top;
+            link.from = link.to; // it passes every cell of its shaft
+            links.push_back(link);
+            tracks[a.hash_value()] = link.to; // where she meets it
+        }
+        // The doors she walks through sideways carry her this far past their x, either way.
+        const int type = a.attribute("id").as_int();
+        if (type == kSidewaysDoor || type == kWideSidewaysDoor) {
+            const double x = a.attribute("x").as_double(), offset = type == kSidewaysDoor ? 70 : 110;
+            Reach::Link link;
+            link.from = link.to = boxOf(a);
+            link.to.col0 = std::max(0, int(std::floor((x - offset) / tw_)));
+            link.to.col1 = std::min(cols - 1, int(std::floor((x + offset + pw) / tw_)));
+            links.push_back(link);
+        }
+    }
+    // Where the game also puts her: <arrival x="" y=""/>, from another scene or by the scene's script.
+    for (pugi::xml_node at : scene_.children("arrival"))
+        starts.push_back(cellOf(at.attribute("x").as_double() + pw / 2.0, at.attribute("y").as_double() + ph / 2.0));
+    while (pugi::xml_node at = scene_.child("arrival")) scene_.remove_child(at);
+    // The scene's door regions ("Door"): the scene script carries her from one to another.
+    std::vector<Reach::Box> doors;
+    for (pugi::xml_node r : scene_.child("regions").children("region")) {
+        if (std::string(r.attribute("name").value()) != "Door") continue;
+        const double x = r.attribute("x").as_double(), y = r.attribute("y").as_double();
+        doors.push_back({int(std::floor(x / tw_)), int(std::floor(y / th_)),
+                         int(std::floor((x + std::max(1.0, r.attribute("w").as_double()) - 1) / tw_)),
+                         int(std::floor((y + std::max(1.0, r.attribute("h").as_double()) - 1) / th_))});
+    }
+    for (const Reach::Box& from : doors)
+        for (const Reach::Box& to : doors)
+            if (&from != &to) links.push_back({from, to, false});
+    if (starts.empty()) return; // no player is placed: the scene's script brings her, or none plays it
+
+    Reach reach(cols, rows, cells);
+    // She stands on the solid actors: the cells along their tops hold her.
+    for (pugi::xml_node a : actors_.children("actor")) {
+        const int type = a.attribute("id").as_int();
+        if (type == kPlayerType || !catalogue_.solidTypes.count(type)) continue;
+        const Reach::Box b = boxOf(a);
+        const int top = int(std::floor((a.attribute("y").as_double() - 1) / th_));
+        for (int c = b.col0; c <= b.col1; ++c) reach.holds(c, top);
+    }
+    reach.fill(starts, links);
+
+    std::vector<std::string> refused;
+    const std::string scene = "scene " + std::string(source.attribute("id").value()) + " \"" +
+                              source.attribute("name").value() + "\"";
+    std::set<size_t> gridPlaced;
+    for (const Placement& p : placements_) {
+        gridPlaced.insert(p.node.hash_value());
+        if (p.entry->apart || p.entry->type == kPlayerType || reach.touches(boxOf(p.node))) continue;
+        refused.push_back(p.where + ": '" + std::string(1, p.entry->ch) + "' (actor type " + std::to_string(p.entry->type) +
+                          ", aid " + p.node.attribute("aid").value() + ")");
+    }
+    for (pugi::xml_node a : actors_.children("actor")) {
+        if (gridPlaced.count(a.hash_value())) continue;
+        const bool apart = standsApart(a, file_);
+        a.remove_attribute("reach");
+        auto track = tracks.find(a.hash_value());
+        if (apart || a.attribute("id").as_int() == kPlayerType ||
+            reach.touches(track != tracks.end() ? track->second : boxOf(a)))
+            continue;
+        std::string where;
+        pugi::xml_node original =
+            source.child("actors").find_child_by_attribute("actor", "aid", a.attribute("aid").value());
+        if (const int line = original ? lineOf(file_, original.offset_debug()) : 0) where = "line " + std::to_string(line) + ": ";
+        const auto [c, r] = cellOf(a.attribute("x").as_double(), a.attribute("y").as_double());
+        refused.push_back(where + "<actor aid=\"" + a.attribute("aid").value() + "\" id=\"" + a.attribute("id").value() +
+                          "\"> at " + a.attribute("x").value() + ", " + a.attribute("y").value() + " (row " +
+                          std::to_string(r + 1) + ", column " + std::to_string(c + 1) + ")");
+    }
+    if (refused.empty()) return;
+    std::string what = scene + ": " + std::to_string(refused.size()) +
+                       (refused.size() == 1 ? " placement is" : " placements are") +
+                       " out of the player's reach (no walk, jump, fall or door from her start leads next to it); "
+                       "open the way, move it, or give it reach=\"none\" with the reason in a comment:";
+    for (const std::string& r : refused) what += "\n  " + r;
+    throw Fault{file_, what};
 }
 
 void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& sharedFile, std::vector<uint8_t>& scn,
@@ -407,6 +600,7 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
     }
 
     std::vector<TileOutlines::Shape> solid(size_t(cols) * size_t(rows), TileOutlines::Shape::None);
+    std::vector<bool> ledges(solid.size(), false);
     std::vector<TileLayers::Block> blocks;
     tiles = 0;
     for (const Grid& g : grids) {
@@ -439,6 +633,7 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
                     if (shape == TileOutlines::Shape::Square || solid[i] == TileOutlines::Shape::None) solid[i] = shape;
                 }
                 if (e->actor) place(*e, g, r, c);
+                if ((e->actor && e->type == kLedgeType) || e->tile == "ledge") ledges[i] = true;
             }
         blocks.push_back(TileLayers::runs(g.layer, g.z, layer));
     }
@@ -453,6 +648,15 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
             throw Fault{file_, "the legend's '" + std::string(1, ch) + "' gives " + std::to_string(e.aids.size()) +
                                    " aids but is placed " + std::to_string(listUsed_[ch]) + " times"};
     }
+
+    std::vector<Reach::Cell> cells(solid.size(), Reach::Cell::Open);
+    for (size_t i = 0; i < solid.size(); ++i)
+        cells[i] = solid[i] == TileOutlines::Shape::Square      ? Reach::Cell::Solid
+                   : solid[i] == TileOutlines::Shape::SlopeUp   ? Reach::Cell::SlopeUp
+                   : solid[i] == TileOutlines::Shape::SlopeDown ? Reach::Cell::SlopeDown
+                   : ledges[i]                                  ? Reach::Cell::Ledge
+                                                                : Reach::Cell::Open;
+    checkReach(source, cells, cols, rows);
 
     // The outlines of the solid tiles, as the physics terrain.
     pugi::xml_node terrain = scene_.child("terrain");

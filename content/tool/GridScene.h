@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,7 @@ struct Catalogue {
     std::map<int, pugi::xml_node> tilesets;         // by resource ID, with their <tile> children
     std::map<int, std::pair<int, int>> actorSizes;  // actor type -> its sprite's width and height
     std::map<int, int> actorGroups;                 // actor type -> its group
+    std::set<int> solidTypes;                       // actor types with a solid body, which the player stands on
 };
 
 class GridScene {

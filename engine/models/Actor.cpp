@@ -145,6 +145,7 @@ void Actor::construct(const Args& a, Kind kind)
     defaultGravity = a.ignoreGravity;
     mouseState = 0;
     lastScreenState = lastSceneState = isOnScreenCache = false;
+    metNoted = 0;
     isCamera = killLeaveScreen = isRegion = isTerrainRegion = isHUD = alwaysSimulate = false;
     continuousCollision = fixedRotation = false;
     drawActor = true;

@@ -236,6 +236,7 @@ public:
     double minMove = 3;
     double maxMove = 99999;
     std::shared_ptr<BehaviorManager> behaviors;
+    uint8_t metNoted = 0; // the Engine::Met kinds reported to Engine::metObserver
     fw::StringMapPtr registry;   // named values; null after destroy
     fw::IntMapPtr allListeners;  // index into allListenerReferences -> listeners recorded there
     fw::ArrayPtr allListenerReferences; // foreign lists the actor's scripts added listeners to

@@ -3,6 +3,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/Engine.h"
 #include "engine/models/Actor.h"
 #include "engine/physics/B2Body.h"
 #include "framework/rt/Object.h"
@@ -38,6 +39,7 @@ void B2ContactListener::BeginContact(b2Contact* contact)
     else if (a && b && entersRegion(b.get(), a.get()))
         filing = Filing::RegionB;
     if (!live_.emplace(contact, filing).second) return; // filed already
+    Engine::noteContact(a.get(), b.get());
 
     switch (filing) {
     case Filing::RegionA:

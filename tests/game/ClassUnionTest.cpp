@@ -4,8 +4,13 @@
 // save beside it, levels/<name>.sol), run on the real program with the class
 // log, together make every class registered under "scripts.", but for those
 // that tests/data/game/out-of-play.txt names with the reason no player meets
-// them. The replays are found by listing the folder, so a new replay counts
-// as soon as it is there; each is a child process, run side by side.
+// them; and the player meets each one: an actor carrying it is drawn inside
+// the view (a scene script: its scene plays), so that a class placed where
+// no one goes counts for nothing. The classes of
+// tests/data/game/touch-classes.txt, which act when the player touches or
+// stands on their actor, each with that reason, are touched by her. The
+// replays are found by listing the folder, so a new replay counts as soon as
+// it is there; each is a child process, run side by side.
 //
 // tests/data/game/not-yet-replayed.txt names, each with what a replay still
 // has to do to meet it, the classes of scenes a player reaches but no replay
@@ -129,13 +134,17 @@ TEST(ClassUnion, EveryGameClassIsMetByAReplayOrListedOutOfPlay)
         }));
     }
 
-    std::set<std::string> met;
+    std::set<std::string> met, seen, touched;
     for (auto& f : runs) {
         const Replay r = f.get();
         SCOPED_TRACE(r.name);
         EXPECT_TRUE(r.run.exitedCleanly()) << r.run.err;
         EXPECT_FALSE(r.run.classes.empty()) << "no class log";
         met.insert(r.run.classes.begin(), r.run.classes.end());
+        for (const std::string& cls : r.run.classes) {
+            if (r.run.seen(cls)) seen.insert(cls);
+            if (r.run.touched(cls)) touched.insert(cls);
+        }
     }
 
     const std::set<std::string> showcase = showcaseClasses(), outOfPlay = listedClasses({"out-of-play.txt"}),
@@ -147,17 +156,33 @@ TEST(ClassUnion, EveryGameClassIsMetByAReplayOrListedOutOfPlay)
             cls != brisane::Data::LOADER_CLASS)
             missing.push_back(cls);
     EXPECT_THAT(missing, testing::IsEmpty()) << "registered under scripts., made by no replay, listed nowhere";
-    // A listed class that a replay meets is listed wrongly; so is one listed twice over.
+    // A listed class that the player meets in a replay is listed wrongly; so is one listed twice over.
     std::vector<std::string> metAndListed, inBoth;
     for (const std::set<std::string>* list : {&outOfPlay, &pending})
         for (const std::string& cls : *list)
-            if (met.contains(cls)) metAndListed.push_back(cls);
+            if (seen.contains(cls)) metAndListed.push_back(cls);
     for (const std::string& cls : pending)
         if (outOfPlay.contains(cls)) inBoth.push_back(cls);
     std::string lines;
     for (const std::string& cls : metAndListed) lines += "\n  " + cls;
-    EXPECT_THAT(metAndListed, testing::IsEmpty()) << "listed as not met, yet a replay made it: take its line away" << lines;
+    EXPECT_THAT(metAndListed, testing::IsEmpty()) << "listed as not met, yet the player met it in a replay: take its line away" << lines;
     EXPECT_THAT(inBoth, testing::IsEmpty()) << "both out of play and awaiting a replay";
+
+    // Made is not met: each class made in play was drawn in her view.
+    std::vector<std::string> unseen;
+    for (const std::string& cls : met)
+        if (!seen.contains(cls) && !outOfPlay.contains(cls) && !pending.contains(cls) && !showcase.contains(cls))
+            unseen.push_back(cls);
+    EXPECT_THAT(unseen, testing::IsEmpty()) << "made in play, but no actor carrying it was ever in the player's view";
+    // Those that act at her touch were touched.
+    const std::set<std::string> touchClasses = listedClasses({"touch-classes.txt"});
+    ASSERT_FALSE(touchClasses.empty());
+    std::vector<std::string> untouched;
+    for (const std::string& cls : touchClasses)
+        if (!touched.contains(cls)) untouched.push_back(cls);
+    EXPECT_THAT(untouched, testing::IsEmpty()) << "act when the player touches their actor, yet she never did";
+    for (const std::string& cls : touchClasses)
+        EXPECT_NE(std::find(gRegistered.begin(), gRegistered.end(), cls), gRegistered.end()) << cls << " is no registered class";
 }
 
 } // namespace game_test

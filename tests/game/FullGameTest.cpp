@@ -6,6 +6,7 @@
 // each stored save is checked to be the one the link before left in this
 // very run (so the chain holds on its own, as if played in turn).
 // Checked: each link's scenes in order, no complaint in the whole run, the
+// class log's classes each made, seen and (touch-classes.txt) touched, the
 // final save's "Game List" with every flag the links record (their "Beat"
 // flags and secrets, the cats, tapes and bones they collect) once each, the
 // same fingerprints, outputs and saves when the chain is played twice, and
@@ -176,7 +177,7 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &before), 0);
     const std::vector<ProgramRun> runs = playChain(links);
 
-    std::set<std::string> classes;
+    std::set<std::string> classes, seen, touched;
     bool reachedCredits = false;
     for (size_t i = 0; i < runs.size(); ++i) {
         const Link& link = links[i];
@@ -195,6 +196,10 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
         for (const std::string& flag : link.flags) EXPECT_EQ(save.count("Game List", flag), 1) << flag;
         EXPECT_FALSE(save.get("Checkpoint").toBool());
         classes.insert(run.classes.begin(), run.classes.end());
+        for (const std::string& cls : run.classes) {
+            if (run.seen(cls)) seen.insert(cls);
+            if (run.touched(cls)) touched.insert(cls);
+        }
         const std::vector<int> scenes = run.scenes();
         reachedCredits |= std::find(scenes.begin(), scenes.end(), kCreditsScene) != scenes.end();
     }
@@ -230,6 +235,15 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
             missing.push_back(name);
     EXPECT_THAT(missing, testing::IsEmpty()) << "registered classes the chain does not make";
     for (const auto& [name, why] : kPlayedApart) EXPECT_FALSE(classes.count(name)) << name << " is made by the chain";
+    // And the player meets them: each class the chain makes is in her view
+    // at some time, and each that acts at her touch (touch-classes.txt) is touched.
+    std::vector<std::string> unseen, untouched;
+    for (const std::string& name : classes)
+        if (!seen.count(name) && !skipped.count(name) && !showcase.count(name)) unseen.push_back(name);
+    EXPECT_THAT(unseen, testing::IsEmpty()) << "made by the chain, but never in the player's view";
+    for (const std::string& name : listedClasses({"touch-classes.txt"}))
+        if (!touched.count(name) && !kPlayedApart.count(name)) untouched.push_back(name);
+    EXPECT_THAT(untouched, testing::IsEmpty()) << "act at the player's touch, yet the chain never touches them";
     EXPECT_TRUE(reachedCredits) << "no link of the chain reaches the credits";
 
     // The largest resident set of any link's program: the peak of the

@@ -1,5 +1,6 @@
 // The real program's test hooks on the game's content: the record of the
-// script classes a run made (YORVANE_CLASS_LOG), the start at a scene of the
+// script classes a run made, with what the player met of each
+// (YORVANE_CLASS_LOG), the start at a scene of the
 // scene list (YORVANE_START_SCENE), and sounds that end by the fixed clock,
 // so that a fast fixed-step run never runs out of channels and plays the
 // same twice.
@@ -7,8 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "ProgramRun.h"
 #include "engine/behavior/Script.h"
@@ -18,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace game_test {
 
-TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnce)
+TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnceWithWhatThePlayerMet)
 {
     // The splash (18) hands on to the title (44) after a few seconds.
     const ProgramRun r = ProgramRun::play({.frames = 500});
@@ -26,6 +30,11 @@ TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnce)
     ASSERT_THAT(r.scenes(), testing::Contains(44)) << r.out;
     EXPECT_TRUE(r.made("scripts.SceneEvents_18")) << testing::PrintToString(r.classes);
     EXPECT_TRUE(r.made("scripts.SceneEvents_44")) << testing::PrintToString(r.classes);
+    // Each with the most the player met of it: the scene scripts of scenes that played are seen.
+    EXPECT_TRUE(r.seen("scripts.SceneEvents_18"));
+    EXPECT_TRUE(r.seen("scripts.SceneEvents_44"));
+    for (const auto& [name, met] : r.met)
+        EXPECT_THAT(met, testing::AnyOf("made", "seen", "touched")) << name;
     EXPECT_TRUE(std::is_sorted(r.classes.begin(), r.classes.end()));
     EXPECT_EQ(std::adjacent_find(r.classes.begin(), r.classes.end()), r.classes.end()) << "each name once";
     // Only scripts: the asset loader and the engine's own classes are made by name too.
@@ -35,6 +44,26 @@ TEST(ProgramHooks, TheClassLogListsEveryScriptClassMadeSortedOnce)
         ASSERT_NE(c, nullptr) << name;
         EXPECT_TRUE(c->isA(brisane::Script::staticClassInfo())) << name;
     }
+}
+
+// Made is not met: at Field 01's start the goal gate far to the right is
+// made but out of view, the coins beside her are seen; walking right into
+// them, she touches them.
+TEST(ProgramHooks, TheClassLogTellsMadeFromSeenFromTouched)
+{
+    const fs::path folder = fs::temp_directory_path() / ("yorvane-met-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path walk = folder / "walk.input";
+    std::ofstream(walk) << "30 down Right\n";
+    const ProgramRun still = ProgramRun::play({.frames = 100, .env = {{"YORVANE_START_SCENE", "1"}}});
+    const ProgramRun walking = ProgramRun::play({.input = walk, .frames = 150, .env = {{"YORVANE_START_SCENE", "1"}}});
+    fs::remove_all(folder);
+    ASSERT_TRUE(still.exitedCleanly()) << still.err;
+    ASSERT_TRUE(walking.exitedCleanly()) << walking.err;
+    EXPECT_EQ(still.met.at("scripts.Design_228_228_GoalHit"), "made");
+    EXPECT_EQ(still.met.at("scripts.Design_27_27_CoinPickup"), "seen");
+    EXPECT_EQ(walking.met.at("scripts.Design_27_27_CoinPickup"), "touched");
+    EXPECT_EQ(walking.met.at("scripts.SceneEvents_1"), "seen");
 }
 
 TEST(ProgramHooks, AClassLogThatCannotBeWrittenEndsTheRunWithCodeOne)

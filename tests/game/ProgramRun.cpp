@@ -136,13 +136,19 @@ ProgramRun ProgramRun::play(const Options& options)
     r.out = textOf(out);
     r.err = textOf(err);
     r.hash = textOf(hash);
-    r.classes = linesOf(textOf(classes));
+    // "<class> made|seen|touched", one a line.
+    for (const std::string& line : linesOf(textOf(classes))) {
+        const size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        r.classes.push_back(name);
+        r.met[name] = space == std::string::npos ? "" : line.substr(space + 1);
+    }
     return r;
 }
 
 ProgramRun::ProgramRun(ProgramRun&& o) noexcept
     : status(o.status), code(o.code), out(std::move(o.out)), err(std::move(o.err)), hash(std::move(o.hash)),
-      classes(std::move(o.classes)), saves(std::move(o.saves)), folder_(std::exchange(o.folder_, {}))
+      classes(std::move(o.classes)), met(std::move(o.met)), saves(std::move(o.saves)), folder_(std::exchange(o.folder_, {}))
 {
 }
 
@@ -157,6 +163,7 @@ ProgramRun& ProgramRun::operator=(ProgramRun&& o) noexcept
         err = std::move(o.err);
         hash = std::move(o.hash);
         classes = std::move(o.classes);
+        met = std::move(o.met);
         saves = std::move(o.saves);
         folder_ = std::exchange(o.folder_, {});
     }
@@ -188,6 +195,18 @@ std::vector<std::string> ProgramRun::complaints(const std::vector<std::string>& 
 bool ProgramRun::made(const std::string& dottedName) const
 {
     return std::binary_search(classes.begin(), classes.end(), dottedName);
+}
+
+bool ProgramRun::seen(const std::string& dottedName) const
+{
+    auto it = met.find(dottedName);
+    return it != met.end() && (it->second == "seen" || it->second == "touched");
+}
+
+bool ProgramRun::touched(const std::string& dottedName) const
+{
+    auto it = met.find(dottedName);
+    return it != met.end() && it->second == "touched";
 }
 
 SaveFile ProgramRun::save() const { return readSave(saves); }
@@ -241,7 +260,7 @@ std::set<std::string> listedClasses(std::initializer_list<const char*> files)
     for (const char* file : files) {
         std::ifstream in(fs::path(YORVANE_TEST_DATA) / "game" / file);
         for (std::string line; std::getline(in, line);)
-            if (!line.empty()) names.insert(line.substr(0, line.find(' ')));
+            if (!line.empty() && line[0] != '#') names.insert(line.substr(0, line.find(' ')));
     }
     return names;
 }

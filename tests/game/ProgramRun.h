@@ -5,7 +5,7 @@
 // fresh save folder of its own (YORVANE_SAVE_DIR) holding the starting save
 // when there is one, the replay (YORVANE_INPUT), a frame limit
 // (YORVANE_FRAMES), the state fingerprint (YORVANE_STATE_HASH) and the record
-// of the script classes made (YORVANE_CLASS_LOG).
+// of the script classes made, seen and touched (YORVANE_CLASS_LOG).
 //
 // A level's replay is `tests/data/game/levels/<scene ID>.input`, played from
 // the save beside it, `<scene ID>.sol` (the game's save file, which the
@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -67,6 +68,7 @@ public:
     int code = -1;   // the exit code; -1 when it did not exit (a signal)
     std::string out, err, hash;
     std::vector<std::string> classes;   // the class log: dotted names, sorted
+    std::map<std::string, std::string> met; // the class log: dotted name -> "made", "seen" or "touched"
     std::filesystem::path saves;        // the save folder, as the run left it
 
     bool exitedCleanly() const { return code == 0; }
@@ -77,6 +79,10 @@ public:
     std::vector<std::string> complaints(const std::vector<std::string>& allowed = {}) const;
     // Whether the class log holds `dottedName`.
     bool made(const std::string& dottedName) const;
+    // Whether an actor of the class was drawn inside the view, or touched
+    // the player (a scene script: its scene played); whether it touched her.
+    bool seen(const std::string& dottedName) const;
+    bool touched(const std::string& dottedName) const;
     // The save file the run left, and what it holds.
     std::filesystem::path saveFile() const { return saveFileIn(saves); }
     SaveFile save() const;
@@ -112,7 +118,8 @@ testing::AssertionResult playedCleanly(const ProgramRun& run, const std::vector<
 testing::AssertionResult backOnTheMap(const ProgramRun& run, const char* square);
 
 // The first word of each line of the class lists of tests/data/game/ (the
-// out-of-play list, the list of classes no replay plays yet).
+// out-of-play list, the list of classes no replay plays yet, the classes
+// the player touches); a line starting with "#" is a comment.
 std::set<std::string> listedClasses(std::initializer_list<const char*> files);
 // The classes the engine showcase's behaviour list names: registered beside
 // the game's, made by the showcase only.

@@ -262,6 +262,140 @@ TEST_F(TileGridReader, FaultsNameTheSceneFileItsLineAndTheCell)
     }
 }
 
+// Where the player can go: a placement that no walk, jump, fall or door from
+// her start reaches is refused with the scene, the character and the cell;
+// one she reaches is kept.
+TEST_F(TileGridReader, APlacementOutOfThePlayersReachIsRefusedAndOneInReachKept)
+{
+    const struct Case {
+        const char* what;
+        const char* grid;
+        bool reached;
+    } cases[] = {
+        {"a coin in a room sealed in the rock beside her", R"(
+    ##########
+    #......###
+    #.P....#o#
+    ##########)", false},
+        {"the same room with its wall opened", R"(
+    ##########
+    #......###
+    #.P.....o#
+    ##########)", true},
+        {"a coin on a ledge three cells above the ground (a full jump)", R"(
+    ##########
+    #........#
+    #......o.#
+    #....====#
+    #........#
+    #.P......#
+    ##########)", true},
+        {"a coin on a shelf four cells above the ground", R"(
+    ##########
+    #......o.#
+    #....#####
+    #....#####
+    #....#####
+    #.P..#####
+    ##########)", false},
+        {"a coin past a pit of eight cells, at her height", R"(
+    ################
+    #..............#
+    #..............#
+    #..............#
+    #.P..........o.#
+    ###........#####
+    ###........#####)", true},
+        {"a coin past a pit of fourteen cells", R"(
+    ######################
+    #....................#
+    #....................#
+    #....................#
+    #.P................o.#
+    ###..............#####
+    ###..............#####)", false},
+        {"a coin at the bottom of a pit she falls into", R"(
+    ############
+    #.P........#
+    ####......##
+    ####.....o##
+    ############)", true},
+        {"a coin over one-way ledges she jumps up through", R"(
+    ##########
+    #.o......#
+    #........#
+    #====#####
+    #........#
+    #.....P..#
+    ##########)", true},
+        {"the same coin over solid ground", R"(
+    ##########
+    #.o......#
+    #........#
+    ##########
+    #........#
+    #.....P..#
+    ##########)", false},
+    };
+    for (const Case& c : cases) {
+        const bool built = build(std::string("\n  <grid layer=\"3\">") + c.grid + "\n  </grid>" + kLayer);
+        EXPECT_EQ(built, c.reached) << c.what << "\n" << error;
+        if (!c.reached) {
+            EXPECT_THAT(error, testing::HasSubstr("scene 1 \"T\": 1 placement is out of the player's reach")) << c.what;
+        }
+    }
+
+    // The refusal names the file, the line, the grid's row and column and the
+    // entry; a hand-written <actor> is refused by the cell its position falls in.
+    EXPECT_FALSE(build(std::string(R"(
+  <grid layer="3">
+    ########
+    #.P.#o.#
+    ########
+  </grid>
+  <actors><actor aid="9" x="200" y="40" z="3" a="0" group="20" id="3301" c="false"/></actors>)") + kLayer));
+    EXPECT_THAT(error, testing::HasSubstr(file_.string() + ": scene 1 \"T\": 2 placements are out of the player's reach"));
+    EXPECT_THAT(error, testing::HasSubstr("line 5 (grid of layer 3, row 2, column 6): 'o' (actor type 3301, aid 50000)"));
+    EXPECT_THAT(error, testing::HasSubstr("line 8: <actor aid=\"9\" id=\"3301\"> at 200, 40 (row 2, column 7)"));
+    EXPECT_THAT(error, testing::HasSubstr("reach=\"none\""));
+}
+
+// What stands apart on purpose says so (reach="none"), and a door carries
+// her into a room no walk leads to.
+TEST_F(TileGridReader, WhatStandsApartSaysSoAndADoorLeadsOn)
+{
+    ASSERT_TRUE(build(std::string(R"(
+  <legend><actor char="c" id="3301" reach="none"/></legend>
+  <grid layer="3">
+    ##########
+    #.P.#c..##
+    ##########
+  </grid>
+  <actors><actor aid="9" x="200" y="40" z="3" a="0" group="20" id="3301" c="false" reach="none"/></actors>)") + kLayer))
+        << error;
+    EXPECT_FALSE(placed(9).attribute("reach")) << "the mark stays in the content's source";
+    EXPECT_FALSE(build(std::string(R"(
+  <legend><actor char="c" id="3301" reach="far"/></legend>
+  <grid layer="3">
+    .Pc
+  </grid>)") + kLayer));
+    EXPECT_THAT(error, testing::HasSubstr("reach is \"none\""));
+
+    // "Enter Door" (869) puts her at the position it gives, in the closed room on the right.
+    const std::string room = R"(
+  <grid layer="3">
+    ##########
+    #.P.#..o.#
+    ##########
+  </grid>)";
+    EXPECT_FALSE(build(room + kLayer));
+    ASSERT_TRUE(build(room + R"(
+  <actors><actor aid="9" x="96" y="32" z="3" a="0" group="2" id="3301" c="true">
+    <snippets><snip enabled="true" id="869"><value id="1" val="0"/><value id="3" val="176"/><value id="4" val="24"/></snip></snippets>
+  </actor></actors>)" + kLayer))
+        << error;
+}
+
 } // namespace
 
 } // namespace game_test
