@@ -211,9 +211,9 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     std::vector<std::unique_ptr<pugi::xml_document>> sceneDocs;
     std::vector<std::vector<uint8_t>> sceneLayers(scenes_.size());
     std::vector<AtlasPlan::SceneData> sceneData;
+    bool faulty = false;
     for (size_t i = 0; i < scenes_.size(); ++i) {
         pugi::xml_node s = scenes_[i];
-    bool faulty = false;
         const std::string id = s.attribute("id").value();
         auto scene = std::make_unique<pugi::xml_document>();
         pugi::xml_node copy = scene->append_copy(s);
