@@ -7,8 +7,6 @@
 
 #include "TempleScenes.h"
 
-#include <gmock/gmock.h>
-
 #include "engine/graphics/SheetAnimation.h"
 #include "engine/graphics/transitions/FadeInTransition.h"
 #include "engine/graphics/transitions/FadeOutTransition.h"
