@@ -74,12 +74,18 @@ public:
                 const Memo& m2 = memo[slotOf(w2)];
                 const Memo& m3 = memo[slotOf(w3)];
                 if ((m0.word ^ w0) | (m1.word ^ w1) | (m2.word ^ w2) | (m3.word ^ w3)) break;
-                const uint32_t place[4] = {m0.place, m1.place, m2.place, m3.place};
-                const int32_t index[4] = {m0.index, m1.index, m2.index, m3.index};
-                const uint8_t solidRun[4] = {m0.solid, m1.solid, m2.solid, m3.solid};
-                std::memcpy(places + cursor, place, sizeof place);
-                std::memcpy(indices + cursor, index, sizeof index);
-                std::memcpy(solid + cursor, solidRun, sizeof solidRun);
+                places[cursor] = m0.place;
+                places[cursor + 1] = m1.place;
+                places[cursor + 2] = m2.place;
+                places[cursor + 3] = m3.place;
+                indices[cursor] = m0.index;
+                indices[cursor + 1] = m1.index;
+                indices[cursor + 2] = m2.index;
+                indices[cursor + 3] = m3.index;
+                solid[cursor] = m0.solid;
+                solid[cursor + 1] = m1.solid;
+                solid[cursor + 2] = m2.solid;
+                solid[cursor + 3] = m3.solid;
                 cursor += 4;
             }
             for (; p < stop; p += 8) {

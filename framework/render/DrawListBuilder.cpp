@@ -1,6 +1,7 @@
 #include "framework/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -32,7 +33,17 @@ ClipRect intersect(const ClipRect& a, const ClipRect& b)
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-constexpr size_t kAhead = 8;
+constexpr size_t kAhead = 16;
+
+// Neither rotated nor scaled: rotation 0 and scales of 1, compared as bits, which
+// costs no branch per number. An object this misses (a rotation of -0) takes the
+// general path, which draws it the same way.
+inline bool unturned(const DisplayObject& o)
+{
+    constexpr uint64_t one = 0x3FF0000000000000u; // 1.0
+    return (std::bit_cast<uint64_t>(o.rotation) | (std::bit_cast<uint64_t>(o.scaleX) ^ one) |
+            (std::bit_cast<uint64_t>(o.scaleY) ^ one)) == 0;
+}
 
 // Asks for the cache line a walk reads of a display object (a hint; no effect elsewhere).
 inline void prefetch([[maybe_unused]] const DisplayObject* o)
@@ -116,10 +127,47 @@ inline bool walk(const DisplayObject& o, const WalkState& in, DrawList& list)
 // smoothing and blend are the command's. It then draws as walk() would draw it.
 inline bool joinsRun(const DisplayObject& o, const WalkState& st, const DrawList& list)
 {
-    if (!o.isBitmap() || !o.visible || !(o.alpha >= 1) || o.scrollRect) return false;
-    if (o.rotation != 0 || o.scaleX != 1 || o.scaleY != 1) return false;
+    if (!o.isBitmap() || !o.visible || !(o.alpha >= 1) || o.scrollRect || !unturned(o)) return false;
     const auto& b = static_cast<const Bitmap&>(o);
     return drawnBlend(o, st) == list.blend() && list.continues(b.bitmapData.get(), b.smoothing);
+}
+
+// Writes the run of quads that begins with child `i`, which joinsRun() admitted (its
+// picture not empty), and the siblings after it that draw alike, as walk() would draw
+// each; returns the index of the first child past the run. What joinsRun() compares
+// with the list's state is fixed while the run lasts, so it is compared once here, and
+// the parent's transform has no rotation or skew.
+size_t drawRun(const DisplayObjectContainer::Child* children, size_t i, size_t n, const WalkState& st, DrawList& list)
+{
+    const auto& first = static_cast<const Bitmap&>(*children[i]);
+    const BitmapData* const picture = first.bitmapData.get();
+    const bool smooth = first.smoothing;
+    const BlendMode blend = list.blend(), inherited = st.blend;
+    // The parent's numbers held apart from the list's storage, which the loop writes.
+    const double a = st.parent.a, b = st.parent.b, c = st.parent.c, d = st.parent.d;
+    const double tx = st.parent.tx, ty = st.parent.ty;
+    const Rect r{0, 0, double(picture->width()), double(picture->height())};
+    Vertex* const run = list.beginQuads(uint32_t(n - i));
+    uint32_t used = 0;
+    for (; i < n; ++i) {
+        // Long child lists are memory-bound: fetch a child a few places ahead.
+        if (i + kAhead < n) prefetch(children[i + kAhead].get());
+        const DisplayObject& o = *children[i];
+        if (!o.isBitmap()) break;
+        const auto& bitmap = static_cast<const Bitmap&>(o);
+        const BlendMode drawn = o.blendMode != BlendMode::NORMAL ? o.blendMode : inherited;
+        // joinsRun(), less what the run already holds.
+        const bool alike = o.visible & (o.alpha >= 1) & !o.scrollRect & unturned(o) & (drawn == blend) &
+                           (bitmap.bitmapData.get() == picture) & (bitmap.smoothing == smooth);
+        if (!alike) break;
+        // place(): the parent's transform with the position added; it has no rotation
+        // or skew, so quadVertices() takes its axis-aligned case.
+        const Matrix world{a, 0, 0, d, o.x * a + o.y * c + tx, o.x * b + o.y * d + ty};
+        DrawList::quadVertices(run + 4 * used, world, r, 0, 0, 1, 1, 0xFFFFFFFFu);
+        ++used;
+    }
+    list.endQuads(used);
+    return i;
 }
 
 // Walks the children of a container whose own content was just drawn under `st`.
@@ -134,36 +182,24 @@ void walkChildren(const DisplayObjectContainer& c, const WalkState& st, DrawList
     const size_t n = children.size();
     const Matrix& m = st.parent;
     const bool runs = st.alpha >= 1 && m.b == 0 && m.c == 0;
-    Vertex* run = nullptr; // the run's room, while one is open
-    uint32_t used = 0;
-    Rect picture;          // the run's picture, at the origin
-    for (size_t i = 0; i < n; ++i) {
-        // Long child lists are memory-bound: fetch a child a few places ahead.
+    for (size_t i = 0; i < n;) {
         if (i + kAhead < n) prefetch(children[i + kAhead].get());
         const DisplayObject& o = *children[i];
         if (runs && joinsRun(o, st, list)) {
-            if (!run) {
-                const BitmapData* d = static_cast<const Bitmap&>(o).bitmapData.get();
-                if (d && d->width() > 0 && d->height() > 0) {
-                    run = list.beginQuads(uint32_t(n - i));
-                    picture = Rect{0, 0, double(d->width()), double(d->height())};
+            const BitmapData* d = static_cast<const Bitmap&>(o).bitmapData.get();
+            if (d && d->width() > 0 && d->height() > 0) {
+                // Nothing is called while the run is written: the children stay as they are.
+                // The run holds the child that opened it at least.
+                const size_t next = drawRun(children.data(), i, n, st, list);
+                if (next > i) {
+                    i = next;
+                    continue;
                 }
             }
-            if (run) {
-                // Drawn as drawQuad() draws it.
-                DrawList::quadVertices(run + 4 * used, place(o, st).world, picture, 0, 0, 1, 1, 0xFFFFFFFFu);
-                ++used;
-                continue;
-            }
-        }
-        if (run) {
-            list.endQuads(used);
-            run = nullptr;
-            used = 0;
         }
         if (walk(o, st, list)) list.setClip(st.clip);
+        ++i;
     }
-    if (run) list.endQuads(used);
 }
 } // namespace
 

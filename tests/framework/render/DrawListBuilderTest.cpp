@@ -238,3 +238,44 @@ TEST_F(Walk, RunsOfAlikeSiblingsDrawAsSingleQuads)
         }
     }
 }
+
+TEST_F(Walk, RunsEndWhereASiblingDrawsOtherwise)
+{
+    // Siblings that differ in blend mode, smoothing, scale or the sign of a zero
+    // rotation, between plain ones: each draws as it would on its own.
+    struct Case {
+        BlendMode blend = BlendMode::NORMAL;
+        bool smooth = false;
+        double scaleX = 1, rotation = 0;
+        size_t command; // the draw call it lands in
+    };
+    const std::vector<Case> cases = {{.command = 0},
+                                     {.blend = BlendMode::ADD, .command = 1},
+                                     {.command = 2},
+                                     {.smooth = true, .command = 3},
+                                     {.command = 4},
+                                     {.scaleX = 2, .command = 4},
+                                     {.rotation = -0.0, .command = 4},
+                                     {.command = 4}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto b = std::make_shared<fw::Bitmap>(pic, cases[i].smooth);
+        b->x = 20.0 * double(i);
+        b->y = 3;
+        b->blendMode = cases[i].blend;
+        b->scaleX = cases[i].scaleX;
+        b->rotation = cases[i].rotation;
+        root.addChild(b);
+    }
+    auto& cmds = frame();
+    ASSERT_EQ(cmds.size(), 5u);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const fw::RecordedCommand& c = cmds[cases[i].command];
+        EXPECT_EQ(c.blend, cases[i].blend) << "child " << i;
+        EXPECT_EQ(c.smooth, cases[i].smooth) << "child " << i;
+        const fw::Vertex* v = &list.vertices()[4 * i];
+        EXPECT_EQ(v[0].x, float(20 * i)) << "child " << i;
+        EXPECT_EQ(v[2].x, float(20 * i + 10 * cases[i].scaleX)) << "child " << i;
+        EXPECT_EQ(v[2].y, 13.f) << "child " << i;
+    }
+    EXPECT_EQ(cmds[4].indexCount, 6u * 4);
+}
