@@ -293,6 +293,9 @@ TEST_F(BossScenes, TheOniTakesThreeStompsAndTheWinRunsOnce)
     hero->setXVelocity(20);
     step(20);
     EXPECT_EQ(Script::asNumber(sceneValue(37, "Oni HP")), 3);
+    // The eased view catches up with her at the top of the shaft, where the
+    // oni is simulated.
+    step(150);
     struct After {
         double hp, dx350, dx351;
     };
