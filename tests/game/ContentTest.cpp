@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "../engine/behavior/BehaviorListCheck.h"
 #include "GameFixture.h"
@@ -97,6 +100,44 @@ TEST(GameContent, TheGoalGatesAreMarkedGoal)
         for (int y = 0; y < picture->height(); ++y)
             for (int x = 0; x < picture->width(); ++x) letters += picture->getPixel32(x, y) == 0xFF202020u;
         EXPECT_GT(letters, 100) << "sprite " << sprite << " has no word on it";
+    }
+}
+
+TEST(GameContent, TheCoinDodgeBannersEachSayTheirOwnWords)
+{
+    // The start banner (1051) and the two results (1053: player 2 left the
+    // screen; 1055: player 1 did) each carry words, and no two look alike,
+    // so that a player knows when to start and who won.
+    const int sprites[] = {3965, 3966, 3967};
+    std::vector<std::vector<uint32_t>> looks;
+    for (int sprite : sprites) {
+        const fs::path file = kGame / "assets/graphics/3x" / ("sprite-" + std::to_string(sprite) + "-0.png");
+        auto picture = fw::BitmapData::fromFile(file.string());
+        ASSERT_TRUE(picture) << sprite << ": " << fw::BitmapData::lastError();
+        std::vector<uint32_t> pixels;
+        int letters = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) {
+                pixels.push_back(picture->getPixel32(x, y));
+                letters += pixels.back() == 0xFF202020u;
+            }
+        EXPECT_GT(letters, 100) << "sprite " << sprite << " has no words on it";
+        for (const auto& other : looks) EXPECT_NE(pixels, other) << "sprite " << sprite << " looks like another banner";
+        looks.push_back(std::move(pixels));
+    }
+    // The actor types draw them.
+    const fs::path resources = kGame / "assets/data/resources.xml";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(resources.c_str()));
+    const struct {
+        int type, sprite;
+    } types[] = {{1051, 3965}, {1053, 3966}, {1055, 3967}};
+    for (const auto& t : types) {
+        const auto actor = doc.find_node([&](pugi::xml_node n) {
+            return std::string(n.name()) == "actor" && n.attribute("id").as_int() == t.type;
+        });
+        ASSERT_TRUE(actor) << t.type;
+        EXPECT_EQ(actor.attribute("sprite").as_int(), t.sprite) << "type " << t.type;
     }
 }
 

@@ -5,6 +5,8 @@
 // shower), 08 (movers, pursuer, coins) and 10 (the golden cat or the
 // hallway). Every temple scene loads and runs without a complaint.
 
+#include <gmock/gmock.h>
+
 #include "TempleScenes.h"
 
 #include "engine/graphics/SheetAnimation.h"
