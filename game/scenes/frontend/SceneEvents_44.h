@@ -26,7 +26,7 @@ public:
                          GAMEPAD_PANEL = 11, ROW_CURSOR = 12, CONTROLS_PICTURE = 13, CONTROLS_TEXT = 14,
                          AUTORUN_SWITCH = 15, CONTINUE_ITEM = 25, MINIGAMES_ITEM = 26;
     // How much of itself an item the cursor cannot reach shows.
-    static constexpr double DIMMED = 0.35;
+    static constexpr double DIMMED = 0.4;
     static constexpr int TITLE_WALKERS[] = {7, 8, 3};
     static constexpr int PROMPT_TYPE = 809;
     static constexpr int PROMPT_TIMEOUT_FRAME = 49;

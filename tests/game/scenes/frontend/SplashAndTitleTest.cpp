@@ -178,7 +178,7 @@ TEST_F(Title, TheItemsTheCursorCannotReachAreDimmedUntilThereIsProgress)
     const struct {
         bool progress;
         double alphas[4];
-    } cases[] = {{false, {1, 1, 0.35, 0.35}}, {true, {1, 1, 1, 1}}};
+    } cases[] = {{false, {1, 1, 0.4, 0.4}}, {true, {1, 1, 1, 1}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progress ? "with progress" : "without progress");
         if (c.progress) {
