@@ -47,7 +47,9 @@ STORY = {0, 21, 27}
 # centre, scene, the flag of "Game List" that opens it). A door opens only
 # with its flag: "Cats Needed" is more than the game's cats, so it is never
 # unlocked by pressing. Its keeper (the behaviour's actor, never paused) stands
-# well above the square, so that the temple's signs it draws stay off screen.
+# above the map, over its door's column: the temple's signs it draws (the cats
+# needed at its place, the room's name 180 pixels below it) fall outside the
+# map, where no view of the map, paused or not, reaches.
 DOORS = {
     29: ("House 02 Main", (293, 543), 25, "Forest 02 Beat"),
     30: ("House 02 Alt", (293, 483), 27, "House 02 Beat"),
@@ -56,6 +58,7 @@ DOORS = {
     33: ("Boss04 Intro", (733, 23), 45, "Mountain 02 Beat"),
 }
 DOOR, DOOR_KEEPER = 8500, 8501
+KEEPER_Y = -800   # the keepers' height: its signs end 180 + a line's height below it, still above the map
 CATS_NEEDED = 999
 
 # The roads: (from, to), centre lines, each straight across or down, with
@@ -387,12 +390,12 @@ def main():
         '<value id="3" val="up"/><value id="4" val="down"/><value id="13" val="15"/></snip>'
         '<snip enabled="true" id="11"/></snippets>')
     out('      </actor>')
-    out('      <!-- The doors: each picture on its square, its keeper above it. -->')
+    out('      <!-- The doors: each picture on its square, its keeper above the map. -->')
     for region, (name, (cx, cy), scene, flag) in sorted(DOORS.items()):
         out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="false"/> <!-- %s -->'
             % (2000 + region, cx - 12, cy - 12, DOOR, name))
         out('      <actor aid="%d" x="%d" y="%d" z="0" a="0" group="2" id="%d" c="true"> <!-- %s: opens with "%s" -->'
-            % (2100 + region, cx - 12, cy - 400, DOOR_KEEPER, name, flag))
+            % (2100 + region, cx - 12, KEEPER_Y, DOOR_KEEPER, name, flag))
         out('        <snippets>')
         out('          <snip enabled="true" id="892"><value id="1" val="1"/><value id="2" val="%d"/><value id="4" val="%d"/>'
             '<value id="5" val="%d"/><value id="6" val="%s"/><value id="7" val="%d"/><value id="8" val="%d"/>'

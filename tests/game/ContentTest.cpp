@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <random>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "../engine/behavior/BehaviorListCheck.h"
 #include "GameFixture.h"
@@ -98,6 +101,84 @@ TEST(GameContent, TheGoalGatesAreMarkedGoal)
             for (int x = 0; x < picture->width(); ++x) letters += picture->getPixel32(x, y) == 0xFF202020u;
         EXPECT_GT(letters, 100) << "sprite " << sprite << " has no word on it";
     }
+}
+
+TEST(GameContent, TheCoinDodgeBannersEachSayTheirOwnWords)
+{
+    // The start banner (1051) and the two results (1053: player 2 left the
+    // screen; 1055: player 1 did) each carry words, and no two look alike,
+    // so that a player knows when to start and who won.
+    const int sprites[] = {3965, 3966, 3967};
+    std::vector<std::vector<uint32_t>> looks;
+    for (int sprite : sprites) {
+        const fs::path file = kGame / "assets/graphics/3x" / ("sprite-" + std::to_string(sprite) + "-0.png");
+        auto picture = fw::BitmapData::fromFile(file.string());
+        ASSERT_TRUE(picture) << sprite << ": " << fw::BitmapData::lastError();
+        std::vector<uint32_t> pixels;
+        int letters = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) {
+                pixels.push_back(picture->getPixel32(x, y));
+                letters += pixels.back() == 0xFF202020u;
+            }
+        EXPECT_GT(letters, 100) << "sprite " << sprite << " has no words on it";
+        for (const auto& other : looks) EXPECT_NE(pixels, other) << "sprite " << sprite << " looks like another banner";
+        looks.push_back(std::move(pixels));
+    }
+    // The actor types draw them.
+    const fs::path resources = kGame / "assets/data/resources.xml";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(resources.c_str()));
+    const struct {
+        int type, sprite;
+    } types[] = {{1051, 3965}, {1053, 3966}, {1055, 3967}};
+    for (const auto& t : types) {
+        const auto actor = doc.find_node([&](pugi::xml_node n) {
+            return std::string(n.name()) == "actor" && n.attribute("id").as_int() == t.type;
+        });
+        ASSERT_TRUE(actor) << t.type;
+        EXPECT_EQ(actor.attribute("sprite").as_int(), t.sprite) << "type " << t.type;
+    }
+}
+
+TEST(GameContent, NoStarOfTheTitlesSkyStandsAmongItsWords)
+{
+    // The title scene's four screens (title, menu, options, controls
+    // screen's neighbour) show the same still sky: under every word and item
+    // the scene places, on each screen it stands on, the sky is clear.
+    pugi::xml_document scene, resources;
+    ASSERT_TRUE(scene.load_file((kGame / "assets/data/scene-44.xml").c_str()));
+    ASSERT_TRUE(resources.load_file((kGame / "assets/data/resources.xml").c_str()));
+    const auto stars = scene.find_node([](pugi::xml_node n) {
+        return std::string(n.name()) == "background" && std::string(n.attribute("name").value()) == "Stars";
+    });
+    ASSERT_TRUE(stars);
+    const fs::path file = kGame / "assets/graphics/1x" / ("background-" + std::string(stars.attribute("rid").value()) + "-0.png");
+    auto sky = fw::BitmapData::fromFile(file.string());
+    ASSERT_TRUE(sky) << fw::BitmapData::lastError();
+    const auto byID = [&](const char* kind, int id) {
+        return resources.find_node([&](pugi::xml_node n) { return std::string(n.name()) == kind && n.attribute("id").as_int() == id; });
+    };
+    const int unseen[] = {3903, 3905, 3911}; // the camera target, the walkers, the ground
+    int words = 0;
+    for (const pugi::xpath_node& n : scene.select_nodes("//actor")) {
+        const pugi::xml_node a = n.node();
+        const int type = a.attribute("id").as_int();
+        if (std::find(std::begin(unseen), std::end(unseen), type) != std::end(unseen)) continue;
+        const auto sprite = byID("sprite", byID("actor", type).attribute("sprite").as_int());
+        ASSERT_TRUE(sprite) << "type " << type;
+        const int x = a.attribute("x").as_int(), y = a.attribute("y").as_int();
+        const int w = sprite.attribute("width").as_int(), h = sprite.attribute("height").as_int();
+        for (const auto& [ox, oy] : {std::pair{0, 0}, {0, 220}, {400, 220}, {400, 0}}) {
+            int lit = 0;
+            for (int py = std::max(0, y - oy); py < std::min(220, y - oy + h); ++py)
+                for (int px = std::max(0, x - ox); px < std::min(400, x - ox + w); ++px) lit += (sky->getPixel32(px, py) >> 24) != 0;
+            words += lit == 0;
+            EXPECT_EQ(lit, 0) << "a star under actor " << a.attribute("aid").value() << " (type " << type << ") on the screen at "
+                              << ox << ", " << oy;
+        }
+    }
+    EXPECT_GT(words, 10);
 }
 
 TEST(GameContent, TheBehaviourListAgreesWithTheRegisteredClasses)

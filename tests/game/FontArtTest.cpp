@@ -106,7 +106,7 @@ TEST_F(FontArtTest, APlateMakesATextABubbleWithRoundEndsAndATail)
     auto g = glyphs("<font id='9' colour='#102030' plate='#F0F0F0' rim='#303030'/>");
     const int h = g['a'].h;
     // Every glyph of a line lies on the plate, rimmed along the top and the bottom.
-    for (int code : {'a', '_', ' ', '#'}) {
+    for (int code : {'a', '_', '#'}) {
         EXPECT_EQ(g[code].h, h) << char(code);
         for (int x = 0; x < g[code].w; ++x) {
             EXPECT_EQ(g[code].at(x, 0), kRim) << char(code);
@@ -114,6 +114,12 @@ TEST_F(FontArtTest, APlateMakesATextABubbleWithRoundEndsAndATail)
         }
     }
     EXPECT_EQ(g['_'].at(1, h / 2), kPlate);
+    // A space lies outside the bubble (a text's leading blanks, the silent " "):
+    // as wide as the blank, and clear, so that it leaves no loose piece of plate.
+    ASSERT_EQ(g[' '].w, g['_'].w);
+    EXPECT_EQ(g[' '].h, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < g[' '].w; ++x) EXPECT_EQ(g[' '].at(x, y), 0u) << x << "," << y;
     // "(" is the left end: clear at its outer corners, rim down its left side; ")" its mirror.
     EXPECT_EQ(g['('].at(0, 0), 0u);
     EXPECT_EQ(g['('].at(0, h / 2), kRim);

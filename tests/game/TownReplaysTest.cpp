@@ -12,8 +12,8 @@
 //           and the four townsfolk, given what they asked for, hand over
 //           their rewards.
 // And one way out of the chain: 96.input, from the save 71.input leaves,
-// walks Town 03 the other way, into the strange figure behind the start,
-// to the glitch screen, which takes the cats, saves and ends the program.
+// plays Town 03 up to the river god, then climbs the ledge and the stone
+// shelf past him into the strange figure, to the glitch screen, which takes the cats, saves and ends the program.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,7 +68,8 @@ TEST_P(TownReplays, PlaysThroughTheTownAndBackToTheMap)
 INSTANTIATE_TEST_SUITE_P(Towns, TownReplays, testing::ValuesIn(kTowns),
                          [](const testing::TestParamInfo<TownReplay>& i) { return i.param.name; });
 
-// The strange figure behind Town 03's start leads to the glitch screen,
+// The strange figure at the end of Town 03's stone shelf, climbed to on
+// purpose, leads to the glitch screen,
 // which takes every cat from the save, records the theft and ends the
 // program by itself ten seconds later. Its noise fills every sound channel,
 // one more each 300 ms, and then finds none free: the one complaint the
@@ -78,7 +79,7 @@ TEST(TownThree, TheStrangeFigureLeadsToTheGlitchScreen)
     // The replay starts where Town 03's link does, from the save the game made.
     EXPECT_EQ(fw::Files::readText(levelSave(96).string()), fw::Files::readText(levelSave(72).string()))
         << "copy " << levelSave(72) << " to " << levelSave(96);
-    const ProgramRun run = ProgramRun::play({.input = levelInput(96), .save = levelSave(96), .frames = 6000});
+    const ProgramRun run = ProgramRun::play({.input = levelInput(96), .save = levelSave(96), .frames = 7600});
     ASSERT_TRUE(playedCleanly(run, {44, 24, 72, 96}, {"No channels available to loop sound"}));
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "framework/display/BitmapData.h"
 #include "tools/assetgen/GenFiles.h"
@@ -10,6 +12,21 @@
 #include "tools/assetgen/SceneryArt.h"
 
 namespace assetgen {
+
+namespace {
+// The non-empty parts of `text` between `sep`s.
+std::vector<std::string> splitOn(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t to = std::min(text.find(sep, from), text.size());
+        if (text.find_first_not_of(" \t\n", from) < to) out.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    return out;
+}
+} // namespace
 
 namespace {
 
@@ -70,6 +87,17 @@ bool BackdropArt::write(const std::vector<pugi::xml_node>& backgrounds, const st
         }
         const uint32_t colour = colourAttribute(bg, 0xFF808080u);
         const uint32_t accent = colourAttribute(bg, 0xFFF0C860u, "accent");
+        std::vector<fw::Rect> clear;
+        for (const std::string& part : splitOn(bg.attribute("clear").value(), ';')) {
+            int x = 0, y = 0, cw = 0, ch = 0;
+            char tail = 0;
+            if (std::sscanf(part.c_str(), " %d , %d , %d , %d %c", &x, &y, &cw, &ch, &tail) != 4 || cw <= 0 || ch <= 0) {
+                std::fprintf(stderr, "background %s: clear=\"%s\": give x,y,w,h (game pixels) for each part, ';' between\n",
+                             id.c_str(), part.c_str());
+                return false;
+            }
+            clear.push_back({double(x), double(y), double(cw), double(ch)});
+        }
         for (const std::string& scale : scales) {
             const double s = std::stod(scale);
             fw::BitmapData b(std::max(1, int(w * s)), std::max(1, int(h * s)), true, 0);
@@ -77,6 +105,7 @@ bool BackdropArt::write(const std::vector<pugi::xml_node>& backgrounds, const st
                 (shape == "hills" ? hills : mist)(b, s, w, h, colour);
             else
                 SceneryArt::draw(shape, b, s, w, h, colour, accent);
+            for (const fw::Rect& r : clear) b.fillRect({r.x * s, r.y * s, r.width * s, r.height * s}, 0);
             for (int f = 0; f < frames; ++f)
                 if (!save(b, work, "assets/graphics/" + scale + "/background-" + id + "-" + std::to_string(f) + ".png",
                           files))

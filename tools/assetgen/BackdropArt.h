@@ -10,6 +10,8 @@
 //   <background id=".." colour="#RRGGBB" accent="#RRGGBB" shape="stars" .../>
 //       and the other scenery shapes of SceneryArt (roofs, trees, cave,
 //       shelves, lanterns, curtain, rays, noise, clouds, meadow).
+// clear="x,y,w,h;..." leaves those parts of the picture clear (game pixels),
+// so that a screen's words standing over them have nothing drawn among them.
 // A background without a colour keeps the asset list's placeholder.
 
 #include <filesystem>

@@ -236,8 +236,11 @@ bool FontArt::glyphs(pugi::xml_node font, const PixelFont& base, std::map<int, P
     const int blankW = std::max(0, base.glyphWidth(' '));
     for (int code = 32; code < 127; ++code)
         if (base.glyphWidth(code) >= 0) out[code] = letter(st, base, code);
-    // The speech markup.
+    // The speech markup: "_" is the blank inside a text. A space stands
+    // outside any bubble (a text's leading blanks, or the silent " "), so on a
+    // plate it is a clear gap as wide as the blank, never a loose piece of plate.
     out['_'] = out[' '] = blank(st, blankW);
+    if (st.plated()) out[' '] = Picture(cellWidth(st, blankW), st.lineHeight());
     out['#'] = pictureGlyph(st, drawn(*pictureNamed("cat")), 0);
     out['@'] = pictureGlyph(st, drawn(*pictureNamed("coin")), 0);
     out['&'] = pictureGlyph(st, drawn(*pictureNamed("bone")), 0);

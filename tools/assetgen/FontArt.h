@@ -16,7 +16,7 @@
 //           (rim="#RRGGBB", the plate's colour darkened without one): a text
 //           is a speech bubble or a banner, "(" and ")" its rounded ends,
 //           "<" and ">" a gap with the bubble's tail below it, pointing down
-//           to the left or the right.
+//           to the left or the right; a space, outside the bubble, is clear.
 // size="N" draws every pixel of the glyphs N x N game pixels (counters);
 // padding="N" leaves N game pixels above and below the glyphs (a line drawn
 // over a panel).

@@ -63,6 +63,9 @@ void SceneEvents_44::init()
     if (!hasProgress()) {
         a(MENU_CURSOR)->setX(NEW_GAME_X);
         a(MENU_CURSOR)->setY(NEW_GAME_Y);
+        // Without progress the cursor stops at the options item: what lies
+        // below it cannot be chosen, and shows so.
+        for (int id : {CONTINUE_ITEM, MINIGAMES_ITEM}) a(id)->alpha = DIMMED;
     }
 
     // 1: the camera follows its target, which stops at the edges of the screens.

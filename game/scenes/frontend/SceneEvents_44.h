@@ -24,7 +24,9 @@ public:
     // Scene actors.
     static constexpr int CAMERA_TARGET = 4, MENU_CURSOR = 5, OPTIONS_LABEL = 9, OPTIONS_CURSOR = 10,
                          GAMEPAD_PANEL = 11, ROW_CURSOR = 12, CONTROLS_PICTURE = 13, CONTROLS_TEXT = 14,
-                         AUTORUN_SWITCH = 15;
+                         AUTORUN_SWITCH = 15, CONTINUE_ITEM = 25, MINIGAMES_ITEM = 26;
+    // How much of itself an item the cursor cannot reach shows.
+    static constexpr double DIMMED = 0.4;
     static constexpr int TITLE_WALKERS[] = {7, 8, 3};
     static constexpr int PROMPT_TYPE = 809;
     static constexpr int PROMPT_TIMEOUT_FRAME = 49;

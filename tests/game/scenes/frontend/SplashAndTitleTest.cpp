@@ -172,6 +172,25 @@ TEST_F(Title, WithoutProgressTheCursorStopsAtOptionsAndNewGameStartsTheOpening)
     EXPECT_EQ(plays(857), 1);
 }
 
+TEST_F(Title, TheItemsTheCursorCannotReachAreDimmedUntilThereIsProgress)
+{
+    // Actors 23 to 26: new game, options, continue, minigames.
+    const struct {
+        bool progress;
+        double alphas[4];
+    } cases[] = {{false, {1, 1, 0.4, 0.4}}, {true, {1, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress ? "with progress" : "without progress");
+        if (c.progress) {
+            TearDown();
+            SetUp();
+        }
+        start(TITLE, {{"Game List", fw::Dynamic(c.progress ? texts({"Neko01"}) : texts({}))}});
+        toMenu();
+        for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(actor(23 + i)->alpha, c.alphas[i]) << "item " << 23 + i;
+    }
+}
+
 TEST_F(Title, UpOnNewGameReturnsToTheTitle)
 {
     start(TITLE);

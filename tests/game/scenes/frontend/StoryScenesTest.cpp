@@ -246,6 +246,19 @@ TEST_F(Story, ThePrologueSkyFollowsTheBestSunLevelAndStaysInRange)
     EXPECT_EQ(actor(170)->getY(), 120); // dropped in once she passed x 380
 }
 
+TEST_F(Story, ThePrologueSunNeverSinksBehindTheCoinCounter)
+{
+    // The counter's panel starts at its coin icon, x 320, along the top of
+    // the screen; the sun, fixed on the screen, sinks left of it.
+    start(79);
+    const auto heroine = actor(19), sun = actor(134);
+    for (double x : {100.0, 900.0, 1900.0}) {
+        heroine->setX(x);
+        step(2);
+        EXPECT_LT(sun->getScreenX() + sun->getWidth(), 320) << "with her at " << x;
+    }
+}
+
 TEST_F(Story, TheHeroineIsDrawnOverThePrologueSceneryBandAndItsClosing)
 {
     // Layers are drawn in their order, the highest last: the heroine's

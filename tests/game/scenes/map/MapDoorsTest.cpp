@@ -103,6 +103,30 @@ TEST_P(MapDoors, StaysShutWithoutItsFlag)
     EXPECT_FALSE(engine().isPaused());
 }
 
+TEST_P(MapDoors, ItsSignsAreDrawnAboveTheMapOutOfEveryView)
+{
+    // The temple door draws the cats it needs and its room's name at its
+    // keeper's place whenever the figure is in its column: on the map, and
+    // on the map's pause screen, neither may show.
+    const Door& d = GetParam();
+    walkToTheDoor(d, texts({"Field 01 Beat", "Field 02 Beat", "Forest 01 Beat", "Forest 03 Beat"}));
+    step(5);
+    press("enter");
+    step();
+    release("enter");
+    step(30);
+    ASSERT_TRUE(engine().isPaused()) << "the map's pause screen";
+    const auto keeper = actor(2100 + d.region);
+    ASSERT_TRUE(keeper);
+    int signs = 0;
+    for (const DrawnString& s : stringsAt(now())) {
+        if (s.text.find("temple_challenge") == std::string::npos && s.text != "(999>)") continue;
+        ++signs;
+        EXPECT_LT(keeper->getY() + s.y + 16, 0) << s.text << " drawn on the map, at y " << keeper->getY() + s.y;
+    }
+    EXPECT_GT(signs, 0) << "the door draws its signs";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDoor, MapDoors, ::testing::ValuesIn(kDoors),
                          [](const ::testing::TestParamInfo<Door>& i) { return std::string(i.param.name); });
 

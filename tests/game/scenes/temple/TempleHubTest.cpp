@@ -154,6 +154,25 @@ TEST_F(Hallway, BeatenRoomsHideTheirMarkersAndTheFriendCheersAtTheEnd)
     EXPECT_TRUE(drawn("(you_found_all_my_friends!<)"));
 }
 
+TEST_F(Hallway, ThePlayerWalksInFrontOfEveryDoor)
+{
+    // Layers are drawn in their order, the highest last: hers lies over the
+    // doors' pictures, their cat figures and the markers, wherever she walks.
+    start(HALLWAY, {{"Game List", texts({})}});
+    const auto order = [&](const std::shared_ptr<Actor>& a) {
+        return engine().getOrderOfLayer(0, std::to_string(a->getLayerID()));
+    };
+    const auto her = actor(PLAYER);
+    for (int picture = 4750; picture <= 4760; ++picture) {
+        ASSERT_TRUE(actor(picture)) << picture;
+        EXPECT_GT(order(her), order(actor(picture))) << "she walks behind door picture " << picture;
+    }
+    EXPECT_EQ(order(her), engine().getNumberOfLayers() - 1);
+    her->setX(actor(868)->getXCenter() + 10); // where actor 997 is drawn on the main layer
+    step(2);
+    EXPECT_GT(order(her), order(actor(997)));
+}
+
 TEST_F(Hallway, OneActorChangesLayerBetweenTwoMarkersAndTheExitLeadsOut)
 {
     start(HALLWAY, {{"Game List", texts({})}});
@@ -303,6 +322,20 @@ TEST_F(GoldCat, TheCatSpeaksToAPlayerComingFromTheLeft)
     actor(PLAYER)->setX(cat->getXCenter() + 10 - 12);
     step();
     EXPECT_FALSE(drawn(line));
+}
+
+TEST_F(GoldCat, APlayerWalkingToTheGiftReadsTheOfferOnTheWay)
+{
+    start(GOLD_CAT, {{"Game List", texts({})}});
+    const char* line = "(for_your_generosity_please<accept_this_gift)";
+    press("right");
+    int shown = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        shown += drawn(line) != nullptr;
+        return !switches.empty();
+    }, 800)) << "the gift is never taken";
+    // A third of a second at the least, walking on: long enough to see it.
+    EXPECT_GE(shown, 30) << "the offer showed for " << shown << " steps before she took the gift";
 }
 
 TEST_F(GoldCat, TheFarewellRoomSaysGoodbyeAndSavesForTheMap)

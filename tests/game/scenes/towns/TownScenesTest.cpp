@@ -250,6 +250,28 @@ TEST_F(TownScenes, Town01DoesNothingWhileItsScriptIsDisabled)
 
 // ---- Town 02 ------------------------------------------------------------------------
 
+TEST_F(TownScenes, Town02LanternsLinesShowBelowTheCountersAndAboveHerHead)
+{
+    // A whole cycle of the lantern's lines, from the street under it: each
+    // is drawn on the screen, below the coin counter along its top (down to
+    // y 30) and clear of her head.
+    start(TOWN02);
+    const auto lantern = actor(59300), her = actor(1);
+    ASSERT_TRUE(lantern);
+    place(her, lantern->getX() + 10);
+    strings.clear();
+    step(1250);
+    int lines = 0;
+    for (const DrawnString& s : strings) {
+        if (s.fontID != SPEECH_FONT || s.text.find('(') == std::string::npos) continue;
+        ++lines;
+        const double top = lantern->getScreenY() + s.y;
+        EXPECT_GE(top, 31) << s.text << " at step " << s.step;
+        EXPECT_LE(top + 13, her->getScreenY()) << s.text << " at step " << s.step;
+    }
+    EXPECT_GT(lines, 1000) << "the lantern speaks";
+}
+
 TEST_F(TownScenes, Town02FadesEachHousesCoversWhileThePlayerIsInside)
 {
     start(TOWN02);
@@ -448,10 +470,12 @@ TEST_F(TownScenes, Town03StrangeFigureSavesAndCutsToTheGlitchScreen)
 {
     start(TOWN03);
     const auto her = heroine();
-    place(her, actor(271)->getX() + 30);
+    const auto figure = actor(271);
+    const double onItsShelf = figure->getY() + figure->getHeight() - her->getHeight();
+    place(her, figure->getX() - 30, onItsShelf);
     step(2);
     ASSERT_TRUE(switches.empty());
-    place(her, actor(271)->getX());
+    place(her, figure->getX(), onItsShelf);
     ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 10));
     EXPECT_TRUE(paused());
     EXPECT_FALSE(saves.empty());
@@ -462,6 +486,42 @@ TEST_F(TownScenes, Town03StrangeFigureSavesAndCutsToTheGlitchScreen)
     EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [&](const SoundEvent& e) {
         return e.what == "stop" && e.channel == 1 && e.step == switches[0].step;
     })) << "the music stops at once";
+}
+
+TEST_F(TownScenes, Town03StrangeFigureIsMetOnlyByClimbingToItsShelf)
+{
+    start(TOWN03, {{"Total Neko", 11}});
+    const auto her = heroine();
+    const auto figure = actor(271);
+    // The first steps back from the entrance, and the street walked to the
+    // exit's door, never meet it.
+    press("left");
+    step(300);
+    release("left");
+    step(20);
+    EXPECT_TRUE(switches.empty()) << "stepping back from the entrance";
+    place(her, 3700);
+    press("right");
+    ASSERT_TRUE(stepUntil([&] { return her->getX() > 4600; }, 1500));
+    release("right");
+    EXPECT_TRUE(switches.empty()) << "walking the street";
+    EXPECT_TRUE(saves.empty());
+    // Up onto the one-way ledge, then onto the shelf and along it: that is
+    // a choice, and it is met.
+    place(her, 3960);
+    step(5);
+    press("right");
+    press("action1");
+    step(20);
+    release("action1");
+    ASSERT_TRUE(stepUntil([&] { return isTrue(value(her, "On Ground?")) && her->getY() < 100; }, 200))
+        << "not on the ledge: " << her->getX() << ", " << her->getY();
+    press("action1");
+    step(20);
+    release("action1");
+    ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 300))
+        << "not at the figure: " << her->getX() << ", " << her->getY() << " (it stands at " << figure->getX() << ")";
+    EXPECT_EQ(switches[0].sceneID, 96);
 }
 
 TEST_F(TownScenes, Town03IgnoresOthersAtItsExit)
