@@ -149,10 +149,13 @@ TEST(ClassRegistry, EveryClassTheGameDataNamesIsRegistered)
     }
 }
 
-// The content's own moving hazards, which borrow the game's contact kill as
-// their event script: no type of the game both moves and kills at a touch
-// (the thorns, 1490, and the spikes, 2116, stand still and carry their own).
+// The content's own hazards that borrow the game's contact kill as their
+// event script: no type of the game both moves and kills at a touch (the
+// thorns, 1490, and the spikes, 2116, stand still and carry their own), and
+// the lava's surface kills without a picture of its own, the lava's tiles
+// showing where it is.
 const std::map<int, const char*> kBorrowedContactKill = {
+    {8320, "scripts.ActorEvents_1490"},  // the lava's surface in Volcano 02
     {8305, "scripts.ActorEvents_1490"},  // Mountain02's rolling boulder
     {8307, "scripts.ActorEvents_1490"},  // Mountain02's falling rock
     {12402, "scripts.ActorEvents_1490"}, // Temple Room 08's pursuing spirit
@@ -196,6 +199,10 @@ TEST(ClassRegistry, EachActorTypeScriptIsTheScriptOfItsOwnType)
     }
 }
 
+// The touch controls' button and its script: the button takes itself out of
+// the scene as it starts on a computer, so no player of this game sees it.
+const std::set<std::string> kTouchScreenOnly = {"scripts.ActorEvents_271", "scripts.Design_21_21_VirtualButton"};
+
 // The classes that no replay can meet (tests/data/game/out-of-play.txt): one
 // registered class and the reason a line, none twice, and none of the
 // behaviours and actor-type scripts (whose behaviour files lie in the
@@ -224,7 +231,8 @@ TEST(ClassRegistry, TheOutOfPlayListNamesSceneClassesEachWithItsReason)
         SCOPED_TRACE(testing::Message() << list.filename() << ":" << number << " " << cls);
         EXPECT_TRUE(gap != std::string::npos && line.find_first_not_of(' ', gap) != std::string::npos) << "no reason";
         EXPECT_TRUE(cls.starts_with("scripts.") && registered(cls)) << "not a registered class";
-        EXPECT_FALSE(behaviours.contains(cls) || cls.starts_with("scripts.ActorEvents_"))
+        EXPECT_FALSE((behaviours.contains(cls) || cls.starts_with("scripts.ActorEvents_")) &&
+                     !kTouchScreenOnly.contains(cls))
             << "a behaviour or actor-type script is placed where a player meets it, not listed out of play";
         EXPECT_TRUE(listed.insert(cls).second) << "listed twice";
     }
