@@ -149,13 +149,14 @@ TEST(ClassRegistry, EveryClassTheGameDataNamesIsRegistered)
     }
 }
 
-// The content's own moving hazards, which borrow the game's contact kill as
+// The content's own moving hazards (and the lava's still heat), which borrow the game's contact kill as
 // their event script: no type of the game both moves and kills at a touch
 // (the thorns, 1490, and the spikes, 2116, stand still and carry their own).
 const std::map<int, const char*> kBorrowedContactKill = {
     {8305, "scripts.ActorEvents_1490"},  // Mountain02's rolling boulder
     {8307, "scripts.ActorEvents_1490"},  // Mountain02's falling rock
     {12402, "scripts.ActorEvents_1490"}, // Temple Room 08's pursuing spirit
+    {8052, "scripts.ActorEvents_1490"},  // the lava's unseen heat, under every lava cell
     {8318, "scripts.ActorEvents_2116"},  // Volcano 01's fireball
     {3815, "scripts.ActorEvents_2116"},  // the skeleton's arms in Boss 03
 };

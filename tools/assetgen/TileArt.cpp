@@ -134,12 +134,12 @@ void earth(const Pen& p, const Palette& c, double from, Style st)
         p.rect(12, std::max(from, 16.0), 1, 6, deep);
         p.rect(26, std::max(from, 22.0), 1, 6, deep);
         return;
-    case Style::Volcano: // basalt with glowing cracks
-        p.rect(6, std::max(from, 12.0), 2, 10, shade(c.lava, -0.1));
-        p.rect(6, 21, 10, 2, shade(c.lava, -0.1));
-        p.rect(22, std::max(from, 10.0), 2, 18, shade(c.lava, -0.2));
-        p.rect(23, std::max(from, 14.0), 1, 6, shade(c.lava, 0.4));
-        p.rect(10, 28, 4, 2, deep);
+    case Style::Volcano: // basalt in dark lumps, a crack glowing from within
+        p.disc(8, std::max(from + 6, 14.0), 6, deep);
+        p.disc(25, 27, 5, deep);
+        for (int i = 0; i < 5; ++i)
+            if (11 + i * 3 > from) p.rect(13 + i * 2, 11 + i * 3, 3, 2, shade(c.lava, -0.15));
+        p.rect(17, 18, 2, 1, shade(c.lava, 0.4));
         return;
     case Style::Cave: // rough boulders packed together
         p.disc(8, std::max(from + 6, 12.0), 6, shade(c.earth, 0.12));

@@ -178,7 +178,7 @@ TEST_F(MountainVolcanoPlay, APitDeathAndAKillerDeathInEachLevelRestartAtItsJizo)
     const Case cases[] = {{MOUNTAIN_01, 400, 2116, false, "Mountain01: the spikes"},
                           {MOUNTAIN_02, 660, 8305, true, "Mountain02: the rolling boulder"},
                           {VOLCANO_01, 880, 8318, true, "Volcano 01: a fireball"},
-                          {VOLCANO_02, 1730, 1490, false, "Volcano 02: the lava's thorns"}};
+                          {VOLCANO_02, 1730, 8052, false, "Volcano 02: the lava's heat"}};
     for (const Case& c : cases)
         for (const bool pit : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (pit ? ", the pit" : ", the killer"));
