@@ -521,6 +521,89 @@ void gate(const Pen& q, const Pose& p, uint32_t c)
     q.rect(w * 0.32, h * 0.42, w * 0.14, w * 0.08, kInk);
 }
 
+// A giant bare foot, toes ahead, stamping down.
+void foot(const Pen& q, const Pose&, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    const uint32_t dark = tint(c, -0.25);
+    q.rect(w * 0.14, 0, w * 0.5, h * 0.7, c);                 // the shin
+    q.oval(w * 0.5, h * 0.8, w * 0.48, h * 0.2, c);           // the sole
+    for (int i = 0; i < 4; ++i) q.oval(w * (0.68 + i * 0.08), h * (0.7 + i * 0.02), w * 0.07, h * 0.07, dark);
+    q.rect(w * 0.14, h * 0.3, w * 0.5, std::max(1.0, h * 0.03), dark);
+    q.rect(w * 0.2, h * 0.94, w * 0.76, h * 0.06, dark);
+}
+
+// A paper lantern come alive: ribbed, split into a grinning mouth, one eye.
+void lantern(const Pen& q, const Pose& p, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    q.rect(w * 0.3, 0, w * 0.4, h * 0.08, kInk);
+    q.rect(w * 0.3, h * 0.92, w * 0.4, h * 0.08, kInk);
+    q.oval(w * 0.5, h * 0.5, w * 0.46, h * 0.43, c);
+    for (int i = 1; i < 5; ++i) q.rect(w * 0.08, h * (0.1 + i * 0.16), w * 0.84, std::max(1.0, h / 36), tint(c, -0.3));
+    q.eye(w * 0.6, h * 0.36, std::max(1.5, w * 0.12), p);
+    q.rect(w * 0.2, h * 0.6, w * 0.62, h * 0.1, 0xFF801818u); // the mouth
+    q.rect(w * 0.5, h * 0.7, w * 0.16, h * 0.12, 0xFFE05070u); // the tongue
+}
+
+// A woman whose neck stretches up, her head high above her kimono.
+void longNeck(const Pen& q, const Pose& p, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    const uint32_t skin = 0xFFF4E0D0u, hair = 0xFF201818u;
+    q.legs(w * 0.4, w * 0.6, h * 0.9, std::max(2.0, w * 0.12), p, skin);
+    q.tri(w * 0.5, h * 0.5, w * 0.12, h * 0.92, w * 0.88, h * 0.92, c);
+    q.rect(w * 0.3, h * 0.5, w * 0.4, h * 0.42, c);
+    q.rect(w * 0.3, h * 0.66, w * 0.4, h * 0.05, tint(c, 0.4)); // the obi
+    for (int i = 0; i < 5; ++i) q.rect(w * (0.44 + 0.03 * std::sin(i)), h * (0.16 + i * 0.07), w * 0.1, h * 0.08, skin); // the neck
+    q.oval(w * 0.56, h * 0.12, w * 0.2, h * 0.1, skin);
+    q.rect(w * 0.34, 0, w * 0.4, h * 0.08, hair);
+    q.eye(w * 0.64, h * 0.11, std::max(1.0, w * 0.06), p);
+}
+
+// A figure in a robe whose face is smooth and blank.
+void faceless(const Pen& q, const Pose& p, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    const uint32_t skin = 0xFFF0DCC8u;
+    q.legs(w * 0.36, w * 0.64, h * 0.8, std::max(2.0, w * 0.16), p, 0xFF2A2A30u);
+    q.rect(w * 0.18, h * 0.36, w * 0.64, h * 0.46, c);
+    q.tri(w * 0.36, h * 0.36, w * 0.64, h * 0.36, w * 0.5, h * 0.56, skin); // the collar
+    q.oval(w * 0.5, h * 0.2, w * 0.28, h * 0.18, skin);
+    q.rect(w * 0.26, h * 0.02, w * 0.48, h * 0.08, 0xFF302418u);
+    q.rect(w * 0.42, h * 0.22, w * 0.2, std::max(1.0, h * 0.02), tint(skin, -0.08)); // where a face would be
+}
+
+// A rice ball with a band of seaweed and a cheerful face.
+void riceBall(const Pen& q, const Pose& p, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    q.legs(w * 0.36, w * 0.64, h * 0.84, std::max(2.0, w * 0.12), p, 0xFF303030u);
+    q.tri(w * 0.5, 0, 0, h * 0.86, w, h * 0.86, c);
+    q.oval(w * 0.5, h * 0.62, w * 0.46, h * 0.24, c);
+    q.rect(w * 0.24, h * 0.62, w * 0.52, h * 0.26, 0xFF1E3A24u); // the seaweed
+    q.eye(w * 0.4, h * 0.44, std::max(1.0, w * 0.07), p);
+    q.eye(w * 0.62, h * 0.44, std::max(1.0, w * 0.07), p);
+    q.rect(w * 0.44, h * 0.54, w * 0.14, std::max(1.0, h * 0.03), 0xFFC04040u);
+}
+
+// A rat standing up: big round ears, a pointed snout, a long bare tail.
+void rat(const Pen& q, const Pose& p, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    const uint32_t pink = 0xFFE8A0A8u;
+    q.rect(0, h * 0.86, w * 0.4, std::max(1.0, h * 0.04), pink); // the tail
+    q.rect(0, h * 0.6, std::max(1.0, w * 0.05), h * 0.3, pink);
+    q.legs(w * 0.4, w * 0.62, h * 0.84, std::max(2.0, w * 0.12), p, pink);
+    q.oval(w * 0.5, h * 0.62, w * 0.28, h * 0.26, c);
+    q.oval(w * 0.36, h * 0.14, w * 0.14, h * 0.12, c);
+    q.oval(w * 0.36, h * 0.14, w * 0.08, h * 0.07, pink);
+    q.oval(w * 0.56, h * 0.3, w * 0.24, h * 0.16, c);
+    q.tri(w * 0.7, h * 0.22, w, h * 0.32, w * 0.7, h * 0.4, c); // the snout
+    q.rect(w * 0.94, h * 0.3, w * 0.06, h * 0.04, kInk);
+    q.eye(w * 0.68, h * 0.26, std::max(1.0, w * 0.06), p);
+}
+
 void lavaHeat(const Pen&, const Pose&, uint32_t) {}
 
 const std::map<std::string, Drawer>& figures()
@@ -532,7 +615,8 @@ const std::map<std::string, Drawer>& figures()
         {"jaw", jaw},         {"bone-arm", boneArm},  {"thief", thief},     {"cat", cat},
         {"hag", hag},         {"licker", licker},     {"umbrella", umbrella}, {"wheel", wheel},
         {"person", person},   {"spikes", spikes},     {"thorns", thorns},   {"gate", gate},
-        {"lava-heat", lavaHeat},
+        {"foot", foot},       {"lantern", lantern},   {"long-neck", longNeck}, {"faceless", faceless},
+        {"rice-ball", riceBall}, {"rat", rat},        {"lava-heat", lavaHeat},
     };
     return all;
 }

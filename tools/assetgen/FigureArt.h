@@ -10,7 +10,8 @@
 //
 // Figures: kappa, tanuki, oni, one-eye, ghost, umibozu, tengu, mud, wall,
 // tree-face, skull, ribs, jaw, bone-arm, thief, cat, hag, licker, umbrella,
-// wheel, person, spikes, thorns, gate (closed in "Up", a faint outline in
+// wheel, person, foot, lantern, long-neck, faceless, rice-ball, rat,
+// spikes, thorns, gate (closed in "Up", a faint outline in
 // "Down"), lava-heat (drawn as nothing: a hazard that the lava under it
 // shows).
 
