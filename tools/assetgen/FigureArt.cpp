@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
+#include <utility>
 
 
 namespace assetgen {
@@ -67,14 +69,20 @@ struct Pen {
     bool flip;
     void rect(double x, double y, double rw, double rh, uint32_t c) const
     {
-        if (flip) x = w - x - rw;
         const double x0 = std::max(0.0, x), y0 = std::max(0.0, y);
         const double x1 = std::min(double(w), x + rw), y1 = std::min(double(h), y + rh);
         if (x1 <= x0 || y1 <= y0) return;
-        // Edges to whole pixels of the picture, a hair's breadth kept for rows that meet exactly.
-        const double l = std::floor((ox + x0) * s + 1e-6), t = std::floor((oy + y0) * s + 1e-6);
-        const double r = std::floor((ox + x1) * s + 1e-6), bm = std::floor((oy + y1) * s + 1e-6);
-        if (r > l && bm > t) b.fillRect(fw::Rect{l, t, r - l, bm - t}, c);
+        // Edges to whole pixels of the frame (a hair's breadth kept for rows
+        // that meet exactly); a mirrored figure mirrors those pixels, so that
+        // its left and right poses are the same picture.
+        const auto px = [this](double v) { return std::floor(v * s + 1e-6); };
+        double l = px(x0), r = px(x1);
+        if (flip) {
+            const double frame = px(w);
+            std::tie(l, r) = std::pair{frame - r, frame - l};
+        }
+        const double left = px(ox) + l, top = px(oy + y0), bottom = px(oy + y1);
+        if (r > l && bottom > top) b.fillRect(fw::Rect{left, top, r - l, bottom - top}, c);
     }
     void oval(double cx, double cy, double rx, double ry, uint32_t c) const
     {

@@ -113,12 +113,13 @@ void earth(const Pen& p, const Palette& c, double from, Style st)
     const uint32_t deep = shade(c.earth, -0.3), pale = shade(c.earth, 0.2);
     switch (st) {
     case Style::Field: break;
-    case Style::Forest: // roots winding through dark loam
-        p.rect(4, std::max(from, 10.0), 2, 14, deep);
-        p.rect(4, 22, 9, 2, deep);
-        p.rect(20, std::max(from, 12.0), 2, 9, deep);
-        p.rect(20, 19, 8, 2, deep);
-        p.rect(13, 28, 3, 2, pale);
+    case Style::Forest: // roots winding down through dark loam
+        for (int i = 0; i < 8; ++i) {
+            const double y = 9 + i * 3;
+            if (y >= from) p.rect(3 + i + (i % 3 == 2 ? 1 : 0), y, 2, 3, deep);
+            if (y + 2 >= from && i < 6) p.rect(27 - i * 1.5, y + 2, 2, 3, deep);
+        }
+        p.rect(14, 27, 3, 2, pale);
         return;
     case Style::Shore: // sand in ripples with a shell
         for (int i = 0; i < 3; ++i)
