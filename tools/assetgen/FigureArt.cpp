@@ -148,7 +148,7 @@ using Drawer = std::function<void(const Pen&, const Pose&, uint32_t)>;
 // A green river creature: a water dish on its head, a beak, a shell on its back.
 void kappa(const Pen& q, const Pose& p, uint32_t c)
 {
-    const double w = q.w, h = q.h, d = p.duck ? h * 0.25 : 0;
+    const double w = q.w, h = q.h, d = 0;
     const uint32_t dark = tint(c, -0.35), shell = 0xFF7A5A2Au;
     q.legs(w * 0.4, w * 0.65, h * 0.78, std::max(2.0, w * 0.16), p, dark);
     q.oval(w * 0.52, h * 0.58 + d / 2, w * 0.3, h * 0.24 - d / 2, c);       // the body
@@ -612,6 +612,27 @@ void rat(const Pen& q, const Pose& p, uint32_t c)
     q.eye(w * 0.68, h * 0.26, std::max(1.0, w * 0.06), p);
 }
 
+// The heroine: a ponytail and a red scarf over clothes in the sprite's colour.
+void heroine(const Pen& q, const Pose& p, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    const uint32_t skin = 0xFFF4D2B4u, hair = 0xFF4A2A1Au, scarf = 0xFFE03A3Au;
+    q.rect(w * 0.04, h * 0.1, w * 0.2, h * 0.1, hair); // the ponytail, flying behind
+    q.rect(w * 0.02, h * 0.16, w * 0.12, h * 0.14, hair);
+    q.legs(w * 0.36, w * 0.64, h * 0.76, std::max(2.0, w * 0.16), p, 0xFF2A2A3Au);
+    q.rect(w * 0.2, h * 0.36, w * 0.6, h * 0.42, c);
+    q.rect(w * 0.2, h * 0.6, w * 0.6, h * 0.04, tint(c, -0.4)); // the belt
+    const bool cheer = p.up || p.reach;
+    if (cheer) q.rect(w * 0.72, h * (p.up ? 0.16 : 0.44), w * 0.28, h * 0.08, skin); // an arm up or out
+    else q.rect(w * 0.62 + p.swing * w * 0.06, h * 0.42, w * 0.14, h * 0.24, tint(c, -0.2));
+    q.oval(w * 0.52, h * 0.2, w * 0.28, h * 0.18, skin);
+    q.rect(w * 0.22, h * 0.02, w * 0.58, h * 0.1, hair);
+    q.rect(w * 0.22, h * 0.02, w * 0.16, h * 0.22, hair);
+    q.rect(w * 0.18, h * 0.34, w * 0.64, h * 0.06, scarf);
+    q.rect(w * 0.1, h * 0.36, w * 0.12, h * 0.12, scarf); // its end, behind
+    q.eye(w * 0.66, h * 0.2, std::max(1.2, w * 0.08), p);
+}
+
 void lavaHeat(const Pen&, const Pose&, uint32_t) {}
 
 const std::map<std::string, Drawer>& figures()
@@ -624,7 +645,7 @@ const std::map<std::string, Drawer>& figures()
         {"hag", hag},         {"licker", licker},     {"umbrella", umbrella}, {"wheel", wheel},
         {"person", person},   {"spikes", spikes},     {"thorns", thorns},   {"gate", gate},
         {"foot", foot},       {"lantern", lantern},   {"long-neck", longNeck}, {"faceless", faceless},
-        {"rice-ball", riceBall}, {"rat", rat},        {"lava-heat", lavaHeat},
+        {"rice-ball", riceBall}, {"rat", rat},        {"heroine", heroine},        {"lava-heat", lavaHeat},
     };
     return all;
 }
@@ -639,7 +660,9 @@ void FigureArt::draw(fw::BitmapData& b, double s, double ox, double oy, int w, i
     auto f = figures().find(name);
     if (f == figures().end()) return;
     const Pose pose = poseOf(anim, index);
-    f->second(Pen{b, s, ox, oy, w, h, pose.left}, pose, colour);
+    // Ducking, any figure sinks into the lower part of its frame.
+    const double sunk = pose.duck ? std::floor(h * 0.4) : 0;
+    f->second(Pen{b, s, ox, oy + sunk, w, int(h - sunk), pose.left}, pose, colour);
 }
 
 } // namespace assetgen

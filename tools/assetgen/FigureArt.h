@@ -5,12 +5,13 @@
 // size and its shapes stay what the sprite gives. Poses follow the
 // animation's name as for the flat figures: the side it ends in ("Right",
 // "Left") is the way the figure faces, "Walk" and "Run" swing its legs,
-// "Jump" and "Fall" tuck them, "Duck" lowers it, "Punch" and "Push" put an
-// arm out, "Hit" and "Death" close its eyes as crosses.
+// "Jump" and "Fall" tuck them, "Duck" sinks it into the lower part of its
+// frame, "Punch" and "Push" put an arm out, "Hit" and "Death" close its
+// eyes as crosses.
 //
 // Figures: kappa, tanuki, oni, one-eye, ghost, umibozu, tengu, mud, wall,
 // tree-face, skull, ribs, jaw, bone-arm, thief, cat, hag, licker, umbrella,
-// wheel, person, foot, lantern, long-neck, faceless, rice-ball, rat,
+// wheel, person, heroine, foot, lantern, long-neck, faceless, rice-ball, rat,
 // spikes, thorns, gate (closed in "Up", a faint outline in
 // "Down"), lava-heat (drawn as nothing: a hazard that the lava under it
 // shows).
