@@ -148,19 +148,19 @@ using Drawer = std::function<void(const Pen&, const Pose&, uint32_t)>;
 // A green river creature: a water dish on its head, a beak, a shell on its back.
 void kappa(const Pen& q, const Pose& p, uint32_t c)
 {
-    const double w = q.w, h = q.h, d = 0;
+    const double w = q.w, h = q.h;
     const uint32_t dark = tint(c, -0.35), shell = 0xFF7A5A2Au;
     q.legs(w * 0.4, w * 0.65, h * 0.78, std::max(2.0, w * 0.16), p, dark);
-    q.oval(w * 0.52, h * 0.58 + d / 2, w * 0.3, h * 0.24 - d / 2, c);       // the body
-    q.oval(w * 0.62, h * 0.6 + d / 2, w * 0.14, h * 0.16 - d / 2, tint(c, 0.45)); // the belly
-    q.oval(w * 0.24, h * 0.56 + d / 2, w * 0.22, h * 0.22 - d / 2, shell);    // the shell
-    q.rect(w * 0.1, h * 0.5 + d / 2, w * 0.26, std::max(1.0, h / 32), tint(shell, -0.3));
-    q.oval(w * 0.58, h * 0.26 + d, w * 0.3, h * 0.19, c);                    // the head
-    q.rect(w * 0.3, h * 0.1 + d, w * 0.56, h * 0.06, tint(c, -0.5));         // the fringe round the dish
-    q.oval(w * 0.58, h * 0.09 + d, w * 0.2, h * 0.06, 0xFFD8ECF0u);          // the dish
-    q.tri(w * 0.8, h * 0.26 + d, w, h * 0.31 + d, w * 0.8, h * 0.37 + d, 0xFFF0C030u); // the beak
-    q.eye(w * 0.7, h * 0.23 + d, std::max(1.5, w * 0.09), p);
-    if (p.reach) q.rect(w * 0.7, h * 0.52 + d, w * 0.3, h * 0.08, dark);
+    q.oval(w * 0.52, h * 0.58, w * 0.3, h * 0.24, c);       // the body
+    q.oval(w * 0.62, h * 0.6, w * 0.14, h * 0.16, tint(c, 0.45)); // the belly
+    q.oval(w * 0.24, h * 0.56, w * 0.22, h * 0.22, shell);    // the shell
+    q.rect(w * 0.1, h * 0.5, w * 0.26, std::max(1.0, h / 32), tint(shell, -0.3));
+    q.oval(w * 0.58, h * 0.26, w * 0.3, h * 0.19, c);                    // the head
+    q.rect(w * 0.3, h * 0.1, w * 0.56, h * 0.06, tint(c, -0.5));         // the fringe round the dish
+    q.oval(w * 0.58, h * 0.09, w * 0.2, h * 0.06, 0xFFD8ECF0u);          // the dish
+    q.tri(w * 0.8, h * 0.26, w, h * 0.31, w * 0.8, h * 0.37, 0xFFF0C030u); // the beak
+    q.eye(w * 0.7, h * 0.23, std::max(1.5, w * 0.09), p);
+    if (p.reach) q.rect(w * 0.7, h * 0.52, w * 0.3, h * 0.08, dark);
 }
 
 // A round brown raccoon dog: dark mask, round ears, a ringed tail behind.
