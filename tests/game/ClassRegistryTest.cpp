@@ -159,6 +159,7 @@ const std::map<int, const char*> kBorrowedContactKill = {
     {8305, "scripts.ActorEvents_1490"},  // Mountain02's rolling boulder
     {8307, "scripts.ActorEvents_1490"},  // Mountain02's falling rock
     {12402, "scripts.ActorEvents_1490"}, // Temple Room 08's pursuing spirit
+    {8052, "scripts.ActorEvents_1490"},  // the lava's unseen heat, in the shared legend's lava
     {8318, "scripts.ActorEvents_2116"},  // Volcano 01's fireball
     {3815, "scripts.ActorEvents_2116"},  // the skeleton's arms in Boss 03
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/assetgen/FigureArt.h"
 #include "tools/assetgen/PixelFont.h"
 #include "framework/display/BitmapData.h"
 #include "tools/assetgen/GenFiles.h"
@@ -210,6 +211,12 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
                              id.c_str(), anim.attribute("name").value(), wide.c_str(), font.width(wide), labelRoom(place, w));
                 return false;
             }
+            const std::string figure = either(anim, sprite, "figure").value();
+            if (!figure.empty() && !FigureArt::known(figure)) {
+                std::fprintf(stderr, "sprite %s, animation %s: figure=\"%s\" is not a figure the generator draws\n",
+                             id.c_str(), anim.attribute("name").value(), figure.c_str());
+                return false;
+            }
             int body[4];
             if (!panelOf(either(anim, sprite, "panel"), w, h, body)) {
                 std::fprintf(stderr, "sprite %s, animation %s: panel=\"%s\" is not x,y,w,h inside the %d x %d frame\n",
@@ -221,7 +228,10 @@ bool SpriteArt::write(const std::vector<pugi::xml_node>& sprites, const PixelFon
                 fw::BitmapData b(std::max(1, int(sheetW * s)), std::max(1, int(sheetH * s)), true, 0);
                 for (int i = 0; i < frames; ++i) {
                     const int ox = w * (i % across), oy = h * (i / across);
-                    if (!animHidden && i < blankFrom)
+                    if (!animHidden && i < blankFrom && !figure.empty())
+                        FigureArt::draw(b, s, ox + body[0], oy + body[1], body[2], body[3], figure,
+                                        anim.attribute("name").value(), i, animColour);
+                    else if (!animHidden && i < blankFrom)
                         frame(Painter{b, s, ox + body[0], oy + body[1]}, body[2], body[3], anim.attribute("name").value(),
                               i, animColour, shape, feet);
                     writeLabel(font, b, s, ox, oy, w, h, label, pitch, place,

@@ -26,7 +26,10 @@
 // so does shape="frame". A label line wider than its frame holds (inside a
 // one-pixel rim, or from labelx on) is refused, naming the sprite and line,
 // and so is one holding the texts' markup "#", "@", "&" or "_", which the
-// plain pixel font would draw as it stands.
+// plain pixel font would draw as it stands. figure="NAME" (on the sprite or
+// one animation) draws a creature's or hazard's own silhouette in place of
+// the flat body (FigureArt.h); a name the generator does not draw is
+// refused, naming the sprite.
 
 #include <filesystem>
 #include <map>

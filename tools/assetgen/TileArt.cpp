@@ -34,6 +34,23 @@ struct Palette {
     uint32_t earth, grass, stone, ledge, water, lava, plant, flower, backdrop;
 };
 
+// The kind of place a tileset draws: its ground, stone and backdrop tiles
+// take that kind's textures.
+enum class Style { Field, Forest, Shore, Mountain, Volcano, Cave, House, Temple };
+
+Style styleOf(pugi::xml_node t)
+{
+    const std::string s = t.attribute("style").value();
+    if (s == "forest") return Style::Forest;
+    if (s == "shore") return Style::Shore;
+    if (s == "mountain") return Style::Mountain;
+    if (s == "volcano") return Style::Volcano;
+    if (s == "cave") return Style::Cave;
+    if (s == "house") return Style::House;
+    if (s == "temple") return Style::Temple;
+    return Style::Field;
+}
+
 uint32_t colour(pugi::xml_node n, const char* name, uint32_t fallback)
 {
     const std::string text = n.attribute(name).value();
@@ -90,9 +107,60 @@ struct Pen {
     }
 };
 
-void earth(const Pen& p, const Palette& c, double from)
+void earth(const Pen& p, const Palette& c, double from, Style st)
 {
     p.rect(0, from, kSide, kSide - from, c.earth);
+    const uint32_t deep = shade(c.earth, -0.3), pale = shade(c.earth, 0.2);
+    switch (st) {
+    case Style::Field: break;
+    case Style::Forest: // roots winding down through dark loam
+        for (int i = 0; i < 8; ++i) {
+            const double y = 9 + i * 3;
+            if (y >= from) p.rect(3 + i + (i % 3 == 2 ? 1 : 0), y, 2, 3, deep);
+            if (y + 2 >= from && i < 6) p.rect(27 - i * 1.5, y + 2, 2, 3, deep);
+        }
+        p.rect(14, 27, 3, 2, pale);
+        return;
+    case Style::Shore: // sand in ripples with a shell
+        for (int i = 0; i < 3; ++i)
+            if (12 + i * 8 > from) p.rect(i % 2 ? 6 : 2, 12 + i * 8, 20, 1, pale);
+        p.disc(24, 26, 2, 0xFFF4E8E0);
+        p.rect(8, 18, 2, 1, deep);
+        return;
+    case Style::Mountain: // rock in slanted strata
+        for (int i = 0; i < 4; ++i) {
+            const double y = 10 + i * 6;
+            if (y > from) p.rect(0, y, kSide, 1, i % 2 ? deep : pale);
+        }
+        p.rect(12, std::max(from, 16.0), 1, 6, deep);
+        p.rect(26, std::max(from, 22.0), 1, 6, deep);
+        return;
+    case Style::Volcano: // basalt in dark lumps, a crack glowing from within
+        p.disc(8, std::max(from + 6, 14.0), 6, deep);
+        p.disc(25, 27, 5, deep);
+        for (int i = 0; i < 5; ++i)
+            if (11 + i * 3 > from) p.rect(13 + i * 2, 11 + i * 3, 3, 2, shade(c.lava, -0.15));
+        p.rect(17, 18, 2, 1, shade(c.lava, 0.4));
+        return;
+    case Style::Cave: // rough boulders packed together
+        p.disc(8, std::max(from + 6, 12.0), 6, shade(c.earth, 0.12));
+        p.disc(23, 18, 7, shade(c.earth, -0.12));
+        p.disc(10, 27, 5, shade(c.earth, -0.2));
+        p.disc(26, 30, 4, shade(c.earth, 0.08));
+        return;
+    case Style::House: // floorboards, their joints staggered
+        for (int i = 0; i < 4; ++i) {
+            const double y = 8 * i;
+            if (y >= from) p.rect(0, y, kSide, 1, deep);
+            p.rect(i % 2 ? 10 : 24, std::max(y, from), 1, 8 - std::max(0.0, from - y), deep);
+        }
+        return;
+    case Style::Temple: // dark cedar panels framed in gold
+        p.rect(0, std::max(from, 0.0), 2, kSide - from, shade(c.grass, -0.3));
+        p.rect(15, std::max(from, 0.0), 2, kSide - from, shade(c.earth, -0.35));
+        p.rect(0, 24, kSide, 2, shade(c.stone, -0.1));
+        return;
+    }
     const uint32_t dark = shade(c.earth, -0.25), light = shade(c.earth, 0.15);
     // Pebbles and a lighter fleck, kept below the grass band.
     if (from < 12) p.rect(5, 13, 5, 3, dark);
@@ -101,18 +169,58 @@ void earth(const Pen& p, const Palette& c, double from)
     if (from < 15) p.rect(25, 15, 2, 2, light);
 }
 
-void grassBand(const Pen& p, const Palette& c)
+void grassBand(const Pen& p, const Palette& c, Style st)
 {
+    switch (st) {
+    case Style::Field: case Style::Forest: break;
+    case Style::Shore: // a pale dry crest, wavy where it meets the wet sand
+        p.rect(0, 0, kSide, 5, c.grass);
+        for (int i = 0; i < 4; ++i) p.rect(i * 8, 5, 5, 2, c.grass);
+        p.rect(0, 0, kSide, 1, shade(c.grass, 0.4));
+        return;
+    case Style::Mountain: // snow with icicles
+        p.rect(0, 0, kSide, 6, c.grass);
+        p.rect(0, 0, kSide, 1, 0xFFFFFFFF);
+        for (int i = 0; i < 4; ++i) p.rect(3 + i * 8, 6, 2, 3 + (i * 3) % 4, c.grass);
+        return;
+    case Style::Volcano: // an ashen crust flecked with embers
+        p.rect(0, 0, kSide, 5, c.grass);
+        p.rect(5, 1, 2, 2, shade(c.lava, 0.4));
+        p.rect(20, 2, 2, 2, shade(c.lava, 0.3));
+        p.rect(0, 5, kSide, 1, shade(c.grass, -0.4));
+        return;
+    case Style::Cave: // bare rock with patches of moss
+        p.rect(0, 0, kSide, 4, shade(c.earth, 0.25));
+        p.rect(3, 0, 8, 3, c.grass);
+        p.rect(19, 0, 6, 2, c.grass);
+        return;
+    case Style::House: // a polished board edge
+        p.rect(0, 0, kSide, 5, c.grass);
+        p.rect(0, 0, kSide, 1, shade(c.grass, 0.35));
+        p.rect(0, 4, kSide, 1, shade(c.grass, -0.35));
+        return;
+    case Style::Temple: // a red-lacquer beam with a gold line
+        p.rect(0, 0, kSide, 6, c.grass);
+        p.rect(0, 1, kSide, 1, c.flower);
+        p.rect(0, 6, kSide, 1, shade(c.grass, -0.45));
+        return;
+    }
+    if (st == Style::Forest) { // moss, thick and hanging
+        p.rect(0, 0, kSide, 6, c.grass);
+        for (int i = 0; i < 6; ++i) p.rect(1 + i * 5, 6, 3, 2 + (i * 2) % 5, c.grass);
+        p.rect(0, 0, kSide, 1, shade(c.grass, 0.3));
+        return;
+    }
     p.rect(0, 0, kSide, 7, c.grass);
     p.rect(0, 0, kSide, 1, shade(c.grass, 0.3));
     for (int i = 0; i < 4; ++i) p.rect(3 + i * 8, 7, 2, 2 + i % 2, c.grass); // blades hanging over the earth
 }
 
 // Ground: earth, a band of grass on a top tile, a darker rim on each open side.
-void ground(const Pen& p, const Palette& c, bool top, bool left, bool right)
+void ground(const Pen& p, const Palette& c, Style st, bool top, bool left, bool right)
 {
-    earth(p, c, 0);
-    if (top) grassBand(p, c);
+    earth(p, c, 0, st);
+    if (top) grassBand(p, c, st);
     const uint32_t rim = shade(c.earth, -0.4);
     const double from = top ? 7 : 0;
     if (left) p.rect(0, from, 3, kSide - from, rim);
@@ -134,9 +242,45 @@ void slope(const Pen& p, const Palette& c, bool up)
     p.rect(up ? 22 : 6, 25, 5, 3, shade(c.earth, -0.25));
 }
 
-void stone(const Pen& p, const Palette& c)
+void stone(const Pen& p, const Palette& c, Style st)
 {
     p.rect(0, 0, kSide, kSide, c.stone);
+    const uint32_t dark = shade(c.stone, -0.3), light = shade(c.stone, 0.3);
+    switch (st) {
+    case Style::Field: case Style::Mountain: break;
+    case Style::Cave: case Style::Volcano: // rough rock: lumps, no bevel
+        p.disc(9, 9, 8, shade(c.stone, 0.1));
+        p.disc(24, 12, 7, shade(c.stone, -0.1));
+        p.disc(14, 25, 8, shade(c.stone, -0.18));
+        p.disc(27, 28, 5, shade(c.stone, 0.05));
+        p.rect(6, 5, 4, 2, light);
+        if (st == Style::Volcano) p.rect(18, 18, 10, 1, shade(c.lava, -0.1));
+        return;
+    case Style::Shore: // a sea-worn rock
+        p.rect(0, 0, kSide, kSide, shade(c.stone, -0.2));
+        p.disc(16, 17, 15, c.stone);
+        p.disc(11, 11, 5, light);
+        p.rect(4, 26, 10, 2, 0xFF3E7A4A); // weed at its foot
+        return;
+    case Style::House: // plaster between timber posts
+        p.rect(0, 0, 4, kSide, shade(c.ledge, -0.2));
+        p.rect(kSide - 4, 0, 4, kSide, shade(c.ledge, -0.2));
+        p.rect(0, 14, kSide, 4, shade(c.ledge, -0.2));
+        p.rect(4, 0, kSide - 8, 2, light);
+        return;
+    case Style::Temple: // a gilded pillar, fluted, with a cap
+        p.rect(0, 0, kSide, 4, shade(c.stone, 0.35));
+        p.rect(0, kSide - 4, kSide, 4, shade(c.stone, -0.35));
+        for (int x = 5; x < kSide; x += 7) p.rect(x, 4, 2, kSide - 8, dark);
+        return;
+    case Style::Forest: // a mossy boulder
+        p.rect(0, 0, kSide, 3, shade(c.stone, 0.35));
+        p.rect(0, kSide - 3, kSide, 3, shade(c.stone, -0.35));
+        p.rect(0, 0, 14, 5, c.grass);
+        p.rect(0, 5, 6, 4, c.grass);
+        p.rect(20, 16, 8, 2, dark);
+        return;
+    }
     p.rect(0, 0, kSide, 3, shade(c.stone, 0.35));
     p.rect(0, 0, 3, kSide, shade(c.stone, 0.2));
     p.rect(0, kSide - 3, kSide, 3, shade(c.stone, -0.35));
@@ -215,28 +359,58 @@ void bush(const Pen& p, const Palette& c)
 }
 
 // A dark wall of blocks for the layers behind the play.
-void backdrop(const Pen& p, const Palette& c)
+void backdrop(const Pen& p, const Palette& c, Style st)
 {
     p.rect(0, 0, kSide, kSide, c.backdrop);
-    const uint32_t line = shade(c.backdrop, -0.3);
+    const uint32_t line = shade(c.backdrop, -0.3), lit = shade(c.backdrop, 0.15);
+    switch (st) {
+    case Style::Field: case Style::Shore: case Style::Mountain: break;
+    case Style::Forest: // trunks in the dark wood
+        p.rect(3, 0, 9, kSide, shade(c.backdrop, -0.35));
+        p.rect(5, 0, 2, kSide, shade(c.backdrop, -0.15));
+        p.rect(20, 0, 7, kSide, shade(c.backdrop, -0.25));
+        p.rect(24, 10, 4, 2, line);
+        return;
+    case Style::Cave: case Style::Volcano: // the rock of the wall, cracked
+        p.disc(8, 8, 7, lit);
+        p.disc(24, 22, 8, line);
+        p.rect(14, 0, 2, 12, line);
+        p.rect(14, 11, 10, 2, line);
+        p.rect(4, 24, 6, 2, line);
+        if (st == Style::Volcano) p.rect(15, 2, 1, 8, shade(c.lava, -0.3));
+        return;
+    case Style::House: // wallpaper in stripes and dots
+        for (int x = 0; x < kSide; x += 8) p.rect(x, 0, 2, kSide, lit);
+        for (int y = 4; y < kSide; y += 16) p.disc(12, y + 2, 1.5, line);
+        p.disc(28, 14, 1.5, line);
+        return;
+    case Style::Temple: // lattice panels
+        p.rect(0, 0, kSide, 2, line);
+        p.rect(0, 0, 2, kSide, line);
+        p.rect(0, 15, kSide, 1, line);
+        p.rect(15, 0, 1, kSide, line);
+        p.rect(4, 4, 8, 8, lit);
+        p.rect(19, 19, 8, 8, lit);
+        return;
+    }
     p.rect(0, 15, kSide, 2, line);
     p.rect(0, kSide - 1, kSide, 1, line);
     p.rect(8, 0, 2, 15, line);
     p.rect(24, 17, 2, 15, line);
 }
 
-void draw(const Pen& p, const Palette& c, int id, int frame)
+void draw(const Pen& p, const Palette& c, Style st, int id, int frame)
 {
-    if (id < 8) ground(p, c, id >= 4, id & 1, id & 2);
+    if (id < 8) ground(p, c, st, id >= 4, id & 1, id & 2);
     else if (id == 8 || id == 9) slope(p, c, id == 8);
-    else if (id == 10) stone(p, c);
+    else if (id == 10) stone(p, c, st);
     else if (id == 11) ledge(p, c);
     else if (id == 12 || id == 13) water(p, c, id == 13, frame);
     else if (id == 14 || id == 15) lava(p, c, id == 15, frame);
     else if (id == 16) grass(p, c);
     else if (id == 17) flower(p, c);
     else if (id == 18) bush(p, c);
-    else backdrop(p, c);
+    else backdrop(p, c, st);
 }
 
 } // namespace
@@ -275,18 +449,19 @@ bool TileArt::write(const std::vector<pugi::xml_node>& tilesets, const std::set<
     for (pugi::xml_node t : tilesets) {
         const std::string id = t.attribute("id").value();
         const Palette c = paletteOf(t);
+        const Style st = styleOf(t);
         for (const std::string& folder : scales) {
             const double s = std::stod(folder);
             const auto px = [s](int side) { return std::max(1, int(side * s)); };
             const std::string base = "assets/graphics/" + folder + "/tileset-" + id;
             fw::BitmapData sheet(px(ACROSS * kSide), px(DOWN * kSide), true, 0);
             for (const Tile& tile : kTiles)
-                draw(Pen{sheet, s, (tile.id % ACROSS) * kSide, (tile.id / ACROSS) * kSide}, c, tile.id, 0);
+                draw(Pen{sheet, s, (tile.id % ACROSS) * kSide, (tile.id / ACROSS) * kSide}, c, st, tile.id, 0);
             if (!save(sheet, work, base + ".png", files)) return false;
             for (const Tile& tile : kTiles) {
                 if (tile.frames < 2) continue;
                 fw::BitmapData strip(px(tile.frames * kSide), px(kSide), true, 0);
-                for (int f = 0; f < tile.frames; ++f) draw(Pen{strip, s, f * kSide, 0}, c, tile.id, f);
+                for (int f = 0; f < tile.frames; ++f) draw(Pen{strip, s, f * kSide, 0}, c, st, tile.id, f);
                 if (!save(strip, work, base + "-" + std::to_string(tile.id) + ".png", files)) return false;
             }
         }

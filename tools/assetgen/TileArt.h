@@ -7,7 +7,12 @@
 // its size (tw, th 32; 8 across, 3 down) and one <tile> per standard tile,
 // with the tile's name as its data text. Its colours are attributes, each
 // "#RRGGBB" with a default: earth, grass, stone, ledge, water, lava, plant,
-// flower, backdrop. Pictures, at every asset scale:
+// flower, backdrop. style="field" (the default), "forest", "shore",
+// "mountain", "volcano", "cave", "house" or "temple" gives its ground,
+// stone and backdrop that kind of place's textures: moss and roots, sand
+// ripples and sea-worn rock, snow and strata, ash and glowing cracks, bare
+// boulders, floorboards and plaster, lacquered beams and gilded pillars.
+// Pictures, at every asset scale:
 //   assets/graphics/<scale>/tileset-<ID>.png          every tile, 8 across
 //   assets/graphics/<scale>/tileset-<ID>-<tile>.png   the frame strip of each animated tile
 //
