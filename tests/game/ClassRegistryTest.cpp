@@ -200,9 +200,12 @@ TEST(ClassRegistry, EachActorTypeScriptIsTheScriptOfItsOwnType)
     }
 }
 
-// The touch controls' button and its script: the button takes itself out of
-// the scene as it starts on a computer, so no player of this game sees it.
-const std::set<std::string> kTouchScreenOnly = {"scripts.ActorEvents_271", "scripts.Design_21_21_VirtualButton"};
+// The scripts whose own rules take their actor out of the scene before it is
+// ever drawn: the touch controls' button and its behaviour (on a computer the
+// button leaves as it starts), and the checkpoint marker, which lives only
+// while the game is paused and which nothing creates while it is.
+const std::set<std::string> kGoneBeforeSeen = {"scripts.ActorEvents_271", "scripts.Design_21_21_VirtualButton",
+                                               "scripts.ActorEvents_1688"};
 
 // The classes that no replay can meet (tests/data/game/out-of-play.txt): one
 // registered class and the reason a line, none twice, and none of the
@@ -233,7 +236,7 @@ TEST(ClassRegistry, TheOutOfPlayListNamesSceneClassesEachWithItsReason)
         EXPECT_TRUE(gap != std::string::npos && line.find_first_not_of(' ', gap) != std::string::npos) << "no reason";
         EXPECT_TRUE(cls.starts_with("scripts.") && registered(cls)) << "not a registered class";
         EXPECT_FALSE((behaviours.contains(cls) || cls.starts_with("scripts.ActorEvents_")) &&
-                     !kTouchScreenOnly.contains(cls))
+                     !kGoneBeforeSeen.contains(cls))
             << "a behaviour or actor-type script is placed where a player meets it, not listed out of play";
         EXPECT_TRUE(listed.insert(cls).second) << "listed twice";
     }
