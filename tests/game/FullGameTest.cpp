@@ -56,14 +56,22 @@ const std::map<std::string, const char*> kPlayedApart = {
     {"scripts.SceneEvents_96", "the glitch screen takes the cats and ends the game, so it is played after Town 03 apart"},
 };
 
+// Classes the chain makes whose actors are shown only by a replay played
+// apart from it (ClassUnionTest plays those replays too).
+const std::map<std::string, const char*> kSeenApart = {
+    {"scripts.ActorEvents_2318", "the options screen's Autorun label: levels/options.input opens the options"},
+    {"scripts.ActorEvents_813", "the options screen's Autorun sign: levels/options.input opens the options"},
+};
+
 // The largest resident set of one link's program on this content. Each
 // scene holds only its atlases' pictures: "Always" (the fonts, the player,
 // the HUD, the pause menus: 32 MiB of pixels at the 3x scale) and its
 // area's; the asset loader decodes none at the start. The links peak at
-// 143,500 to 198,800 KiB (median 149,400 KiB) over this session's runs: the
-// top one is Town 03's (190,600 to 198,800 KiB from run to run), whose
-// square on the map marks the stores' and the houses' atlases beside the
-// towns' (97 MiB of pixels loaded there). It was 383,900 KiB when one
+// 140,000 to 216,000 KiB: the top one is the final fight's (95: the
+// bosses' atlas, then the Festival's, whose forty-six performers have an
+// atlas of their own), then Boss 04's (41) and Town 03's (72), whose square
+// on the map marks the stores' and the houses' atlases beside the towns'.
+// It was 383,900 KiB when one
 // atlas held every picture (291 MiB of pixels, all decoded as the program
 // started). The sanitizers' bound is from that time (their links peaked at
 // 1,162,000 to 1,226,100 KiB) and has not been measured again. Each bound is
@@ -72,7 +80,7 @@ const std::map<std::string, const char*> kPlayedApart = {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kPeakResidentKiB = 1'533'000;
 #else
-constexpr long kPeakResidentKiB = 250'000;
+constexpr long kPeakResidentKiB = 270'000;
 #endif
 
 struct Link {
@@ -239,7 +247,8 @@ TEST(FullGame, TheChainHoldsFromANewGameWithEveryFlagOnceAndNoComplaint)
     // at some time, and each that acts at her touch (touch-classes.txt) is touched.
     std::vector<std::string> unseen, untouched;
     for (const std::string& name : classes)
-        if (!seen.count(name) && !skipped.count(name) && !showcase.count(name)) unseen.push_back(name);
+        if (!seen.count(name) && !skipped.count(name) && !showcase.count(name) && !kSeenApart.count(name))
+            unseen.push_back(name);
     EXPECT_THAT(unseen, testing::IsEmpty()) << "made by the chain, but never in the player's view";
     for (const std::string& name : listedClasses({"touch-classes.txt"}))
         if (!touched.count(name) && !kPlayedApart.count(name)) untouched.push_back(name);
