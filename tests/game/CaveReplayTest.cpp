@@ -29,7 +29,7 @@ const Replay kReplays[] = {
     {29, 4800, {44, 24, 29, 24, 29}, {"Neko36", "Neko37", "Neko38", "Tape13", "Cave 02 Beat"}, "Cave 02"},
     {117, 6300, {44, 24, 117, 118, 24, 117}, {"Neko33", "Tape12", "Cave 01 LEFT"}, "Cave 01 Left"},
     {119, 8400, {44, 24, 119, 120, 24, 119}, {"Neko35", "Neko34", "Cave 01 RIGHT"}, "Cave 01 Right"},
-    {30, 5600, {44, 24, 117, 30, 24, 117}, {"Neko33", "Cave 01 SECRET"}, "Cave 01 Left"},
+    {30, 7500, {44, 24, 117, 30, 24, 117}, {"Neko33", "Cave 01 SECRET"}, "Cave 01 Left"},
 };
 
 } // namespace

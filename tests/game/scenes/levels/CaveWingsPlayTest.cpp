@@ -237,7 +237,12 @@ TEST_F(CavePlay, TheRightWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
 // ledge under the entrance; in the room, a jump over the box to the goal.
 TEST_F(CavePlay, TheHiddenRoomIsReachedFromBothWingsAndItsGoalRecordsItsWay)
 {
-    const std::vector<double> SECRET_ROUTE = {150};
+    struct Leg {
+        std::vector<double> jumps;
+        double stopAt;
+        int wait;
+    };
+    const std::vector<Leg> SECRET_ROUTE = {{{150, 385}, 560, 165}, {{660}, 690, 300}, {{790}, 960, 370}};
     struct Case {
         int room;
         const std::vector<double>* route;
@@ -254,7 +259,15 @@ TEST_F(CavePlay, TheHiddenRoomIsReachedFromBothWingsAndItsGoalRecordsItsWay)
         ASSERT_TRUE(route("right", jumps));
         ASSERT_EQ(scene(), SECRET);
         step(150); // the white fade, and the box launched
-        ASSERT_TRUE(route("right", SECRET_ROUTE, NAN, 1500));
+        // After the lantern through the tunnel, never more than 260 pixels
+        // ahead of it: over the box and the first pit, a wait; over the
+        // second pit to the rock, a wait; over the rock, a wait; over the
+        // third pit to the goal.
+        for (const auto& [jumps, stopAt, wait] : SECRET_ROUTE) {
+            ASSERT_FALSE(route("right", jumps, stopAt)) << "left the room before " << stopAt;
+            step(wait);
+        }
+        ASSERT_TRUE(route("right", {x() + 1}, NAN, 1500));
         EXPECT_EQ(switches.back().sceneID, MAP);
         expectMapReveals("Cave 01 SECRET");
         complaintsFree();
