@@ -107,14 +107,14 @@ TEST_F(Field01Walker, WalkingIntoItPushesHerBackAndAJumpTakesHerOver)
 
 namespace game_test {
 
-// The figures standing on the first stretch (the dizzy creature before the
-// first step, the licker behind her start) let her by: walking right she
-// comes up against the step itself, walking left against the wall.
+// The figure standing on the first stretch (the licker behind her start)
+// lets her by: walking right she comes up against the step itself, walking
+// left against the wall.
 TEST_F(Field01Walker, TheFiguresOnTheFirstStretchLetHerWalkBy)
 {
     const auto her = player();
-    const auto dizzy = actor(59003), licker = actor(59004);
-    ASSERT_TRUE(dizzy && licker);
+    const auto licker = actor(59004);
+    ASSERT_TRUE(licker);
     const struct {
         const char* control;
         double from, reaches; // her left edge: put at, then past which she gets
@@ -130,11 +130,10 @@ TEST_F(Field01Walker, TheFiguresOnTheFirstStretchLetHerWalkBy)
         step(250);
         release(w.control);
         if (std::string(w.control) == "right") {
-            EXPECT_GE(her->getX(), w.reaches) << "stopped at " << her->getX() << " (the dizzy creature at " << dizzy->getX() << ")";
+            EXPECT_GE(her->getX(), w.reaches) << "stopped at " << her->getX();
         } else {
             EXPECT_LE(her->getX(), w.reaches) << "stopped at " << her->getX() << " (the licker at " << licker->getX() << ")";
         }
-        EXPECT_NEAR(dizzy->getY() + dizzy->getHeight(), 160, 2) << "the dizzy creature stands on the ground";
         EXPECT_NEAR(licker->getY() + licker->getHeight(), 160, 2) << "the licker stands on the ground";
     }
 }
