@@ -85,8 +85,6 @@ constexpr SavedAttribute kSaved[] = {
     {"Puzzle Game Score", Held::Count},
 };
 
-bool isNumber(const fw::Dynamic& v) { return v.isInt() || v.isFloat(); }
-
 fw::Dynamic dataValue(const char* name)
 {
     auto model = brisane::GameModel::get();
@@ -101,7 +99,7 @@ fw::Dynamic defaultOf(const SavedAttribute& a)
 {
     if (a.held == Held::List) return fw::Dynamic(fw::newArray());
     const fw::Dynamic value = dataValue(a.name);
-    return isNumber(value) ? value : fw::Dynamic(0);
+    return value.isNumber() ? value : fw::Dynamic(0);
 }
 
 std::string shown(const fw::Dynamic& v)
@@ -123,7 +121,7 @@ std::optional<fw::Dynamic> mended(const SavedAttribute& a, const fw::Dynamic& v,
         why = "where a list is kept";
         return defaultOf(a);
     }
-    if (!isNumber(v) || std::isnan(v.toFloat())) {
+    if (!v.isNumber() || std::isnan(v.toFloat())) {
         why = "where a number is kept";
         return defaultOf(a);
     }
