@@ -541,6 +541,21 @@ void foot(const Pen& q, const Pose&, uint32_t c)
     q.rect(w * 0.2, h * 0.94, w * 0.76, h * 0.06, dark);
 }
 
+// A jet of bath water thrown up out of a bucket: a narrow column in the
+// middle with drops flying off it (the splash's shapes are that column).
+void splash(const Pen& q, const Pose&, uint32_t c)
+{
+    const double w = q.w, h = q.h;
+    const uint32_t foam = tint(c, 0.5);
+    q.rect(w * 0.375, 0, w * 0.25, h, c);
+    q.rect(w * 0.45, 0, w * 0.1, h, foam);
+    for (int i = 0; i < 3; ++i) {
+        q.oval(w * (0.2 - i * 0.05), h * (0.2 + i * 0.25), w * 0.06, w * 0.06, c);
+        q.oval(w * (0.8 + i * 0.05), h * (0.3 + i * 0.25), w * 0.06, w * 0.06, c);
+    }
+    q.rect(0, h - 3, w, 3, tint(c, -0.3)); // the puddle at its foot
+}
+
 // A paper lantern come alive: ribbed, split into a grinning mouth, one eye.
 void lantern(const Pen& q, const Pose& p, uint32_t c)
 {
@@ -646,6 +661,7 @@ const std::map<std::string, Drawer>& figures()
         {"person", person},   {"spikes", spikes},     {"thorns", thorns},   {"gate", gate},
         {"foot", foot},       {"lantern", lantern},   {"long-neck", longNeck}, {"faceless", faceless},
         {"rice-ball", riceBall}, {"rat", rat},        {"heroine", heroine},        {"lava-heat", lavaHeat},
+        {"splash", splash},
     };
     return all;
 }

@@ -4,6 +4,7 @@
 // with its shadow and bandages in "Bath-House Arena" (3833).
 
 #include <cmath>
+#include <set>
 
 #include "../../GameFixture.h"
 #include "engine/Engine.h"
@@ -414,8 +415,8 @@ TEST_F(Bosses, AWashedBandageFallsOutOfTheSceneAndIsRecycledASecondLater)
 {
     start(BATH_ARENA);
     const auto bandage = actor(3), foot = actor(FOOT_ID);
-    // A washer over the first bandage only.
-    Script::createRecycledActor(Script::getActorType(733), bandage->getX() - 20, bandage->getY(), Script::FRONT);
+    // A splash whose jet (the middle of its frame) is over the first bandage only.
+    Script::createRecycledActor(Script::getActorType(733), bandage->getX() - 10, bandage->getY(), Script::FRONT);
     step(2);
     EXPECT_FALSE(isTrue(attribute(bandage, "Ashiarai Bandage Behaviour", "Alive")));
     ASSERT_TRUE(stepUntil([&] { return !bandage->isAlive(); }, 400));
@@ -433,6 +434,41 @@ TEST_F(Bosses, ASplashThrownWhereABucketStoodStaysOnTheFloor)
     ASSERT_TRUE(splash->isAlive());
     EXPECT_NEAR(splash->getY() + splash->getHeight(), floor, 1) << "on the floor, not sunk into it";
     EXPECT_NEAR(splash->getYVelocity(), 0, 0.5);
+}
+
+// The fights of Boss01 (34) and the Boss House (89): wherever the foot comes
+// down on the bucket, its splash washes off one bandage at most (the jet is
+// narrower than the gaps between them), and a landing under each bandage
+// washes that one.
+TEST_F(Bosses, InTheBossScenesAStompOnTheBucketWashesOneBandageAtMost)
+{
+    constexpr int foot = 23, shadow = 24, bucket = 6;
+    for (int scene : {34, 89}) {
+        std::set<int> washedOne;
+        // The bucket's left edge from the foot's: from just under its heel
+        // to just under its toes.
+        for (int d = -28; d <= 92; d += 6) {
+            SCOPED_TRACE(testing::Message() << "scene " << scene << ", bucket " << d << " px right of the foot");
+            start(scene);
+            const auto s = actor(shadow), f = actor(foot), b = actor(bucket);
+            ASSERT_TRUE(s && f && b);
+            f->makeAlwaysSimulate();
+            s->disableBehavior(SHADOW);
+            s->setXVelocity(0);
+            s->setX(220);
+            b->setX(220 + d);
+            player()->setX(f->getX() < 300 ? 500 : 40);
+            ASSERT_TRUE(stepUntil([&] { return !isTrue(attribute(f, FOOT, "Hovering")); }, 1100));
+            ASSERT_TRUE(stepUntil([&] { return b->getX() != 220 + d; }, 300)) << "it never came down on the bucket";
+            step(150);
+            int washed = 0;
+            for (int id : {46, 48, 49})
+                if (!isTrue(attribute(actor(id), "Ashiarai Bandage Behaviour", "Alive"))) ++washed;
+            EXPECT_LE(washed, 1);
+            if (washed == 1) washedOne.insert(d);
+        }
+        EXPECT_GE(washedOne.size(), 3u) << "scene " << scene << ": a landing under each bandage washes it";
+    }
 }
 
 class BathFoot : public Bosses {
