@@ -439,7 +439,8 @@ TEST_F(Bosses, ASplashThrownWhereABucketStoodStaysOnTheFloor)
 // The fights of Boss01 (34) and the Boss House (89): wherever the foot comes
 // down on the bucket, its splash washes off one bandage at most (the jet is
 // narrower than the gaps between them), and a landing under each bandage
-// washes that one.
+// washes that one. The player stands aside in view, so that the splash is
+// simulated as in play.
 TEST_F(Bosses, InTheBossScenesAStompOnTheBucketWashesOneBandageAtMost)
 {
     constexpr int foot = 23, shadow = 24, bucket = 6;
@@ -452,15 +453,15 @@ TEST_F(Bosses, InTheBossScenesAStompOnTheBucketWashesOneBandageAtMost)
             start(scene);
             const auto s = actor(shadow), f = actor(foot), b = actor(bucket);
             ASSERT_TRUE(s && f && b);
-            f->makeAlwaysSimulate();
             s->disableBehavior(SHADOW);
             s->setXVelocity(0);
             s->setX(220);
+            player()->setX(40);
+            step();
+            ASSERT_EQ(f->getX(), 220);
             b->setX(220 + d);
-            player()->setX(f->getX() < 300 ? 500 : 40);
-            ASSERT_TRUE(stepUntil([&] { return !isTrue(attribute(f, FOOT, "Hovering")); }, 1100));
-            ASSERT_TRUE(stepUntil([&] { return b->getX() != 220 + d; }, 300)) << "it never came down on the bucket";
-            step(150);
+            ASSERT_TRUE(stepUntil([&] { return b->getX() != 220 + d; }, 1300)) << "it never came down on the bucket";
+            step(100);
             int washed = 0;
             for (int id : {46, 48, 49})
                 if (!isTrue(attribute(actor(id), "Ashiarai Bandage Behaviour", "Alive"))) ++washed;
