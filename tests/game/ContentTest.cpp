@@ -159,7 +159,7 @@ TEST(GameContent, NoStarOfTheTitlesSkyStandsAmongItsWords)
     const auto byID = [&](const char* kind, int id) {
         return resources.find_node([&](pugi::xml_node n) { return std::string(n.name()) == kind && n.attribute("id").as_int() == id; });
     };
-    const int unseen[] = {3903, 3905, 3911}; // the camera target, the walkers, the ground
+    const int unseen[] = {3903, 3905, 3985, 3987, 3911}; // the camera target, the walkers, the ground
     int words = 0;
     for (const pugi::xpath_node& n : scene.select_nodes("//actor")) {
         const pugi::xml_node a = n.node();
