@@ -656,8 +656,9 @@ TEST_F(BossScenes, Boss04IntroLeadsToTheFightOnlyWithTheThreeBones)
 // The boss starts on its shelf under the roof, out of reach of a win: a
 // landing on its head there throws her off and turns it about, and walking
 // into its side gets her punched away. It walks off the shelf and comes
-// down to the floor; only then do the boulders under the shelf drop.
-TEST_F(BossScenes, Boss04sOniIsDodgedOnItsShelfAndComesDownToTheFloor)
+// down; only then do the boulders under the shelf drop, fatal to a player
+// under them.
+TEST_F(BossScenes, Boss04sOniIsDodgedOnItsShelfAndItsDescentDropsTheBoulders)
 {
     start(41, {{"Game List", list({})}, {"Exit Count", 4}});
     const auto hero = actor(1), boss = actor(32);
@@ -686,14 +687,18 @@ TEST_F(BossScenes, Boss04sOniIsDodgedOnItsShelfAndComesDownToTheFloor)
     hero->setYVelocity(0);
     ASSERT_TRUE(stepUntil([&] { return !hero->isBehaviorEnabled("Walking"); }, 20));
     EXPECT_EQ(boss->getAnimation(), right ? "Punch Right" : "Punch Left");
-    // Left alone, it comes down to the floor, and the boulders fall.
-    hero->setX(40);
-    hero->setY(300);
+    // Left alone, it comes down to the floor, and the boulders fall: one
+    // lands on her, standing on the floor under it.
+    ASSERT_TRUE(stepUntil([&] { return hero->isBehaviorEnabled("Walking"); }, 100));
+    const auto boulder = actor(35);
+    hero->setX(boulder->getX());
+    hero->setY(384 - hero->getHeight() - 1);
+    hero->setXVelocity(0);
     ASSERT_TRUE(stepUntil([&] { return boss->getY() > 260; }, 1500));
     step(1);
     EXPECT_NEAR(actor(35)->getYVelocity(), 100, 1e-6);
     EXPECT_NEAR(actor(36)->getYVelocity(), 100, 1e-6);
-    ASSERT_TRUE(stepUntil([&] { return boss->getY() > 340 && std::abs(boss->getYVelocity()) < 0.01; }, 600));
+    ASSERT_TRUE(stepUntil([&] { return hero->getAnimation() == "Death"; }, 30)) << "the boulder passed her by";
     complaintsFree();
 }
 
