@@ -162,6 +162,7 @@ const std::map<int, const char*> kBorrowedContactKill = {
     {8052, "scripts.ActorEvents_1490"},  // the lava's unseen heat, in the shared legend's lava
     {8318, "scripts.ActorEvents_2116"},  // Volcano 01's fireball
     {3815, "scripts.ActorEvents_2116"},  // the skeleton's arms in Boss 03
+    {4416, "scripts.ActorEvents_2116"},  // the boulders that drop in Boss04
 };
 
 // "scripts.ActorEvents_<N>" is the script of actor type N: type N carries it

@@ -42,7 +42,7 @@ const std::vector<LateReplay> kReplays = {
     // Through the Boss04 Intro door, walked from the Record Store, where the
     // shops before it leave the figure (the door keeps "Previous Scene");
     // the win leads to the festival, the credits and back to the title.
-    {"41", 28500, {44, 24, 45, 41, 84, 98, 112, 44}, "Record Store", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03", "Bone04"}, 5},
+    {"41", 29500, {44, 24, 45, 41, 84, 98, 112, 44}, "Record Store", {"Boss 04 Beat", "Bone01", "Bone02", "Bone03", "Bone04"}, 5},
     // The Boss 04 square; the final blow leads to the ending, the festival,
     // the credits and back to the title.
     {"95", 30500, {44, 24, 97, 95, 101, 84, 98, 112, 44}, "Boss 04", {"Game Complete", "Bone01", "Bone02", "Bone03", "Bone04", "Tape23"}, 5},
@@ -79,5 +79,14 @@ INSTANTIATE_TEST_SUITE_P(LateBosses, LateBossReplay, testing::ValuesIn(kReplays)
                                  if (c == '-') c = '_';
                              return "Replay" + n;
                          });
+
+// Boss04's oni is met on the road: the replay's landing on its head touches
+// it, and the boulders under its shelf are seen on their way down.
+TEST(LateBossReplayBoss04, TheOniIsLandedOnAndItsBouldersAreSeen)
+{
+    const ProgramRun& run = replayOnce("41", 29500);
+    EXPECT_TRUE(run.touched("scripts.Design_139_139_KappaBehaviour"));
+    EXPECT_TRUE(run.seen("scripts.ActorEvents_2116"));
+}
 
 } // namespace game_test

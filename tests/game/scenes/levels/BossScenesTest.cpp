@@ -653,22 +653,71 @@ TEST_F(BossScenes, Boss04IntroLeadsToTheFightOnlyWithTheThreeBones)
     }
 }
 
-TEST_F(BossScenes, Boss04IsWonOnTopOfTheLowBlockAndTheFestivalLeadsOnToTheCredits)
+// The boss starts on its shelf under the roof, out of reach of a win: a
+// landing on its head there throws her off and turns it about, and walking
+// into its side gets her punched away. It walks off the shelf and comes
+// down; only then do the boulders under the shelf drop, fatal to a player
+// under them.
+TEST_F(BossScenes, Boss04sOniIsDodgedOnItsShelfAndItsDescentDropsTheBoulders)
 {
     start(41, {{"Game List", list({})}, {"Exit Count", 4}});
-    const auto hero = actor(1), block = actor(32);
-    ASSERT_TRUE(stepUntil([&] { return block->getY() > 340 && std::abs(block->getYVelocity()) < 0.01; }, 300));
+    const auto hero = actor(1), boss = actor(32);
+    EXPECT_EQ(boss->typeID, 4413);
+    EXPECT_LT(boss->getY(), 260);
+    EXPECT_EQ(boss->getAnimation(), "Walk Left");
+    step(100);
+    EXPECT_LT(boss->getY(), 260) << "it walks its shelf a while";
+    EXPECT_NEAR(actor(35)->getYVelocity(), 0, 1e-6);
+    // Landed on up there: thrown off, the boss turned about, no win.
+    hero->setX(boss->getX() + 12);
+    hero->setY(boss->getY() - hero->getHeight() - 4);
+    hero->setXVelocity(0);
+    hero->setYVelocity(10);
+    ASSERT_TRUE(stepUntil([&] { return boss->getAnimation() == "Hit Left" || boss->getAnimation() == "Hit Right"; }, 40));
+    EXPECT_LT(hero->getYVelocity(), 0);
+    step(5);
+    EXPECT_TRUE(saves.empty());
+    EXPECT_TRUE(switches.empty());
+    // Walked into from the side: a punch, her walking taken away a while.
+    ASSERT_TRUE(stepUntil([&] { return boss->getAnimation() == "Walk Left" || boss->getAnimation() == "Walk Right"; }, 100));
+    const bool right = boss->getAnimation() == "Walk Right";
+    hero->setX(right ? boss->getX() + boss->getWidth() + 1 : boss->getX() - hero->getWidth() - 1);
+    hero->setY(boss->getY() + boss->getHeight() - hero->getHeight());
+    hero->setXVelocity(right ? -10 : 10);
+    hero->setYVelocity(0);
+    ASSERT_TRUE(stepUntil([&] { return !hero->isBehaviorEnabled("Walking"); }, 20));
+    EXPECT_EQ(boss->getAnimation(), right ? "Punch Right" : "Punch Left");
+    // Left alone, it comes down to the floor, and the boulders fall: one
+    // lands on her, standing on the floor under it.
+    ASSERT_TRUE(stepUntil([&] { return hero->isBehaviorEnabled("Walking"); }, 100));
+    const auto boulder = actor(35);
+    hero->setX(boulder->getX());
+    hero->setY(384 - hero->getHeight() - 1);
+    hero->setXVelocity(0);
+    ASSERT_TRUE(stepUntil([&] { return boss->getY() > 260; }, 1500));
+    step(1);
+    EXPECT_NEAR(actor(35)->getYVelocity(), 100, 1e-6);
+    EXPECT_NEAR(actor(36)->getYVelocity(), 100, 1e-6);
+    ASSERT_TRUE(stepUntil([&] { return hero->getAnimation() == "Death"; }, 30)) << "the boulder passed her by";
+    complaintsFree();
+}
+
+TEST_F(BossScenes, Boss04IsWonOnTopOfTheLowOniAndTheFestivalLeadsOnToTheCredits)
+{
+    start(41, {{"Game List", list({})}, {"Exit Count", 4}});
+    const auto hero = actor(1), boss = actor(32);
+    ASSERT_TRUE(stepUntil([&] { return boss->getY() > 340 && std::abs(boss->getYVelocity()) < 0.01; }, 2500));
     EXPECT_NEAR(actor(35)->getYVelocity(), 100, 1e-6);
     EXPECT_NEAR(actor(36)->getYVelocity(), 100, 1e-6);
     // From the side: nothing.
-    hero->setX(block->getX() - hero->getWidth() - 2);
-    hero->setY(block->getY() - 4);
+    hero->setX(boss->getX() - hero->getWidth() - 2);
+    hero->setY(boss->getY() - 4);
     hero->setXVelocity(10);
     step(20);
     EXPECT_TRUE(saves.empty());
     // From above.
-    hero->setX(block->getX() + 4);
-    hero->setY(block->getY() - hero->getHeight() - 4);
+    hero->setX(boss->getX() + 4);
+    hero->setY(boss->getY() - hero->getHeight() - 4);
     hero->setXVelocity(0);
     hero->setYVelocity(10);
     ASSERT_TRUE(stepUntil([&] { return !switches.empty(); }, 40));

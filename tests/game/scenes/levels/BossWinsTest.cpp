@@ -551,17 +551,29 @@ INSTANTIATE_TEST_SUITE_P(Intros, IntroWalked,
                              return "Scene" + std::to_string(info.param.scene) + "To" + std::to_string(info.param.next);
                          });
 
-TEST_F(BossWins, Boss04IsWonByJumpingOntoTheBlockOnceItHasFallen)
+// Up on the ledge by the left wall while the oni walks its shelf and comes
+// down; when it walks back along the floor toward her, off the ledge and
+// onto its head.
+TEST_F(BossWins, Boss04IsWonByDroppingOntoTheOniFromTheLedgeOnceItIsDown)
 {
     play(41);
-    const auto block = actor(32);
-    ASSERT_TRUE(stepUntil([&] { return block->getY() > 340 && std::abs(block->getYVelocity()) < 0.1; }, 400));
-    walkTo(block->getX() - 30);
+    const auto boss = actor(32);
+    press("action1");
+    step(30);
+    release("action1");
+    ASSERT_TRUE(stepUntil([&] { return onGround(); }, 200));
+    EXPECT_LT(hero->getY() + hero->getHeight(), 330) << "not on the ledge";
+    ASSERT_TRUE(stepUntil([&] { return boss->getY() > 340 && boss->getAnimation() == "Walk Left" && boss->getX() < 200; }, 2000));
+    EXPECT_TRUE(switches.empty()) << "won before it came down";
+    walkTo(110);
     for (int tries = 0; tries < 4 && switches.empty(); ++tries) {
-        press("action1");
-        steerOnto(block, [&] { return !switches.empty(); }, 150);
-        release("action1");
+        steerOnto(boss, [&] { return !switches.empty() || hero->getY() > 300; }, 150);
         stepUntil([&] { return onGround() || !switches.empty(); }, 100);
+        if (switches.empty()) {
+            press("action1");
+            steerOnto(boss, [&] { return !switches.empty(); }, 120);
+            release("action1");
+        }
     }
     ASSERT_FALSE(switches.empty()) << "never on top of it";
     EXPECT_TRUE(holds("Boss 04 Beat"));

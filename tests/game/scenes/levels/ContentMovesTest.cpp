@@ -64,11 +64,11 @@ TEST_F(ContentMoves, TheBoxSlidesAheadOfAPlayerWalkingIntoIt)
     struct Box {
         int scene, aid;
     };
-    for (const Box& b : {Box{30, 27}, Box{41, 32}}) {
+    for (const Box& b : {Box{30, 27}}) {
         SCOPED_TRACE("scene " + std::to_string(b.scene));
         restart();
         start(b.scene);
-        step(200); // scene 30 launches it a second after the start; both come to rest on the floor
+        step(200); // scene 30 launches it a second after the start; it comes to rest on the floor
         const auto box = actor(b.aid);
         ASSERT_TRUE(box);
         const double rest = box->getX(), floor = box->getY();
