@@ -43,7 +43,7 @@ TEST(TempleReplay, EveryRoomIsWonInTurnAndTheGoldenCatGivesItsGift)
         ASSERT_FALSE(text.empty());
         ASSERT_EQ(text.find("Dudu%20Costume"), std::string::npos);
     }
-    const ProgramRun run = ProgramRun::play({.input = levelInput(47), .save = levelSave(47), .frames = 27600});
+    const ProgramRun run = ProgramRun::play({.input = levelInput(47), .save = levelSave(47), .frames = 28000});
     // title -> map -> entrance -> hallway, each room and back, room 10 ->
     // golden cat -> reward -> the room after the gift -> map.
     ASSERT_TRUE(playedCleanly(run, {44, 24, 78, 47, 66, 47, 67, 47, 68, 47, 69, 47, 14, 47, 70, 47, 104, 47, 90, 47,
