@@ -16,7 +16,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -96,6 +98,41 @@ TEST(HouseDungeonReplay, ClimbsToTheTopFloorAndTheFootsDefeatDropsHerToTheBottom
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data) << run.saveFile();
     EXPECT_EQ(save.number("Total Bones"), 1);
+}
+
+// The dungeon's side rooms are on the road: from room 26 the door on the
+// ledge over the Dorotabo, then the rooms' own doors, take her through
+// rooms 28 and 30 of the bottom floor and 23, 22, 21 and 20 of the floor
+// above, past their spikes, kappas and Dorotabo, without a death and
+// without reaching the band of the top floor where the foot's cutscene
+// starts (walled off in room 22, which lies under it).
+TEST(HouseDungeonReplay, TheSideRoomsDoorsLeadThroughTheirHazards)
+{
+    const ProgramRun run = ProgramRun::play({.input = levelFile("87-rooms", ".input"),
+                                             .save = levelFile("87-rooms", ".sol"),
+                                             .frames = 4600,
+                                             .env = {{"YORVANE_PROBE", "10"}}});
+    ASSERT_TRUE(playedCleanly(run, {44, 24, 87}));
+    const auto at = dungeonPlaces(run.out);
+    ASSERT_FALSE(at.empty()) << run.out;
+    struct Room {
+        int region;
+        double x, y;
+    };
+    // The insides of the rooms (the scene's "Room" regions), 384 x 160, in the order she passes them.
+    const Room rooms[] = {{28, 2368, 1472}, {30, 3392, 1472}, {23, 3392, 1088},
+                          {22, 2848, 1088}, {21, 2304, 1088}, {20, 1664, 1088}};
+    size_t next = 0;
+    for (const auto& [x, y] : at) {
+        EXPECT_FALSE(x > 3100 && x < 3180) << "in the band at " << x << "," << y;
+        const Room& r = rooms[std::min(next, std::size(rooms) - 1)];
+        if (next < std::size(rooms) && x >= r.x && x < r.x + 384 && y >= r.y && y < r.y + 160) ++next;
+    }
+    EXPECT_EQ(next, std::size(rooms)) << "never reached room " << rooms[std::min(next, std::size(rooms) - 1)].region;
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr(" Death"))) << "she died on the way";
+    // She ends in room 20, at its left wall.
+    EXPECT_LT(at.back().first, 1700);
+    EXPECT_GT(at.back().second, 1088);
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, HouseReplays, testing::ValuesIn(kHouses),
