@@ -38,13 +38,14 @@ struct HouseReplay {
     std::vector<std::string> flags;   // in the saved "Game List" afterwards
     const char* square;               // "Previous Scene" afterwards (a door of the map leaves it as it was)
     const char* from;                 // the replay whose save this one starts from
+    int coins;                        // at least this many coins picked up on the way ("Total Coin" grows)
 };
 
 const HouseReplay kHouses[] = {
     {"HouseDungeonOne", 87, 8400, {44, 24, 87, 24},
-     {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27"},
-    {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15"},
-    {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25"},
+     {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27", 15},
+    {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15", 25},
+    {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25", 23},
 };
 
 class HouseReplays : public testing::TestWithParam<HouseReplay> {};
@@ -58,6 +59,16 @@ TEST_P(HouseReplays, PlaysThroughTheHouseAndBackToTheMap)
     const SaveFile save = run.save();
     for (const std::string& flag : c.flags) EXPECT_GE(save.count("Game List", flag), 1) << flag;
     EXPECT_TRUE(run.made("scripts.Design_75_75_Pause"));
+    // The coin trails of the way she takes: the coins saved at the end, less those of the starting save.
+    const std::filesystem::path before = std::filesystem::temp_directory_path() / ("house-coins-" + std::string(c.name));
+    std::filesystem::create_directories(before);
+    std::filesystem::copy_file(levelSave(c.scene), ProgramRun::saveFileIn(before),
+                               std::filesystem::copy_options::overwrite_existing);
+    const SaveFile startSave = readSave(before);
+    ASSERT_TRUE(startSave.data) << levelSave(c.scene);
+    const double start = startSave.number("Total Coin");
+    std::filesystem::remove_all(before);
+    EXPECT_GE(save.number("Total Coin") - start, c.coins);
 }
 
 // The player's places in House Dungeon 01 as the run's probe printed them.
