@@ -16,7 +16,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -36,13 +38,14 @@ struct HouseReplay {
     std::vector<std::string> flags;   // in the saved "Game List" afterwards
     const char* square;               // "Previous Scene" afterwards (a door of the map leaves it as it was)
     const char* from;                 // the replay whose save this one starts from
+    int coins;                        // at least this many coins picked up on the way ("Total Coin" grows)
 };
 
 const HouseReplay kHouses[] = {
     {"HouseDungeonOne", 87, 8400, {44, 24, 87, 24},
-     {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27"},
-    {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15"},
-    {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25"},
+     {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27", 15},
+    {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15", 25},
+    {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25", 23},
 };
 
 class HouseReplays : public testing::TestWithParam<HouseReplay> {};
@@ -56,6 +59,16 @@ TEST_P(HouseReplays, PlaysThroughTheHouseAndBackToTheMap)
     const SaveFile save = run.save();
     for (const std::string& flag : c.flags) EXPECT_GE(save.count("Game List", flag), 1) << flag;
     EXPECT_TRUE(run.made("scripts.Design_75_75_Pause"));
+    // The coin trails of the way she takes: the coins saved at the end, less those of the starting save.
+    const std::filesystem::path before = std::filesystem::temp_directory_path() / ("house-coins-" + std::string(c.name));
+    std::filesystem::create_directories(before);
+    std::filesystem::copy_file(levelSave(c.scene), ProgramRun::saveFileIn(before),
+                               std::filesystem::copy_options::overwrite_existing);
+    const SaveFile startSave = readSave(before);
+    ASSERT_TRUE(startSave.data) << levelSave(c.scene);
+    const double start = startSave.number("Total Coin");
+    std::filesystem::remove_all(before);
+    EXPECT_GE(save.number("Total Coin") - start, c.coins);
 }
 
 // The player's places in House Dungeon 01 as the run's probe printed them.
@@ -96,6 +109,41 @@ TEST(HouseDungeonReplay, ClimbsToTheTopFloorAndTheFootsDefeatDropsHerToTheBottom
     const SaveFile save = run.save();
     ASSERT_TRUE(save.data) << run.saveFile();
     EXPECT_EQ(save.number("Total Bones"), 1);
+}
+
+// The dungeon's side rooms are on the road: from room 26 the door on the
+// ledge over the Dorotabo, then the rooms' own doors, take her through
+// rooms 28 and 30 of the bottom floor and 23, 22, 21 and 20 of the floor
+// above, past their spikes, kappas and Dorotabo, without a death and
+// without reaching the band of the top floor where the foot's cutscene
+// starts (walled off in room 22, which lies under it).
+TEST(HouseDungeonReplay, TheSideRoomsDoorsLeadThroughTheirHazards)
+{
+    const ProgramRun run = ProgramRun::play({.input = levelFile("87-rooms", ".input"),
+                                             .save = levelFile("87-rooms", ".sol"),
+                                             .frames = 4600,
+                                             .env = {{"YORVANE_PROBE", "10"}}});
+    ASSERT_TRUE(playedCleanly(run, {44, 24, 87}));
+    const auto at = dungeonPlaces(run.out);
+    ASSERT_FALSE(at.empty()) << run.out;
+    struct Room {
+        int region;
+        double x, y;
+    };
+    // The insides of the rooms (the scene's "Room" regions), 384 x 160, in the order she passes them.
+    const Room rooms[] = {{28, 2368, 1472}, {30, 3392, 1472}, {23, 3392, 1088},
+                          {22, 2848, 1088}, {21, 2304, 1088}, {20, 1664, 1088}};
+    size_t next = 0;
+    for (const auto& [x, y] : at) {
+        EXPECT_FALSE(x > 3100 && x < 3180) << "in the band at " << x << "," << y;
+        const Room& r = rooms[std::min(next, std::size(rooms) - 1)];
+        if (next < std::size(rooms) && x >= r.x && x < r.x + 384 && y >= r.y && y < r.y + 160) ++next;
+    }
+    EXPECT_EQ(next, std::size(rooms)) << "never reached room " << rooms[std::min(next, std::size(rooms) - 1)].region;
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr(" Death"))) << "she died on the way";
+    // She ends in room 20, at its left wall.
+    EXPECT_LT(at.back().first, 1700);
+    EXPECT_GT(at.back().second, 1088);
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, HouseReplays, testing::ValuesIn(kHouses),

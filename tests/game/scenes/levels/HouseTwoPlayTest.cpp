@@ -2,10 +2,12 @@
 // through five floor doors to the last floor, out by its exit into the goal
 // room, onto the goal, and back to the map, which records "House 02 Beat"
 // and saves it. The same through House 02 Main ALT, whose exit leaves the
-// player where "Player X" says.
+// player where "Player X" says. Each floor's obstacle stops her until she
+// jumps it.
 
 #include <cmath>
 #include <fstream>
+#include <string>
 
 #include "../../ProgramRun.h"
 #include "LevelFixture.h"
@@ -38,12 +40,31 @@ protected:
                                                                    Script::getRegion(region)));
     }
     // Walks the house's player (13) through the door `region`, on `control`,
+    // jumping whatever stops her on the way (the floor's box, wall or kappa),
     // and waits for her arrival on the next floor (or the goal room).
     void through(const char* control, int region)
     {
         const int floorY = int(actor(13)->getY());
+        const double sign = std::string(control) == "right" ? 1 : -1;
+        double furthest = sign * actor(13)->getX();
+        int stopped = 0;
         press(control);
-        ASSERT_TRUE(stepUntil([&] { return actor(13)->getY() >= 3440; }, 600)) << "door " << region << " never taken";
+        bool taken = false;
+        for (int frame = 0; frame < 900 && !taken; ++frame) {
+            step(1);
+            taken = actor(13)->getY() >= 3440;
+            const double along = sign * actor(13)->getX();
+            if (along > furthest + 0.5) {
+                furthest = along;
+                stopped = 0;
+            } else if (++stopped == 10) {
+                press("action1");
+                step(30);
+                release("action1");
+                stopped = 0;
+            }
+        }
+        ASSERT_TRUE(taken) << "door " << region << " never taken";
         release(control);
         if (region >= 22) return;
         ASSERT_TRUE(stepUntil([&] { return actor(13)->getY() < 3400; }, 600)) << "no arrival from door " << region;
