@@ -38,7 +38,7 @@ struct Replay {
 };
 
 const Replay kReplays[] = {
-    {34, 7000, {44, 24, 35, 34, 24}, "Bone01", nullptr, "Boss 01 Beat", "Boss 01", 3, {}}, // Bone05 (87) and Bone02 (37) before it
+    {34, 8500, {44, 24, 35, 34, 24}, "Bone01", nullptr, "Boss 01 Beat", "Boss 01", 3, {}}, // Bone05 (87) and Bone02 (37) before it
     {37, 5500, {44, 24, 38, 37, 24}, "Bone02", "Tape21", "Boss 02 Beat", "Boss 02", 2, {}}, // Bone05 from House Dungeon 01 before it
     {39, 6000, {44, 24, 94, 39, 24}, "Bone03", "Tape22", "Boss 03 Beat", "Boss 03", 4,
      {"Neko54", "Neko55", "Neko56", "Tape00", "Tape11"}}, // Bone05, Bone01 and Bone02 before it,

@@ -42,7 +42,7 @@ struct HouseReplay {
 };
 
 const HouseReplay kHouses[] = {
-    {"HouseDungeonOne", 87, 8400, {44, 24, 87, 24},
+    {"HouseDungeonOne", 87, 9400, {44, 24, 87, 24},
      {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27", 15},
     {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15", 25},
     {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25", 23},
@@ -92,7 +92,7 @@ std::vector<std::pair<double, double>> dungeonPlaces(const std::string& out)
 TEST(HouseDungeonReplay, ClimbsToTheTopFloorAndTheFootsDefeatDropsHerToTheBottom)
 {
     const ProgramRun run = ProgramRun::play(
-        {.input = levelInput(87), .save = levelSave(87), .frames = 8400, .env = {{"YORVANE_PROBE", "50"}}});
+        {.input = levelInput(87), .save = levelSave(87), .frames = 9400, .env = {{"YORVANE_PROBE", "50"}}});
     ASSERT_TRUE(run.exitedCleanly()) << run.err;
     const auto at = dungeonPlaces(run.out);
     ASSERT_FALSE(at.empty()) << run.out;

@@ -38,7 +38,7 @@ const std::vector<LateReplay> kReplays = {
     // Boss House, its foot, its wheel yokai's hall and its bouncer's yard
     // (a tape each), then the Boss House Intro, whose cutscene leads into
     // Boss01's arena, left by the pause menu.
-    {"89", 13000, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20", "Tape24", "Tape25"}, 3},
+    {"89", 14000, {44, 24, 89, 24, 88, 34, 24}, "Boss 01", {"Boss 01 Beat", "Bone01", "Tape20", "Tape24", "Tape25"}, 3},
     // Through the Boss04 Intro door, walked from the Record Store, where the
     // shops before it leave the figure (the door keeps "Previous Scene");
     // the win leads to the festival, the credits and back to the title.

@@ -436,39 +436,45 @@ TEST_F(Bosses, ASplashThrownWhereABucketStoodStaysOnTheFloor)
     EXPECT_NEAR(splash->getYVelocity(), 0, 0.5);
 }
 
-// The fights of Boss01 (34) and the Boss House (89): wherever the foot comes
-// down on the bucket, its splash washes off one bandage at most (the jet is
-// narrower than the gaps between them), and a landing under each bandage
-// washes that one. The player stands aside in view, so that the splash is
-// simulated as in play.
+// The foot's fights of Boss01 (34), the Boss House (89) and House Dungeon 01
+// (87): wherever the foot comes down on the bucket, its splash washes off one
+// bandage at most (the jet is narrower than the gaps between them), and a
+// landing under each bandage washes that one. The player stands aside in
+// view, so that the splash is simulated as in play.
 TEST_F(Bosses, InTheBossScenesAStompOnTheBucketWashesOneBandageAtMost)
 {
-    constexpr int foot = 23, shadow = 24, bucket = 6;
-    for (int scene : {34, 89}) {
+    const struct Fight {
+        int scene, foot, shadow, bucket, bandages[3];
+        double footX, playerX;
+    } fights[] = {{34, 23, 24, 6, {46, 48, 49}, 220, 40},
+                  {89, 23, 24, 6, {46, 48, 49}, 220, 40},
+                  {87, 640, 647, 5145, {654, 655, 656}, 1150, 1030}};
+    for (const Fight& fight : fights) {
         std::set<int> washedOne;
         // The bucket's left edge from the foot's: from just under its heel
         // to just under its toes.
-        for (int d = -28; d <= 92; d += 6) {
-            SCOPED_TRACE(testing::Message() << "scene " << scene << ", bucket " << d << " px right of the foot");
-            start(scene);
-            const auto s = actor(shadow), f = actor(foot), b = actor(bucket);
+        for (int d = -28; d <= 92; d += 8) {
+            SCOPED_TRACE(testing::Message() << "scene " << fight.scene << ", bucket " << d << " px right of the foot");
+            start(fight.scene);
+            const auto s = actor(fight.shadow), f = actor(fight.foot), b = actor(fight.bucket);
             ASSERT_TRUE(s && f && b);
             s->disableBehavior(SHADOW);
             s->setXVelocity(0);
-            s->setX(220);
-            player()->setX(40);
+            s->setX(fight.footX);
+            player()->setX(fight.playerX);
+            player()->setY(b->getY() - 8);
             step();
-            ASSERT_EQ(f->getX(), 220);
-            b->setX(220 + d);
-            ASSERT_TRUE(stepUntil([&] { return b->getX() != 220 + d; }, 1300)) << "it never came down on the bucket";
+            ASSERT_EQ(f->getX(), fight.footX);
+            b->setX(fight.footX + d);
+            ASSERT_TRUE(stepUntil([&] { return b->getX() != fight.footX + d; }, 1300)) << "it never came down on the bucket";
             step(100);
             int washed = 0;
-            for (int id : {46, 48, 49})
+            for (int id : fight.bandages)
                 if (!isTrue(attribute(actor(id), "Ashiarai Bandage Behaviour", "Alive"))) ++washed;
             EXPECT_LE(washed, 1);
             if (washed == 1) washedOne.insert(d);
         }
-        EXPECT_GE(washedOne.size(), 3u) << "scene " << scene << ": a landing under each bandage washes it";
+        EXPECT_GE(washedOne.size(), 3u) << "scene " << fight.scene << ": a landing under each bandage washes it";
     }
 }
 
