@@ -133,7 +133,7 @@ TEST_F(Caves, TheSecondRoomsStartTheirOwnMusicOnlyForTheirOwnPlaces)
         if (c.scene == 118) {
             ASSERT_TRUE(cavePlayer());
             EXPECT_EQ(cavePlayer()->getX(), c.music ? std::floor(c.playerX.toFloat() + 0.5) : 60);
-            EXPECT_EQ(cavePlayer()->getY(), c.music ? 180 : 280);
+            EXPECT_EQ(cavePlayer()->getY(), c.music ? 180 : 376);
         } else {
             EXPECT_EQ(game("Player X").asInt(), 6016) << "overwritten after the music test";
         }

@@ -178,9 +178,11 @@ TEST_F(CavePlay, Cave02HidesASecretGateBehindItsStart)
 // Cave 01 LEFT 01 (117): a pit, the step that takes the wall away, the lift
 // set in the floor up to the cat's ledge, thorns, a pit, the checkpoint, a
 // kappa; region 2 leads on to the second room.
-// Cave 01 LEFT 02 (118): thorns, a pit with the tape over it, the
-// checkpoint, a kappa, and the goal in the fade-out region at the end.
-const std::vector<double> LEFT_02_ROUTE = {210, 670, 1120};
+// Cave 01 LEFT 02 (118): thorns, a pit, the stone steps up onto the two
+// one-way ledges over the chasm with the tape between them, over the
+// punching yokai, the spikes, the checkpoint, a pit, and the goal in the
+// fade-out region at the end.
+const std::vector<double> LEFT_02_ROUTE = {85, 266, 423, 516, 678, 839, 1160, 1338};
 const std::vector<double> LEFT_01_ROUTE = {350, 1580, 1790, 2114};
 
 TEST_F(CavePlay, TheLeftWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
@@ -204,11 +206,16 @@ TEST_F(CavePlay, TheLeftWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
 }
 
 // Cave 01 RIGHT 01 (119): the lift set in the floor throws her onto the
-// cat's ledge; thorns, a pit, the checkpoint, a kappa; region 3 leads on.
-const std::vector<double> RIGHT_01_ROUTE = {1304, 1566, 1890};
-// Cave 01 RIGHT 02 (120), walked leftwards: the lift and its ledge, thorns,
-// pits, the checkpoint and two kappas, and the goal in the fade-out region.
-const std::vector<double> RIGHT_02_ROUTE = {4466, 4020, 3650, 2516, 1842, 1346, 820};
+// cat's ledge; a jump off it over the thorns, onto the stone mound and from
+// it over the pit, the checkpoint, over the punching yokai; region 3 leads on.
+const std::vector<double> RIGHT_01_ROUTE = {1151, 1383, 1524, 1761};
+// Cave 01 RIGHT 02 (120), walked leftwards: the lift and its ledge, over the
+// first Hitotsume-kozo onto the block, a pit, thorns, onto the kappa, a pit,
+// the checkpoint, a pit, thorns, over the second Hitotsume-kozo, spikes,
+// onto the one-way ledge over the widest pit and off it, over the last
+// kappa, the last pit, and the goal in the fade-out region.
+const std::vector<double> RIGHT_02_ROUTE = {4599, 4399, 4120, 3933, 3518, 3341, 2723, 2488,
+                                            2311, 2177, 1938, 1789, 1612, 1439, 1099, 836};
 
 TEST_F(CavePlay, TheRightWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
 {
@@ -276,7 +283,7 @@ TEST_F(CavePlay, TheHiddenRoomIsReachedFromBothWingsAndItsGoalRecordsItsWay)
 }
 
 // In every room with a statue: played past it, then a walk with no jump
-// into the pit (or, in the second left room, the thorns) before or after
+// into the pit (or, in the second left room, the spikes) before or after
 // it; the room starts again with the player at the statue.
 TEST_F(CavePlay, ADeathInEachRoomRestartsAtItsCheckpoint)
 {
@@ -289,9 +296,9 @@ TEST_F(CavePlay, ADeathInEachRoomRestartsAtItsCheckpoint)
     };
     for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, "right", NAN, 1724, "the wide pit behind it"},
                           Case{LEFT_01, &LEFT_01_ROUTE, "right", 868, 2050, "the pit behind it"},
-                          Case{LEFT_02, &LEFT_02_ROUTE, "right", NAN, 560, "the thorns behind it"},
+                          Case{LEFT_02, &LEFT_02_ROUTE, "right", NAN, 1286, "the spikes behind it"},
                           Case{RIGHT_01, &RIGHT_01_ROUTE, "right", 612, 1800, "the pit behind it"},
-                          Case{RIGHT_02, &RIGHT_02_ROUTE, "left", 5250, 3008, "the pit ahead"}}) {
+                          Case{RIGHT_02, &RIGHT_02_ROUTE, "left", 5250, 2886, "the pit ahead"}}) {
         SCOPED_TRACE(std::to_string(c.room) + ": " + c.death);
         start(c.room);
         const bool right = std::string(c.dir) == "right";
@@ -328,7 +335,7 @@ TEST_F(CavePlay, ARunningJumpAtTheGoalStillTouchesIt)
         const char* cut;
     };
     for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, 2464, 2534, "Cave 02 CUT"},
-                          Case{LEFT_02, &LEFT_02_ROUTE, 1330, 1400, "Cave 01 LEFT CUT"}}) {
+                          Case{LEFT_02, &LEFT_02_ROUTE, 1250, 1320, "Cave 01 LEFT CUT"}}) {
         SCOPED_TRACE(c.room);
         start(c.room, {{"Game List", list({})}});
         route("right", *c.route, c.runFrom);
