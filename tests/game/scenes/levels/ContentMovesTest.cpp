@@ -36,11 +36,11 @@ TEST_F(ContentMoves, TheUmibozuHoldsItsRiderOnItsDeckAfterTheRise)
     start(4);
     const auto umibozu = actor(UMIBOZU);
     ASSERT_TRUE(umibozu);
-    placePlayer(1150, 150); // on the shore, so that the sea is in view
+    placePlayer(1150, 278); // on the shore, so that the sea is in view
     placePlayer(umibozu->getX() + 16, umibozu->getY() - 60, 0);
     ASSERT_TRUE(stepUntil([&] { return isTrue(attribute(umibozu, "UmiBozu movement", "Activated")); }, 1500));
     const double held = umibozu->getY();
-    EXPECT_LT(held, 160); // risen from y 200 to its ceiling marker
+    EXPECT_LT(held, 288); // risen from y 328 to its ceiling marker
     step(50);
     const auto p = player();
     const double standing = p->getY();

@@ -560,13 +560,13 @@ TEST_F(Levels, Mountain01HoldsThePlayerAtItsCoinWarps)
     for (const Case& c : {Case{4, false, 0, 0}, Case{5, false, 120, 840}, Case{7, false, 160, 440},
                           Case{7, true, 0, 0}}) {
         SCOPED_TRACE(c.coins);
-        start(6, {{"Checkpoint", c.checkpoint}, {"Player X", 300}, {"Player Y", 900}});
+        start(6, {{"Checkpoint", c.checkpoint}, {"Player X", 250}, {"Player Y", 900}});
         engine().setGameAttribute("Coin", c.coins);
         step(2);
         const auto hero = actor(415);
         if (c.x == 0) {
             // At the checkpoint, or where it is placed, at the top right.
-            EXPECT_EQ(hero->getX(), c.checkpoint ? 300 : 1476);
+            EXPECT_EQ(hero->getX(), c.checkpoint ? 250 : 1476);
         } else {
             EXPECT_NEAR(hero->getX(), c.x, 1);
             EXPECT_NEAR(hero->getY(), c.y, 2);
@@ -578,7 +578,7 @@ TEST_F(Levels, Mountain01HoldsThePlayerAtItsCoinWarps)
 TEST_F(Levels, Sea01WidensTheOffscreenToleranceByTileRows)
 {
     start(4);
-    EXPECT_EQ(brisane::Engine::paddingBottom, 8) << "256 pixels of 32-pixel rows";
+    EXPECT_EQ(brisane::Engine::paddingBottom, 12) << "384 pixels of 32-pixel rows";
     EXPECT_EQ(brisane::Engine::paddingRight, brisane::Script::getScreenWidth());
     EXPECT_EQ(brisane::Engine::paddingTop, 0);
 }

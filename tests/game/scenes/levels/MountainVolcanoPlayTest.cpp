@@ -352,4 +352,27 @@ TEST_F(MountainVolcanoPlay, EachLevelsCoinsFitItsCounter)
     }
 }
 
+// Mountain 01 starts her against the wall at the pass's right end, where the
+// way on is to the left: a way sign stands on her floor beside her, inside
+// the first view, on the side the pass goes.
+TEST_F(MountainVolcanoPlay, Mountain01StartsBesideASignPointingAlongThePass)
+{
+    start(MOUNTAIN_01);
+    step(20);
+    const auto sign = firstOfType(8330);
+    ASSERT_TRUE(sign) << "the way sign is placed";
+    const double left = brisane::Script::getScreenX(), w = brisane::Script::getScreenWidth();
+    EXPECT_GE(sign->getX(), left);
+    EXPECT_LE(sign->getX() + sign->getWidth(), left + w) << "in the first view";
+    EXPECT_LT(sign->getX() + sign->getWidth(), player()->getX()) << "on the side the pass goes";
+    EXPECT_NEAR(bottom(sign), bottom(player()), 2) << "standing on her floor";
+    // Right, the way she must not go, the wall is at once.
+    const double x = player()->getX();
+    press("right");
+    step(60);
+    release("right");
+    EXPECT_LT(player()->getX() - x, 80) << "the wall stops her";
+    complaintsFree();
+}
+
 } // namespace game_test

@@ -21,7 +21,7 @@ namespace game_test {
 namespace {
 
 constexpr int SEA_01 = 4, UMIBOZU = 1045, CEILING_MARKER = 1046, TURN_MARKER_TYPE = 123;
-constexpr double SHORE_EDGE = 1216, CLIFF_FACE = 1472, CLIFF_TOP = 64; // the sea between them
+constexpr double SHORE_EDGE = 1216, CLIFF_FACE = 1472, CLIFF_TOP = 192; // the sea between them
 
 class Sea01Umibozu : public LevelFixture {
 protected:
@@ -41,7 +41,7 @@ protected:
     {
         const auto p = player();
         p->setX(1150); // on the shore, so that the sea is in view
-        p->setY(150);
+        p->setY(278);
         step(200);
         p->setX(umibozu->getX() + 16);
         p->setY(umibozu->getY() - 60);
