@@ -184,6 +184,9 @@ void GameFixture::TearDown()
 
 void GameFixture::begin(int sceneID, const std::map<std::string, fw::Dynamic>& attributes)
 {
+    // A test that starts again lets the engine before it go as the program's
+    // end does: its scene's actors hold each other and would outlive it.
+    if (engine_) Engine::shutdown();
     engine_ = installEngine<RecordingEngine>(attributes);
     engine_->begin(sceneID);
     recordAfterStep();
