@@ -69,7 +69,7 @@ const std::map<std::string, const char*> kSeenApart = {
 // area's; the asset loader decodes none at the start. Freed memory goes
 // back to the system at once, so a scene switch does not hold the last
 // scene's pictures beside the next one's. The links peak at 130,000 to
-// 192,200 KiB: the top one is the final fight's (95: the Festival holds its
+// 194,000 KiB: the top one is the final fight's (95: the Festival holds its
 // own atlas, whose forty-six performers take 63 MiB of pixels, beside the
 // towns' and the bosses' atlases that the ending marks for it), then Town
 // 03's (72, whose square on the map marks the stores' and the houses'
