@@ -1,8 +1,5 @@
 #include "engine/Data.h"
 
-#include <algorithm>
-#include <set>
-
 #include "engine/AssetLoader.h"
 #include "engine/behavior/Behavior.h"
 #include "engine/io/ActorTypeReader.h"
@@ -192,6 +189,7 @@ void Data::loadAtlas(int ID)
     auto it = atlases.find(ID);
     if (it == atlases.end() || it->second->active) return;
     it->second->active = true;
+    GameModel::get()->countActive(*it->second, +1);
     for (int member : it->second->members)
         if (auto r = getResource(member)) r->loadGraphics();
 }
@@ -205,21 +203,13 @@ void Data::unloadAtlas(int ID)
     it->second->active = false;
     // A picture drawn in scenes of several areas is a member of each of their
     // atlases: it stays loaded while another loaded atlas still holds it.
-    std::set<int> held;
-    for (const auto& [otherID, other] : atlases)
-        if (other && other->active) held.insert(other->members.begin(), other->members.end());
-    for (int member : it->second->members)
-        if (!held.count(member))
-            if (auto r = getResource(member)) r->unloadGraphics();
+    std::vector<int> released;
+    GameModel::get()->countActive(*it->second, -1, &released);
+    for (int member : released)
+        if (auto r = getResource(member)) r->unloadGraphics();
 }
 
-bool Data::isInLoadedAtlas(int resourceID) const
-{
-    for (const auto& [id, atlas] : GameModel::get()->atlases)
-        if (atlas && atlas->active && std::find(atlas->members.begin(), atlas->members.end(), resourceID) != atlas->members.end())
-            return true;
-    return false;
-}
+bool Data::isInLoadedAtlas(int resourceID) const { return GameModel::get()->isHeldByActiveAtlas(resourceID); }
 
 const fw::ClassInfo& Data::staticClassInfo()
 {

@@ -663,7 +663,12 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
     if (!terrain) terrain = scene_.append_child("terrain");
     for (const TileOutlines::Loop& loop : TileOutlines::trace(solid, cols, rows, tw_, th_)) {
         std::string pts = std::to_string(loop.points.size());
-        for (const TileOutlines::Point& p : loop.points) pts += "," + std::to_string(p.x) + "," + std::to_string(p.y);
+        for (const TileOutlines::Point& p : loop.points) {
+            pts += ',';
+            pts += std::to_string(p.x);
+            pts += ',';
+            pts += std::to_string(p.y);
+        }
         pugi::xml_node w = terrain.append_child("wireframe");
         w.append_attribute("x") = loop.x;
         w.append_attribute("y") = loop.y;

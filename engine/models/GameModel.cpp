@@ -71,6 +71,9 @@ void GameModel::readDescription(const XmlAccess& root)
     defaultSceneID = root.has("defaultSceneID") ? root.attInt("defaultSceneID") : 0;
     shapes = readShapes(root.node("collisions").elements());
     atlases = readAtlases(root.node("atlases").elements());
+    activeHolders.clear();
+    for (const auto& [id, atlas] : atlases)
+        if (atlas && atlas->active) countActive(*atlas, +1);
     autotileFormats = readAutotileFormats(root.node("autotileFormats").elements());
     groups = readGroups(root.node("groups").elements());
     groups.push_back({REGION_ID, "Regions"});
@@ -188,6 +191,17 @@ std::map<int, std::shared_ptr<Atlas>> GameModel::readAtlases(const std::vector<X
         out[id] = std::make_shared<Atlas>(id, atlasName, allScenes, std::move(members));
     }
     return out;
+}
+
+void GameModel::countActive(const Atlas& atlas, int change, std::vector<int>* released)
+{
+    for (int member : atlas.members) {
+        auto it = activeHolders.try_emplace(member, 0).first;
+        it->second += change;
+        if (it->second > 0) continue;
+        activeHolders.erase(it);
+        if (released) released->push_back(member);
+    }
 }
 
 std::map<int, std::shared_ptr<AutotileFormat>> GameModel::readAutotileFormats(const std::vector<XmlAccess>& children)

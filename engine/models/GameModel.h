@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/io/XmlAccess.h"
@@ -54,6 +55,11 @@ public:
     fw::StringMapPtr gameAttributes;
     std::map<int, std::shared_ptr<b2PolygonShape>> shapes;
     std::map<int, std::shared_ptr<Atlas>> atlases;
+    // For each resource, how many active atlases hold it (a member listed
+    // twice counts twice); no entry when none does. Built with the atlases
+    // (those loaded in every scene start active) and kept by Data's
+    // loadAtlas and unloadAtlas.
+    std::unordered_map<int, int> activeHolders;
     std::map<int, std::shared_ptr<Scene>> scenes;
     std::map<int, std::shared_ptr<AutotileFormat>> autotileFormats;
 
@@ -67,6 +73,12 @@ public:
     GameModel() = default;
     // Builds the model from the game description's root element.
     void readDescription(const XmlAccess& root);
+    // Counts the members of an atlas that became active (+1) or inactive
+    // (-1) in activeHolders; adds to `released`, when given, each resource
+    // that no active atlas holds any more.
+    void countActive(const Atlas& atlas, int change, std::vector<int>* released = nullptr);
+    // Whether an active atlas holds the resource.
+    bool isHeldByActiveAtlas(int resourceID) const { return activeHolders.count(resourceID) != 0; }
 
     // The groups that `groupID` collides with, or null for a group without
     // an entry.

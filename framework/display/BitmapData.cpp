@@ -11,6 +11,7 @@
 #include "framework/render/DrawListBuilder.h"
 #include "framework/render/GLRenderer.h"
 #include "framework/rt/Reflect.h"
+#include "framework/rt/Trace.h"
 
 namespace fw {
 
@@ -143,7 +144,32 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill)
 std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path)
 {
     const std::string what = "\"" + path + "\"";
-    return fromSurface(decode(SDL_RWFromFile(path.c_str(), "rb"), what), what);
+    auto picture = fromSurface(decode(SDL_RWFromFile(path.c_str(), "rb"), what), what);
+    if (picture) picture->source_ = path;
+    return picture;
+}
+
+void BitmapData::releasePixels()
+{
+    if (released_ || source_.empty() || pixels_.empty()) return;
+    std::vector<uint32_t>().swap(pixels_);
+    released_ = true;
+}
+
+void BitmapData::readAgain() const
+{
+    released_ = false;
+    const std::string path = std::move(source_);
+    source_.clear(); // asked for once after a texture took them: kept from now on
+    auto again = fromFile(path);
+    if (again && again->width_ == width_ && again->height_ == height_) {
+        pixels_ = std::move(again->pixels_);
+        return;
+    }
+    // The file went away or changed under the running program.
+    trace(Pos{"BitmapData", __LINE__}, "[Assets] Could not read \"" + path + "\" again: " +
+                                           (again ? std::string("its size changed") : lastError()));
+    pixels_.assign(size_t(width_) * size_t(height_), 0);
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromBytes(const std::vector<uint8_t>& bytes)
@@ -166,25 +192,27 @@ std::shared_ptr<BitmapData> BitmapData::clone() const
     auto copy = std::make_shared<BitmapData>(0, 0, transparent_);
     copy->width_ = width_;
     copy->height_ = height_;
-    copy->pixels_ = pixels_;
+    copy->pixels_ = pixels();
     return copy;
 }
 
 uint32_t BitmapData::getPixel32(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return pixels_[size_t(y) * size_t(width_) + size_t(x)];
+    return pixels()[size_t(y) * size_t(width_) + size_t(x)];
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    changing();
     pixels_[size_t(y) * size_t(width_) + size_t(x)] = transparent_ ? argb : (argb | 0xFF000000u);
     touch();
 }
 
 std::vector<uint32_t>& BitmapData::mutablePixels()
 {
+    changing();
     touch();
     return pixels_;
 }
@@ -195,6 +223,7 @@ void BitmapData::fillRect(const Rect& rect, uint32_t argb)
     const int x0 = std::max(0, toPixel(rect.x)), y0 = std::max(0, toPixel(rect.y));
     const int x1 = std::min(width_, toPixel(rect.right())), y1 = std::min(height_, toPixel(rect.bottom()));
     if (x1 <= x0 || y1 <= y0) return;
+    changing();
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
         std::fill(row + x0, row + x1, argb);
@@ -219,8 +248,9 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
     clip(sy, dy, h, source.height_, height_);
     if (w <= 0 || h <= 0) return;
 
+    changing();
     std::vector<uint32_t> copy;
-    const std::vector<uint32_t>* from = &source.pixels_;
+    const std::vector<uint32_t>* from = &source.pixels();
     if (&source == this) { // overlapping areas: read from a copy
         copy = pixels_;
         from = &copy;
@@ -275,7 +305,7 @@ bool BitmapData::savePNG(const std::string& path) const
         tLastError = "Could not write \"" + path + "\": the picture is empty";
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels_.data()), width_, height_, 32,
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels().data()), width_, height_, 32,
                                                         width_ * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         tLastError = "Could not write \"" + path + "\": " + SDL_GetError();

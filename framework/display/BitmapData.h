@@ -46,8 +46,20 @@ public:
 
     uint32_t getPixel32(int x, int y) const; // 0 outside
     void setPixel32(int x, int y, uint32_t argb);
-    const std::vector<uint32_t>& pixels() const { return pixels_; } // rows top first, ARGB
+    // Rows top first, ARGB.
+    const std::vector<uint32_t>& pixels() const
+    {
+        if (released_) readAgain();
+        return pixels_;
+    }
     std::vector<uint32_t>& mutablePixels(); // marks the texture stale
+
+    // Frees the pixels of a picture read from a file and unchanged since,
+    // once a texture holds them (the graphics driver keeps its own copy);
+    // they are read from the file again if anything asks for them, and then
+    // kept. Does nothing for any other picture.
+    void releasePixels();
+    bool pixelsReleased() const { return released_; }
 
     // Fills the part of `rect` inside the picture with `argb`.
     void fillRect(const Rect& rect, uint32_t argb);
@@ -86,8 +98,19 @@ public:
 private:
     int width_, height_;
     bool transparent_;
-    std::vector<uint32_t> pixels_;
+    mutable bool released_ = false;
+    mutable std::vector<uint32_t> pixels_;
     uint64_t version_ = 1;
+    // The file the pixels were read from, while they are unchanged since and
+    // have never been read again.
+    mutable std::string source_;
+    void readAgain() const;
+    // Before a change: the pixels are there, and no longer the file's.
+    void changing()
+    {
+        if (released_) readAgain();
+        source_.clear();
+    }
 };
 
 } // namespace fw

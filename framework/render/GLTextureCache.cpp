@@ -37,7 +37,7 @@ unsigned GLTextureCache::texture(const std::shared_ptr<BitmapData>& bitmap)
     return e.name;
 }
 
-void GLTextureCache::upload(Entry& e, const BitmapData& b)
+void GLTextureCache::upload(Entry& e, BitmapData& b)
 {
     // Premultiply so that filtering and blending treat transparent pixels right.
     const auto& px = b.pixels();
@@ -60,6 +60,7 @@ void GLTextureCache::upload(Entry& e, const BitmapData& b)
         e.height = b.height();
     }
     e.version = b.version();
+    b.releasePixels();
 }
 
 } // namespace fw

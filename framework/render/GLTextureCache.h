@@ -33,7 +33,7 @@ private:
     };
     std::unordered_map<const BitmapData*, Entry> entries_;
     std::vector<uint32_t> scratch_;
-    void upload(Entry& e, const BitmapData& b);
+    void upload(Entry& e, BitmapData& b);
 };
 
 } // namespace fw

@@ -27,6 +27,7 @@
 #include "framework/system/Files.h"
 #include "framework/system/Gamepad.h"
 #include "framework/system/KeyCodes.h"
+#include "framework/system/Memory.h"
 #include "framework/system/ScriptedInput.h"
 #include "framework/system/ThrowTrace.h"
 #include "framework/audio/Audio.h"
@@ -374,6 +375,7 @@ int Application::run(const WindowConfig& config, std::function<void()> onReady)
     State& s = state();
     if (s.running) throw std::logic_error("Application::run is already running");
     s.running = true;
+    Memory::returnFreedAtOnce();
     s.quitRequested = false;
     s.exitCode = 0;
     s.frames = 0;

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#if defined(YORVANE_HAVE_MIMALLOC)
+#include <mimalloc.h>
+#endif
+
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,6 +34,13 @@ int64_t Memory::peakResidentBytes()
     return getrusage(RUSAGE_SELF, &usage) == 0 ? int64_t(usage.ru_maxrss) * 1024 : 0;
 #else
     return 0;
+#endif
+}
+
+void Memory::returnFreedAtOnce()
+{
+#if defined(YORVANE_HAVE_MIMALLOC)
+    mi_option_set(mi_option_decommit_delay, 0);
 #endif
 }
 

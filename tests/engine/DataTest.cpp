@@ -118,6 +118,40 @@ TEST_F(DataTest, AtlasesLoadAndUnloadOnce)
     EXPECT_TRUE(data->getResource(1)->isAtlasActive() == false); // its atlas 0 does not exist
 }
 
+// Which pictures are held by a loaded atlas, counted per picture as atlases
+// load and unload: an atlas loaded in every scene holds its members from
+// the start, overlapping atlases keep a shared member until the last of them
+// unloads, and loading an atlas twice counts it once.
+TEST_F(DataTest, LoadedAtlasesAreCountedPerPicture)
+{
+    assets->files[Data::GAME_FILE] = brisane::test::gameXml(
+        R"(<a id="1" name="A" members="4,5," allScenes="false"/><a id="2" name="B" members="4," allScenes="true"/>)"
+        R"(<a id="3" name="C" members="5,6,6," allScenes="false"/>)");
+    assets->files[Data::RESOURCE_FILE] = "<resources/>";
+    auto data = Data::get();
+    auto held = [&] {
+        std::string out;
+        for (int id : {4, 5, 6, 7})
+            if (data->isInLoadedAtlas(id)) out += std::to_string(id);
+        return out;
+    };
+    EXPECT_EQ(held(), "4"); // atlas 2 is loaded in every scene
+    data->loadAtlas(1);
+    data->loadAtlas(1);
+    EXPECT_EQ(held(), "45");
+    data->loadAtlas(3);
+    EXPECT_EQ(held(), "456");
+    data->unloadAtlas(1);
+    EXPECT_EQ(held(), "456"); // 4 by atlas 2, 5 by atlas 3
+    data->unloadAtlas(1);
+    data->unloadAtlas(3);
+    EXPECT_EQ(held(), "4"); // 6, listed twice, goes with its one atlas
+    data->unloadAtlas(2);
+    EXPECT_EQ(held(), "");
+    data->loadAtlas(3);
+    EXPECT_EQ(held(), "56");
+}
+
 // A picture drawn in the scenes of two areas is in both their atlases:
 // unloading one keeps it while the other is loaded, and the last frees it.
 TEST_F(DataTest, APictureInTwoAtlasesStaysLoadedUntilTheLastUnloads)

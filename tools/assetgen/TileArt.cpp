@@ -438,7 +438,10 @@ void TileArt::complete(pugi::xml_node tileset)
         n.append_attribute("data") = t.name;
         n.append_attribute("frames") = t.id;
         std::string durations = t.frames > 1 ? "" : "0";
-        for (int f = 0; f < t.frames && t.frames > 1; ++f) durations += (f ? "," : "") + std::to_string(kAnimationMs);
+        for (int f = 0; f < t.frames && t.frames > 1; ++f) {
+            if (f) durations += ',';
+            durations += std::to_string(kAnimationMs);
+        }
         n.append_attribute("durations") = durations.c_str();
     }
 }

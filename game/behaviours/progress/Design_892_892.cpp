@@ -91,7 +91,9 @@ void Design_892_892::init()
     addWhenDrawingListener(nullptr, [this](std::shared_ptr<brisane::G> g) {
         if (unlocked() || !playerNear()) return;
         g->setFont(getFont(kNeededFont));
-        g->drawString("(" + numberText(_CatsNeeded) + ">)", 0, 0);
+        std::string text = "(";
+        text += numberText(_CatsNeeded);
+        g->drawString(text + ">)", 0, 0);
     });
     addWhenDrawingListener(nullptr, [this](std::shared_ptr<brisane::G> g) {
         if (!playerNear()) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/display/BitmapData.h"
+#include "framework/rt/Trace.h"
 
 using fw::BitmapData;
 
@@ -92,6 +93,51 @@ TEST(BitmapData, PngRoundTripAndBadInput)
     EXPECT_FALSE(BitmapData::lastError().empty());
     EXPECT_EQ(BitmapData::fromBytes({}), nullptr);
     EXPECT_FALSE(BitmapData(2, 2).savePNG("/no/such/folder/x.png"));
+}
+
+// Once a texture holds a picture read from a file, its pixels can be
+// freed: they come back from the file when asked for, and stay then. A
+// picture changed since its file, or made in memory, keeps its pixels, and
+// a file gone meanwhile leaves a transparent picture of the same size with
+// a trace naming it, never a crash.
+TEST(BitmapData, PixelsReleasedOnlyWhereTheirFileHoldsThem)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_release.png").string();
+    BitmapData b(3, 2, true, 0x00000000);
+    b.setPixel32(2, 1, 0x7F00FF00);
+    ASSERT_TRUE(b.savePNG(path)) << BitmapData::lastError();
+
+    auto read = BitmapData::fromFile(path);
+    ASSERT_TRUE(read);
+    const uint64_t version = read->version();
+    read->releasePixels();
+    EXPECT_TRUE(read->pixelsReleased());
+    EXPECT_EQ(read->getPixel32(2, 1), 0x7F00FF00u); // read again
+    EXPECT_FALSE(read->pixelsReleased());
+    EXPECT_EQ(read->version(), version); // the texture is still right
+    read->releasePixels(); // asked for once: kept from now on
+    EXPECT_FALSE(read->pixelsReleased());
+
+    auto changed = BitmapData::fromFile(path);
+    changed->releasePixels();
+    changed->setPixel32(0, 0, 0xFF0000FF); // read again, then changed
+    EXPECT_EQ(changed->getPixel32(2, 1), 0x7F00FF00u);
+    changed->releasePixels();
+    EXPECT_FALSE(changed->pixelsReleased());
+    EXPECT_EQ(changed->getPixel32(0, 0), 0xFF0000FFu);
+
+    BitmapData made(2, 2);
+    made.releasePixels();
+    EXPECT_FALSE(made.pixelsReleased());
+
+    auto gone = BitmapData::fromFile(path);
+    gone->releasePixels();
+    std::filesystem::remove(path);
+    fw::TraceCapture trace;
+    EXPECT_EQ(gone->pixels().size(), 6u);
+    EXPECT_EQ(gone->getPixel32(2, 1), 0u);
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_NE(trace.lines()[0].find(path), std::string::npos);
 }
 
 // A PNG states its size in its first chunk: a picture too large is refused
