@@ -187,7 +187,10 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
     for (pugi::xml_node t : tilesets_) catalogue.tilesets[t.attribute("id").as_int()] = t;
     std::map<int, std::pair<int, int>> spriteSizes;
     std::set<int> solidSprites; // with a shape that is no sensor (or with no shapes: the engine's box)
+    std::set<int> figures; // sprites drawn as a silhouette
     for (pugi::xml_node s : sprites_) {
+        if (s.attribute("figure") || s.select_node("anim[@figure]"))
+            figures.insert(s.attribute("id").as_int());
         spriteSizes[s.attribute("id").as_int()] = {s.attribute("width").as_int(), s.attribute("height").as_int()};
         bool shaped = false, solid = false;
         for (pugi::xpath_node p : s.select_nodes(".//shapes/*")) {
@@ -196,9 +199,11 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         }
         if (solid || !shaped) solidSprites.insert(s.attribute("id").as_int());
     }
+    std::map<int, ActorKind> kinds;
     for (pugi::xml_node r : otherResources_) {
         if (std::string(r.name()) != "actor") continue;
         const int id = r.attribute("id").as_int();
+        kinds[id] = {r.attribute("name").value(), r.attribute("gid").as_int(), figures.count(r.attribute("sprite").as_int()) > 0};
         catalogue.actorGroups[id] = r.attribute("gid").as_int();
         auto size = spriteSizes.find(r.attribute("sprite").as_int());
         if (size != spriteSizes.end()) catalogue.actorSizes[id] = size->second;
@@ -208,6 +213,7 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
 
     // One description per scene, built before the atlases are planned from what they draw.
     gridScenes_ = tilesPlaced_ = 0;
+    counts_.clear();
     std::vector<std::unique_ptr<pugi::xml_document>> sceneDocs;
     std::vector<std::vector<uint8_t>> sceneLayers(scenes_.size());
     std::vector<AtlasPlan::SceneData> sceneData;
@@ -222,10 +228,12 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         const fs::path& file = claimed_.at("scene:" + id);
         if (GridScene::hasGrids(copy)) {
             int tiles = 0;
-            if (!GridScene::build(copy, s, file, legend_, legendFile_, catalogue, sceneLayers[i], tiles)) {
+            GridLayout layout;
+            if (!GridScene::build(copy, s, file, legend_, legendFile_, catalogue, sceneLayers[i], tiles, &layout)) {
                 faulty = true; // the other scenes' faults are reported too
                 continue;
             }
+            counts_.push_back(ContentTable::count(s.attribute("id").as_int(), s.attribute("name").value(), copy, layout, kinds));
             ++gridScenes_;
             tilesPlaced_ += tiles;
         }

@@ -28,6 +28,7 @@
 #include <pugixml.hpp>
 
 #include "content/tool/AtlasPlan.h"
+#include "content/tool/ContentTable.h"
 
 namespace content {
 
@@ -53,6 +54,9 @@ public:
     int gridScenes() const { return gridScenes_; }
     int tilesPlaced() const { return tilesPlaced_; }
 
+    // The content table of the scenes write made (ContentTable).
+    std::string table() const { return ContentTable::print(counts_); }
+
 private:
     bool take(const std::filesystem::path& file, pugi::xml_node child);
     bool claim(const std::string& space, const std::string& id, const std::filesystem::path& file);
@@ -64,6 +68,7 @@ private:
     pugi::xml_node legend_;
     std::filesystem::path legendFile_;
     int gridScenes_ = 0, tilesPlaced_ = 0;
+    std::vector<SceneCounts> counts_;
     std::map<std::string, std::filesystem::path> claimed_; // "space:id" -> file
     AtlasPlan atlasPlan_;
 };

@@ -193,7 +193,7 @@ public:
     }
 
     void run(pugi::xml_node source, pugi::xml_node shared, const fs::path& sharedFile, std::vector<uint8_t>& scn,
-             int& tiles);
+             int& tiles, GridLayout* layout);
 
 private:
     std::string at(const Grid& g, int row, int col) const
@@ -517,7 +517,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
 }
 
 void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& sharedFile, std::vector<uint8_t>& scn,
-                  int& tiles)
+                  int& tiles, GridLayout* layout)
 {
     // The legend: the shared entries, then the scene's own over them.
     defaultTileset_ = shared.attribute("tileset").as_int(-1);
@@ -600,7 +600,7 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
     }
 
     std::vector<TileOutlines::Shape> solid(size_t(cols) * size_t(rows), TileOutlines::Shape::None);
-    std::vector<bool> ledges(solid.size(), false);
+    std::vector<bool> ledges(solid.size(), false), sinks(solid.size(), false);
     std::vector<TileLayers::Block> blocks;
     tiles = 0;
     for (const Grid& g : grids) {
@@ -634,6 +634,7 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
                 }
                 if (e->actor) place(*e, g, r, c);
                 if ((e->actor && e->type == kLedgeType) || e->tile == "ledge") ledges[i] = true;
+                if (e->tile.rfind("water", 0) == 0 || e->tile.rfind("lava", 0) == 0) sinks[i] = true;
             }
         blocks.push_back(TileLayers::runs(g.layer, g.z, layer));
     }
@@ -657,6 +658,7 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
                    : ledges[i]                                  ? Reach::Cell::Ledge
                                                                 : Reach::Cell::Open;
     checkReach(source, cells, cols, rows);
+    if (layout) *layout = {cols, rows, tw_, th_, cells, sinks};
 
     // The outlines of the solid tiles, as the physics terrain.
     pugi::xml_node terrain = scene_.child("terrain");
@@ -683,10 +685,11 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
 } // namespace
 
 bool GridScene::build(pugi::xml_node scene, pugi::xml_node source, const fs::path& file, pugi::xml_node shared,
-                      const fs::path& sharedFile, const Catalogue& catalogue, std::vector<uint8_t>& scn, int& tiles)
+                      const fs::path& sharedFile, const Catalogue& catalogue, std::vector<uint8_t>& scn, int& tiles,
+                      GridLayout* layout)
 {
     try {
-        Builder(scene, file, catalogue).run(source, shared, sharedFile, scn, tiles);
+        Builder(scene, file, catalogue).run(source, shared, sharedFile, scn, tiles, layout);
         return true;
     } catch (const Fault& f) {
         std::fprintf(stderr, "%s: %s\n", f.file.c_str(), f.what.c_str());

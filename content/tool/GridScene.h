@@ -30,7 +30,17 @@
 
 #include <pugixml.hpp>
 
+#include "content/tool/Reach.h"
+
 namespace content {
+
+// A grid scene's cells as the player meets them (solid, slopes, one-way
+// ledges, open), row by row, for the content table.
+struct GridLayout {
+    int cols = 0, rows = 0, tileWidth = 32, tileHeight = 32;
+    std::vector<Reach::Cell> cells;
+    std::vector<bool> sinks; // water and lava, which she sinks into
+};
 
 // What a grid scene needs to know of the rest of the content.
 struct Catalogue {
@@ -50,11 +60,11 @@ public:
     // and the solid outlines to <terrain>, drops the <grid> and <legend>
     // elements, and gives the bytes of its .scn file and the number of tiles
     // placed. `shared` is the content's legend (may be empty), read from
-    // `sharedFile`. False, with the scene file (and the line, row and column
+    // `sharedFile`; `layout`, when given, gets the scene's cells. False, with the scene file (and the line, row and column
     // where a cell is at fault) on standard error, on a fault.
     static bool build(pugi::xml_node scene, pugi::xml_node source, const std::filesystem::path& file, pugi::xml_node shared,
                       const std::filesystem::path& sharedFile, const Catalogue& catalogue, std::vector<uint8_t>& scn,
-                      int& tiles);
+                      int& tiles, GridLayout* layout = nullptr);
 };
 
 } // namespace content

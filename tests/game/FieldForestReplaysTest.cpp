@@ -88,7 +88,7 @@ TEST(FieldForestReplays, TheFirstSaveIsTheOneANewGameLeavesAfterThePrologue)
 
 // Field 01 played to its statue (6 coins), then onto the spikes: the level
 // restarts with her at the statue and the 6 coins she had there, and the
-// goal gate saves them with the 8 she collects after it.
+// goal gate saves them with the 9 she collects after it.
 TEST(FieldForestReplays, ARestartAtTheStatueKeepsTheCoinsSavedThere)
 {
     const ProgramRun run = ProgramRun::play({.input = levelFile("1-checkpoint", ".input"),
@@ -99,11 +99,11 @@ TEST(FieldForestReplays, ARestartAtTheStatueKeepsTheCoinsSavedThere)
     // After the restart she stands at the statue (x 1536) until she walks on.
     const size_t restart = run.out.rfind("Switching to scene 1");
     ASSERT_NE(restart, std::string::npos);
-    EXPECT_NE(run.out.find("type 0 at 1542.0,119.9 v 0.0,0.0 Idle Right", restart), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("type 0 at 1542.0,215.9 v 0.0,0.0 Idle Right", restart), std::string::npos) << run.out;
 
     const SaveFile save = run.save();
     EXPECT_EQ(save.number("Saved Coins"), 6);
-    EXPECT_EQ(save.number("Coin"), 6 + 8);
+    EXPECT_EQ(save.number("Coin"), 6 + 9);
     EXPECT_EQ(save.get("Cutscene").toString(), "Field 01 CUT") << "the goal saved";
 }
 

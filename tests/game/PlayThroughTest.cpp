@@ -29,8 +29,8 @@ constexpr int kPlayFrames = 13150, kContinueFrames = 1500;
 // What the play-through collected and recorded, as every save after it holds it.
 void expectTheProgress(const SaveFile& save)
 {
-    // Three coins in the prologue and fourteen in Field 01, five spent on the Big Coin.
-    EXPECT_EQ(save.number("Total Coin"), 12);
+    // Three coins in the prologue and fifteen in Field 01, five spent on the Big Coin.
+    EXPECT_EQ(save.number("Total Coin"), 13);
     EXPECT_EQ(save.number("Coins Spent"), 5);
     EXPECT_EQ(save.count("Item List", "Big Coin"), 1);
     // The five cats of Field 01, each counted once, opened the first door.

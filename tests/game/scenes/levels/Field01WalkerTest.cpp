@@ -18,7 +18,7 @@ namespace game_test {
 namespace {
 
 constexpr int FIELD_01 = 1, LEFT_MARKER = 59000, WALKER = 59001, RIGHT_MARKER = 59002;
-constexpr double GROUND = 120; // the player's y standing on the main ground
+constexpr double GROUND = 216; // the player's y standing on the main ground
 
 class Field01Walker : public LevelFixture {
 protected:
@@ -119,7 +119,7 @@ TEST_F(Field01Walker, TheFiguresOnTheFirstStretchLetHerWalkBy)
         const char* control;
         double from, reaches; // her left edge: put at, then past which she gets
     } walks[] = {
-        {"right", 100, 384 - 2 - her->getWidth()}, // the step's face at x 384
+        {"right", 100, 352 - 2 - her->getWidth()}, // the foot of the slope up to the step, at x 352
         {"left", 300, 32 + 2},                     // the wall's face at x 32
     };
     for (const auto& w : walks) {
@@ -134,7 +134,7 @@ TEST_F(Field01Walker, TheFiguresOnTheFirstStretchLetHerWalkBy)
         } else {
             EXPECT_LE(her->getX(), w.reaches) << "stopped at " << her->getX() << " (the licker at " << licker->getX() << ")";
         }
-        EXPECT_NEAR(licker->getY() + licker->getHeight(), 160, 2) << "the licker stands on the ground";
+        EXPECT_NEAR(licker->getY() + licker->getHeight(), 256, 2) << "the licker stands on the ground";
     }
 }
 

@@ -422,7 +422,7 @@ TEST_F(Levels, Forest04DroppedPickupsLandOnTheGroundAndOnThePlankBridge)
 {
     start(82);
     // The drops fall from the top of the scene and stay where they land: on
-    // the forest floor (its top at y 192) or on the one-way ledge above it (96).
+    // the forest floor (its top at y 320) or on the one-way ledge above it (224).
     step(800);
     int landed = 0;
     for (const auto& a : engine().allActors.values()) {
@@ -430,7 +430,7 @@ TEST_F(Levels, Forest04DroppedPickupsLandOnTheGroundAndOnThePlankBridge)
         if (!a || a->typeID != 2365 || !a->isAlive() || a->getX() < 32) continue;
         ++landed;
         const double bottom = a->getY() + a->getHeight();
-        EXPECT_TRUE(std::abs(bottom - 192) <= 1 || std::abs(bottom - 96) <= 1)
+        EXPECT_TRUE(std::abs(bottom - 320) <= 1 || std::abs(bottom - 224) <= 1)
             << "resting at x " << a->getX() << " with its bottom at " << bottom;
         EXPECT_NEAR(a->getYVelocity(), 0, 0.5);
     }
@@ -438,13 +438,13 @@ TEST_F(Levels, Forest04DroppedPickupsLandOnTheGroundAndOnThePlankBridge)
     // One dropped over the planks at the far end rests on them too.
     auto heroine = actor(497);
     heroine->setX(8000);
-    heroine->setY(160);
+    heroine->setY(288);
     step(100); // the camera over the bridge
-    // Made in view (the camera's top is below y 40 here), so that it is simulated.
-    auto drop = brisane::Script::createRecycledActor(brisane::Script::getActorType(2365), 8200, 80, brisane::Script::FRONT);
+    // Made in view (the camera's top is below y 168 here), so that it is simulated.
+    auto drop = brisane::Script::createRecycledActor(brisane::Script::getActorType(2365), 8200, 208, brisane::Script::FRONT);
     ASSERT_TRUE(drop);
     step(300);
-    EXPECT_NEAR(drop->getY() + drop->getHeight(), 200, 1);
+    EXPECT_NEAR(drop->getY() + drop->getHeight(), 328, 1);
     EXPECT_NEAR(drop->getX(), 8200, 1);
 }
 
@@ -468,14 +468,14 @@ TEST_F(Levels, Forest04DropsFourPickupsAndClearsTheGatesAtElevenCoins)
     step(2);
     for (const auto& a : engine().allActors.values()) {
         if (a && a->typeID == 487) {
-            EXPECT_LT(a->getY(), 200);
+            EXPECT_LT(a->getY(), 328);
         }
     }
     engine().setGameAttribute("Coin", 11);
     step(2);
     for (const auto& a : engine().allActors.values()) {
         if (a && a->typeID == 487) {
-            EXPECT_GE(a->getY(), 239);
+            EXPECT_GE(a->getY(), 367);
         }
     }
 }
