@@ -100,25 +100,24 @@ protected:
         release("right");
         return ok;
     }
-    // The foot fight of Boss01 and the Boss House: wait beside a bucket, on
-    // its open side; when the foot winds up, run out from under it, so that
-    // it comes down on the bucket alone and the splash washes the bandages.
+    // The foot fight of Boss01 and the Boss House: wait beside the bucket, on
+    // its open side, a little nearer or farther each round; when the foot
+    // winds up, run out from under it, so that it comes down on the bucket
+    // alone and the splash washes a bandage off where one rides over it.
     void beatTheFoot(int scene)
     {
-        const auto foot = actor(23);
-        const std::shared_ptr<Actor> buckets[] = {actor(6), actor(7)};
+        const auto foot = actor(23), bucket = actor(6);
         const auto footCentre = [&] { return foot->getX() + foot->getWidth() / 2; };
-        // Over the first bucket.
-        jump("right", 60);
         const auto fighting = [&] { return Script::asNumber(sceneField(scene, "_Stage")) >= 1; };
-        for (int round = 0; round < 12 && fighting(); ++round) {
+        const double gaps[] = {24, 8, 40, 16, 32, 4, 48};
+        // Over the bucket.
+        jump("right", 60);
+        for (int round = 0; round < 40 && fighting(); ++round) {
             SCOPED_TRACE(round);
-            std::shared_ptr<Actor> bucket;
-            for (const auto& b : buckets)
-                if (!bucket || std::abs(b->getX() - heroX()) < std::abs(bucket->getX() - heroX())) bucket = b;
             stepUntil([&] { return std::abs(bucket->getYVelocity()) < 0.1 && bucket->getY() > 100; }, 300);
             const bool leftBucket = bucket->getX() < 300;
-            const double beside = leftBucket ? bucket->getX() + bucket->getWidth() + 24 : bucket->getX() - 24;
+            const double gap = gaps[round % 7];
+            const double beside = leftBucket ? bucket->getX() + bucket->getWidth() + gap : bucket->getX() - gap;
             walkTo(beside);
             ASSERT_TRUE(stepUntil([&] { return foot->getAnimation() == "Hit" || !fighting(); }, 1100)) << "no stomp";
             if (!fighting()) break;
@@ -132,6 +131,15 @@ protected:
                                                      << heroX() << ", bucket " << bucket->getX();
         }
         ASSERT_FALSE(fighting()) << "the bandages stay on";
+    }
+    // Right into the boss exit, over the bucket if it stands in the way.
+    void outRight()
+    {
+        for (int tries = 0; tries < 4 && switches.empty(); ++tries) {
+            hold("right", [&] { return !switches.empty(); }, 200);
+            if (switches.empty()) jump("right", 40);
+        }
+        ASSERT_FALSE(switches.empty()) << "no way out";
     }
     bool reloaded(int scene, size_t before)
     {
@@ -176,7 +184,7 @@ TEST_F(BossWins, Boss01IsWonByLuringTheStompsOntoTheBucketsAndGivesBoneOne)
     step(20);
     EXPECT_TRUE(holds("Bone01"));
     EXPECT_EQ(Script::asNumber(game("Total Bones")), 1);
-    ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 800)) << "no way out";
+    outRight();
     EXPECT_EQ(switches[0].sceneID, 24);
     EXPECT_EQ(game("Cutscene").asString(), "Boss 01 CUT");
     complaintsFree();
@@ -296,6 +304,12 @@ protected:
     {
         play(BOSS_HOUSE);
         beatTheFoot(BOSS_HOUSE);
+        // The way on to the doors is right, over the bucket if it stands there.
+        const auto bucket = actor(6);
+        if (bucket->getX() > heroX()) {
+            walkTo(bucket->getX() - 30);
+            jump("right", 45);
+        }
     }
 };
 
@@ -306,7 +320,7 @@ TEST_F(BossHouse, TheFootIsBeatenBoneOnePickedUpAndTheExitRecordsTheWin)
         ASSERT_TRUE(walkTo(actor(61)->getX() + 10));
     }
     EXPECT_TRUE(holds("Bone01"));
-    ASSERT_TRUE(hold("right", [&] { return !switches.empty(); }, 800)) << "no way out";
+    outRight();
     EXPECT_TRUE(holds("Boss 01 Beat"));
     EXPECT_EQ(switches[0].sceneID, 24);
     complaintsFree();
