@@ -24,13 +24,14 @@ namespace game_test {
 namespace {
 
 const fs::path kInputs = fs::path(YORVANE_TEST_DATA) / "game";
-constexpr int kPlayFrames = 13150, kContinueFrames = 1500;
+constexpr int kPlayFrames = 13400, kContinueFrames = 1500;
 
 // What the play-through collected and recorded, as every save after it holds it.
 void expectTheProgress(const SaveFile& save)
 {
-    // Three coins in the prologue and fifteen in Field 01, five spent on the Big Coin.
-    EXPECT_EQ(save.number("Total Coin"), 13);
+    // Three coins in the prologue, fifteen in Field 01 and five on temple room
+    // 1's stair, five spent on the Big Coin.
+    EXPECT_EQ(save.number("Total Coin"), 18);
     EXPECT_EQ(save.number("Coins Spent"), 5);
     EXPECT_EQ(save.count("Item List", "Big Coin"), 1);
     // The five cats of Field 01, each counted once, opened the first door.

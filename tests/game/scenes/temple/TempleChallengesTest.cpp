@@ -43,7 +43,7 @@ struct Room {
 const Room kRooms[] = {
     {"Room02", 67, "Temple 02 BEAT", 79, {277, 587, 1187, 1422, 1627}},
     {"Room03", 68, "Temple 03 BEAT", 142, {357, 587, 1112, 1357}},
-    {"Room04", 69, "Temple 04 BEAT", 144, {302, 532, 752, 912, 1177, 1397}},
+    {"Room04", 69, "Temple 04 BEAT", 144, {302, 516, 854, 1025, 1417, 1584, 1840}},
 };
 
 bool holds(brisane::Engine& engine, const char* flag)
