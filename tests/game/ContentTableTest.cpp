@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "content/tool/ContentTable.h"
 #include "content/tool/GridScene.h"
@@ -117,6 +118,57 @@ TEST(ContentTable, TheReadmeHoldsTheTableOfTheCurrentContent)
     EXPECT_EQ(content::ContentTable::find(readme), made)
         << "content/README.md's content table is not the one the content tool prints for the content: "
            "regenerate it with `ninja -C build content_table`";
+}
+
+// Along the map's order, no open level asks a narrower jump than the one
+// before it (the houses, which have no pits, aside) or holds fewer
+// creatures, and the last levels are the densest in hazards: read from the
+// README's level table, which the test above holds to the content.
+TEST(ContentTable, TheRoadRisesLevelByLevel)
+{
+    const std::string readme = readAll(fs::path(YORVANE_TEST_DATA) / ".." / ".." / "content" / "README.md");
+    const std::string table = content::ContentTable::find(readme);
+    const size_t head = table.find("| level | scenes |");
+    ASSERT_NE(head, std::string::npos) << "content/README.md has no level table";
+    struct Row {
+        std::string name;
+        int jump, creatures;
+        double density;
+    };
+    std::vector<Row> rows;
+    std::istringstream lines(table.substr(head));
+    std::string line;
+    std::getline(lines, line); // the header
+    std::getline(lines, line); // its rule
+    while (std::getline(lines, line) && line.rfind("| ", 0) == 0) {
+        std::vector<std::string> cells;
+        std::istringstream in(line.substr(2));
+        for (std::string cell; std::getline(in, cell, '|');) cells.push_back(cell.substr(0, cell.find_last_not_of(' ') + 1));
+        ASSERT_GE(cells.size(), 8u) << line;
+        rows.push_back({cells[0], std::stoi(cells[3]), std::stoi(cells[5]), std::stod(cells[7].substr(1))});
+    }
+    ASSERT_GE(rows.size(), 15u);
+    const Row* lastWithPits = nullptr;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            EXPECT_GE(rows[i].creatures, rows[i - 1].creatures)
+                << rows[i].name << " holds fewer creatures than " << rows[i - 1].name << ", the level before it";
+        }
+        if (rows[i].jump == 0) continue;
+        if (lastWithPits) {
+            EXPECT_GE(rows[i].jump, lastWithPits->jump)
+                << rows[i].name << "'s widest jump is narrower than " << lastWithPits->name << "'s";
+        }
+        lastWithPits = &rows[i];
+    }
+    auto density = [&](size_t from, size_t to) {
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += rows[i].density;
+        return sum / double(to - from);
+    };
+    const size_t third = rows.size() / 3;
+    EXPECT_GT(density(rows.size() - third, rows.size()), density(0, third))
+        << "the last levels are no denser in hazards than the first";
 }
 
 } // namespace
