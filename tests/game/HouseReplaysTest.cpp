@@ -39,13 +39,19 @@ struct HouseReplay {
     const char* square;               // "Previous Scene" afterwards (a door of the map leaves it as it was)
     const char* from;                 // the replay whose save this one starts from
     int coins;                        // at least this many coins picked up on the way ("Total Coin" grows)
+    std::vector<std::string> met;     // the creatures' classes drawn in her view on the way
 };
+
+const std::string kKappa = "scripts.Design_139_139_KappaBehaviour", kKozo = "scripts.Design_69_69_HitotsumeKozoWalking",
+                  kPuncher = "scripts.Design_88_88", kDorotabo = "scripts.Design_313_313_DorotaboMovement";
 
 const HouseReplay kHouses[] = {
     {"HouseDungeonOne", 87, 9400, {44, 24, 87, 24},
-     {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27", 15},
-    {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15", 25},
-    {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25", 23},
+     {"Forest 02 Beat", "Neko51", "Neko52", "Neko53", "Tape19", "Bone05"}, "House 02", "27", 15, {kKappa, kDorotabo}},
+    {"HouseTwoMain", 25, 7000, {44, 24, 25, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "15", 29,
+     {kKappa, kKozo, kPuncher, kDorotabo}},
+    {"HouseTwoMainAlt", 27, 6000, {44, 24, 27, 26, 24}, {"Forest 02 Beat", "House 02 Beat"}, "Forest 02", "25", 30,
+     {kKappa, kKozo, kPuncher, kDorotabo}},
 };
 
 class HouseReplays : public testing::TestWithParam<HouseReplay> {};
@@ -59,6 +65,7 @@ TEST_P(HouseReplays, PlaysThroughTheHouseAndBackToTheMap)
     const SaveFile save = run.save();
     for (const std::string& flag : c.flags) EXPECT_GE(save.count("Game List", flag), 1) << flag;
     EXPECT_TRUE(run.made("scripts.Design_75_75_Pause"));
+    for (const std::string& creature : c.met) EXPECT_TRUE(run.seen(creature)) << creature;
     // The coin trails of the way she takes: the coins saved at the end, less those of the starting save.
     const std::filesystem::path before = std::filesystem::temp_directory_path() / ("house-coins-" + std::string(c.name));
     std::filesystem::create_directories(before);
