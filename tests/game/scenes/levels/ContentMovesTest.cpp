@@ -36,7 +36,7 @@ TEST_F(ContentMoves, TheUmibozuHoldsItsRiderOnItsDeckAfterTheRise)
     start(4);
     const auto umibozu = actor(UMIBOZU);
     ASSERT_TRUE(umibozu);
-    placePlayer(1150, 278); // on the shore, so that the sea is in view
+    placePlayer(1250, 278); // on the shore, so that the sea is in view
     placePlayer(umibozu->getX() + 16, umibozu->getY() - 60, 0);
     ASSERT_TRUE(stepUntil([&] { return isTrue(attribute(umibozu, "UmiBozu movement", "Activated")); }, 1500));
     const double held = umibozu->getY();

@@ -21,7 +21,8 @@ namespace game_test {
 namespace {
 
 constexpr int SEA_01 = 4, UMIBOZU = 1045, CEILING_MARKER = 1046, TURN_MARKER_TYPE = 123;
-constexpr double SHORE_EDGE = 1216, CLIFF_FACE = 1472, CLIFF_TOP = 192; // the sea between them
+constexpr double SHORE_EDGE = 1312, CLIFF_FACE = 1472, CLIFF_TOP = 192; // the sea between them
+constexpr double CELL = 32;
 
 class Sea01Umibozu : public LevelFixture {
 protected:
@@ -31,8 +32,11 @@ protected:
         start(SEA_01);
         umibozu = actor(UMIBOZU);
         ASSERT_TRUE(umibozu);
+        // Its own markers: those by its stretch of sea (the beach's kappas and yokai pace between others).
         for (const auto& a : engine().allActors.values())
-            if (a && a->typeID == TURN_MARKER_TYPE && a->ID != CEILING_MARKER) markers.push_back(a);
+            if (a && a->typeID == TURN_MARKER_TYPE && a->ID != CEILING_MARKER && a->getX() > SHORE_EDGE - CELL &&
+                a->getX() < CLIFF_FACE + CELL)
+                markers.push_back(a);
         std::sort(markers.begin(), markers.end(), [](auto& a, auto& b) { return a->getX() < b->getX(); });
         ASSERT_EQ(markers.size(), 2u) << "a turn marker on either side of it";
     }
@@ -40,7 +44,7 @@ protected:
     void rideItUp()
     {
         const auto p = player();
-        p->setX(1150); // on the shore, so that the sea is in view
+        p->setX(1250); // on the shore, so that the sea is in view
         p->setY(278);
         step(200);
         p->setX(umibozu->getX() + 16);
