@@ -3,6 +3,7 @@
 // numbers, fonts and the end of the program.
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mouse.h>
 
 #include <cmath>
@@ -57,8 +58,16 @@ double Script::getMousePressedX() { return mpx; }
 double Script::getMousePressedY() { return mpy; }
 double Script::getMouseReleasedX() { return mrx; }
 double Script::getMouseReleasedY() { return mry; }
-void Script::showCursor() { SDL_ShowCursor(SDL_ENABLE); }
-void Script::hideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+// The cursor belongs to the video system: without it (shut down, or never
+// started) there is no cursor to show or hide.
+void Script::showCursor()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
+}
+void Script::hideCursor()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+}
 
 // ---- pause, screen and game control ---------------------------------------------------------
 
