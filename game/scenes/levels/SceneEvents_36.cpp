@@ -40,6 +40,8 @@ void SceneEvents_36::init()
     resetCoins();
     playLevelMusic(kMusic);
     makeAlwaysSimulated({7, 4, 3, 2, 8, 68, 65, 67, 66, 55, 56, 84, 83, 80, 81, 82, 92, 93, 94, 95, 96, 97, 98});
+    // The further rocks over the foot and the terraces keep falling out of view too.
+    makeAlwaysSimulated({36001, 36002, 36003, 36004, 36005, 36006, 36007});
     for (int id : kWalkers) withActor(id, [](Actor& a) { a.setAnimation("Walk Right"); });
     for (const Reset& r : kResets)
         addActorEntersRegionListener(getRegion(r.region), [r](std::shared_ptr<Actor> entering) {
