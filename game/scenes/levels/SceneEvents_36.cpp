@@ -13,7 +13,6 @@ namespace {
 constexpr int kMusic = 750;
 constexpr int kResetType = 121, kResetGroup = 8;
 constexpr int kWalkers[] = {92, 93, 94, 95, 96, 97, 98};
-constexpr int kFirstRock = 36001, kLastRock = 36026; // the rocks placed beside the first eleven
 
 // A reset region: an actor of its kind entering it is put back at (x, y).
 struct Reset {
@@ -41,8 +40,6 @@ void SceneEvents_36::init()
     resetCoins();
     playLevelMusic(kMusic);
     makeAlwaysSimulated({7, 4, 3, 2, 8, 68, 65, 67, 66, 55, 56, 84, 83, 80, 81, 82, 92, 93, 94, 95, 96, 97, 98});
-    // The further rocks over the foot and the terraces keep falling out of view too.
-    for (int id = kFirstRock; id <= kLastRock; ++id) makeAlwaysSimulated({id});
     for (int id : kWalkers) withActor(id, [](Actor& a) { a.setAnimation("Walk Right"); });
     for (const Reset& r : kResets)
         addActorEntersRegionListener(getRegion(r.region), [r](std::shared_ptr<Actor> entering) {
