@@ -207,8 +207,11 @@ bool ContentSet::write(const fs::path& work, std::map<std::string, fs::path>& fi
         catalogue.actorGroups[id] = r.attribute("gid").as_int();
         auto size = spriteSizes.find(r.attribute("sprite").as_int());
         if (size != spriteSizes.end()) catalogue.actorSizes[id] = size->second;
-        if (solidSprites.count(r.attribute("sprite").as_int()) && r.attribute("physicsMode").as_int() != 2)
+        if (size != spriteSizes.end()) kinds[id].width = size->second.first;
+        if (solidSprites.count(r.attribute("sprite").as_int()) && r.attribute("physicsMode").as_int() != 2) {
             catalogue.solidTypes.insert(id);
+            kinds[id].solid = true;
+        }
     }
 
     // One description per scene, built before the atlases are planned from what they draw.

@@ -19,10 +19,44 @@ constexpr int kPlayerTypes[] = {0, 608};
 // What carries her up, though drawn as a creature (the mud riser).
 constexpr int kLifts[] = {6704};
 
-// The open levels in the order the map opens them (the road), then the
-// temple: its entrance, hallway and rooms in the order of its doors.
-const std::vector<int> kRoad = {1, 109, 12, 9, 82, 83, 15, 25, 27, 26, 87, 29, 4, 8, 22, 117, 118, 119, 120, 30, 21, 6, 36};
+// The open levels in the order the map opens them (the road): a level is
+// one scene or several, and House 02 has two ways down to one goal.
+struct Level {
+    const char* name;
+    std::vector<int> scenes;
+};
+const std::vector<Level> kLevels = {
+    {"Field 01", {1, 109}},         {"Field 02", {12}},          {"Forest 01", {9}},
+    {"Forest 04", {82, 83}},        {"Forest 02", {15}},         {"House 02", {25, 26}},
+    {"House 02 ALT", {27, 26}},     {"House Dungeon 01", {87}},  {"Cave 02", {29}},
+    {"Sea 01", {4}},                {"Sea 02", {8}},             {"Volcano 02", {22}},
+    {"Cave 01", {117, 118, 119, 120, 30}}, {"Volcano 01", {21}}, {"Mountain 01", {6}},
+    {"Mountain 02", {36}},
+};
+// The temple: its entrance, hallway and rooms in the order of its doors.
 const std::vector<int> kTemple = {78, 47, 66, 67, 68, 69, 14, 70, 104, 90, 91, 81, 113, 115, 103};
+
+// What carries her over a pit: the horizontal mover (a raft, a boat), and
+// the lifts, risers and geysers, and the Umibozu she rides out of the sea.
+constexpr int kMover = 1140;
+constexpr int kCarriers[] = {4301, 6704, 8312, 8310, 8311, 8316, 4724, 8210};
+// The groups of solid actors she stands on: terrain pieces (a one-way
+// ledge, a wood block), boxes she pushes, platforms, puzzle blocks.
+constexpr int kFootholdGroups[] = {1, 4, 10, 19};
+// Creatures she stands on: the Jinmenju, a face in a tree that holds still to be stood on.
+constexpr int kStoodOn[] = {409};
+
+const std::vector<int>& road()
+{
+    static const std::vector<int> order = [] {
+        std::vector<int> out;
+        for (const Level& l : kLevels)
+            for (int id : l.scenes)
+                if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+        return out;
+    }();
+    return order;
+}
 
 bool isCreature(const ActorKind& k)
 {
@@ -63,24 +97,61 @@ SceneCounts ContentTable::count(int id, const std::string& name, pugi::xml_node 
         return !layout.sinks.empty() && layout.sinks[size_t(r) * size_t(cols) + size_t(c)];
     };
 
-    // Pits: runs of columns she falls down out of the scene (the bottom row
-    // open) or into water or lava.
-    int run = 0;
-    for (int c = 0; c <= cols; ++c) {
-        bool pit = false;
-        if (c < cols && rows > 0) {
-            pit = cell(rows - 1, c) == Reach::Cell::Open || cell(rows - 1, c) == Reach::Cell::Ledge;
-            for (int r = 0; r < rows && !pit; ++r) pit = sinks(r, c);
+    // Where she falls down out of the scene (the bottom row open) or into
+    // water or lava; where she can stand (a solid, sloped or ledge cell
+    // with an open cell over it, or the top of a solid actor); and what
+    // carries her across.
+    auto cellCol = [&](double x) { return std::clamp(int(std::floor(x / layout.tileWidth)), 0, std::max(0, cols - 1)); };
+    std::vector<bool> falls(size_t(cols), false), foothold(size_t(cols), false), carried(size_t(cols), false);
+    for (int c = 0; c < cols && rows > 0; ++c) {
+        falls[size_t(c)] = cell(rows - 1, c) == Reach::Cell::Open || cell(rows - 1, c) == Reach::Cell::Ledge;
+        for (int r = 0; r < rows; ++r) {
+            falls[size_t(c)] = falls[size_t(c)] || sinks(r, c);
+            if (r > 0 && cell(r, c) != Reach::Cell::Open && !sinks(r, c) && !sinks(r - 1, c) &&
+                (cell(r - 1, c) == Reach::Cell::Open || cell(r - 1, c) == Reach::Cell::Ledge))
+                foothold[size_t(c)] = true;
         }
-        if (pit) {
+    }
+    auto mark = [&](std::vector<bool>& v, double x0, double x1) {
+        for (int c = cellCol(x0); c <= cellCol(x1) && c < cols; ++c) v[size_t(c)] = true;
+    };
+    for (pugi::xml_node a : scene.child("actors").children("actor")) {
+        const int type = a.attribute("id").as_int();
+        auto kind = kinds.find(type);
+        const double x = a.attribute("x").as_double(), w = kind != kinds.end() ? std::max(1, kind->second.width) : 1;
+        pugi::xml_node mover = a.child("snippets").find_child_by_attribute("snip", "id", std::to_string(kMover).c_str());
+        if (mover) {
+            auto value = [&](const char* id) { return mover.find_child_by_attribute("value", "id", id).attribute("val"); };
+            mark(carried, std::min({x, value("1").as_double(x), value("2").as_double(x)}),
+                 std::max({x, value("1").as_double(x), value("2").as_double(x)}) + w - 1);
+        } else if (std::find(std::begin(kCarriers), std::end(kCarriers), type) != std::end(kCarriers)) {
+            mark(carried, x, x + w - 1);
+        } else if ((kind != kinds.end() && kind->second.solid &&
+                    std::find(std::begin(kFootholdGroups), std::end(kFootholdGroups), kind->second.group) !=
+                        std::end(kFootholdGroups)) ||
+                   std::find(std::begin(kStoodOn), std::end(kStoodOn), type) != std::end(kStoodOn)) {
+            mark(foothold, x, x + w - 1);
+        }
+    }
+    // Pits: runs of columns she falls down without a foothold, jumped
+    // across; crossings: such runs a carrier takes her over.
+    int run = 0;
+    bool ridden = false;
+    for (int c = 0; c <= cols; ++c) {
+        if (c < cols && falls[size_t(c)] && !foothold[size_t(c)]) {
             ++run;
+            ridden = ridden || carried[size_t(c)];
             continue;
         }
-        if (run > 0) {
+        if (run > 0 && ridden) {
+            ++s.crossings;
+            s.widestCrossing = std::max(s.widestCrossing, run);
+        } else if (run > 0) {
             ++s.pits;
             s.widestPit = std::max(s.widestPit, run);
         }
         run = 0;
+        ridden = false;
     }
     // One-way ledges: runs of ledge cells along a row.
     for (int r = 0; r < rows; ++r)
@@ -113,11 +184,34 @@ SceneCounts ContentTable::count(int id, const std::string& name, pugi::xml_node 
     return s;
 }
 
+std::vector<LevelCounts> ContentTable::levels(const std::vector<SceneCounts>& scenes)
+{
+    std::vector<LevelCounts> out;
+    for (const Level& l : kLevels) {
+        LevelCounts level{l.name, l.scenes};
+        bool whole = true;
+        for (int id : l.scenes) {
+            auto s = std::find_if(scenes.begin(), scenes.end(), [&](const SceneCounts& c) { return c.id == id; });
+            if (s == scenes.end()) {
+                whole = false;
+                break;
+            }
+            level.screens += s->screensWide * s->screensHigh;
+            level.widestPit = std::max(level.widestPit, s->widestPit);
+            level.widestCrossing = std::max(level.widestCrossing, s->widestCrossing);
+            level.creatures += s->creatureCount();
+            level.hazards += s->hazards;
+        }
+        if (whole) out.push_back(level);
+    }
+    return out;
+}
+
 std::string ContentTable::print(std::vector<SceneCounts> scenes)
 {
     auto rank = [](int id) {
-        auto road = std::find(kRoad.begin(), kRoad.end(), id);
-        if (road != kRoad.end()) return std::make_pair(0, int(road - kRoad.begin()));
+        auto road = std::find(content::road().begin(), content::road().end(), id);
+        if (road != content::road().end()) return std::make_pair(0, int(road - content::road().begin()));
         auto temple = std::find(kTemple.begin(), kTemple.end(), id);
         if (temple != kTemple.end()) return std::make_pair(1, int(temple - kTemple.begin()));
         return std::make_pair(2, id);
@@ -126,16 +220,16 @@ std::string ContentTable::print(std::vector<SceneCounts> scenes)
                      [&](const SceneCounts& a, const SceneCounts& b) { return rank(a.id) < rank(b.id); });
     std::ostringstream out;
     out << BEGIN << "\n\n"
-        << "| ID | scene | screens | pits | widest | ledges | hazards | creatures | coins | cats/tapes/bones | "
-           "checkpoints |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+        << "| ID | scene | screens | pits | widest | crossings | ledges | hazards | creatures | coins | "
+           "cats/tapes/bones | checkpoints |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     int part = -1;
     static const char* const kParts[] = {"**the road**", "**the temple**", "**other scenes**"};
     for (const SceneCounts& s : scenes) {
         const int p = rank(s.id).first;
         if (p != part) {
             part = p;
-            out << "| | " << kParts[p] << " | | | | | | | | | |\n";
+            out << "| | " << kParts[p] << " | | | | | | | | | | |\n";
         }
         std::string creatures = std::to_string(s.creatureCount());
         std::string sep = ": ";
@@ -144,9 +238,22 @@ std::string ContentTable::print(std::vector<SceneCounts> scenes)
             sep = ", ";
         }
         out << "| " << s.id << " | " << s.name << " | " << screens(s.screensWide) << " x " << screens(s.screensHigh)
-            << " | " << s.pits << " | " << s.widestPit << " | " << s.ledges << " | " << s.hazards << " | " << creatures
+            << " | " << s.pits << " | " << s.widestPit << " | " << s.crossings << " (" << s.widestCrossing << ")"
+            << " | " << s.ledges << " | " << s.hazards << " | " << creatures
             << " | " << s.coins << " | " << s.cats << "/" << s.tapes << "/" << s.bones << " | " << s.checkpoints
             << " |\n";
+    }
+    out << "\nThe road, level by level in the map's order (a level's scenes summed; "
+           "its widest jump and crossing in cells):\n\n"
+        << "| level | scenes | screens | widest jump | widest crossing | creatures | hazards | hazards per screen |\n"
+        << "|---|---|---|---|---|---|---|---|\n";
+    for (const LevelCounts& l : levels(scenes)) {
+        std::string ids;
+        for (int id : l.scenes) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        char density[16];
+        std::snprintf(density, sizeof density, "%.2f", l.hazardsPerScreen());
+        out << "| " << l.name << " | " << ids << " | " << screens(l.screens) << " | " << l.widestPit << " | "
+            << l.widestCrossing << " | " << l.creatures << " | " << l.hazards << " | " << density << " |\n";
     }
     out << "\n" << END << "\n";
     return out.str();
