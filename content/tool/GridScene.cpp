@@ -29,6 +29,31 @@ constexpr char kEmpty = '.';
 constexpr int kPlayerType = 0;   // the player's actor type: where she starts
 constexpr int kLedgeType = 8050; // the one-way ledge
 constexpr int kSidewaysDoor = 2025, kWideSidewaysDoor = 1653;
+
+// The outline shape of a tile's collision ID.
+TileOutlines::Shape outlineOf(int collision)
+{
+    switch (collision) {
+    case TileArt::SLOPE_UP: return TileOutlines::Shape::SlopeUp;
+    case TileArt::SLOPE_DOWN: return TileOutlines::Shape::SlopeDown;
+    case TileArt::GENTLE_UP_LOW: return TileOutlines::Shape::GentleUpLow;
+    case TileArt::GENTLE_UP_HIGH: return TileOutlines::Shape::GentleUpHigh;
+    case TileArt::GENTLE_DOWN_HIGH: return TileOutlines::Shape::GentleDownHigh;
+    case TileArt::GENTLE_DOWN_LOW: return TileOutlines::Shape::GentleDownLow;
+    default: return collision >= 0 ? TileOutlines::Shape::Square : TileOutlines::Shape::None;
+    }
+}
+// A slope, steep or gentle, rising or falling to the right: she stands in its cell.
+bool rising(TileOutlines::Shape s)
+{
+    return s == TileOutlines::Shape::SlopeUp || s == TileOutlines::Shape::GentleUpLow ||
+           s == TileOutlines::Shape::GentleUpHigh;
+}
+bool falling(TileOutlines::Shape s)
+{
+    return s == TileOutlines::Shape::SlopeDown || s == TileOutlines::Shape::GentleDownHigh ||
+           s == TileOutlines::Shape::GentleDownLow;
+}
 // What carries her up: the cave lift, the mud riser, the lava lift, the
 // geyser's vent, jet and platform, the temple's mover.
 const std::set<int> kLifts = {4301, 6704, 8312, 8310, 8311, 8316, 4724};
@@ -625,10 +650,7 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
                     const Placed t = tileOf(*e, g, cells, r, c);
                     layer[i] = {t.tileset, t.tile, 0};
                     ++tiles;
-                    const TileOutlines::Shape shape = t.collision == TileArt::SLOPE_UP     ? TileOutlines::Shape::SlopeUp
-                                                      : t.collision == TileArt::SLOPE_DOWN ? TileOutlines::Shape::SlopeDown
-                                                      : t.collision >= 0                   ? TileOutlines::Shape::Square
-                                                                                           : TileOutlines::Shape::None;
+                    const TileOutlines::Shape shape = outlineOf(t.collision);
                     // A full square wins over a slope drawn in another layer's cell.
                     if (shape == TileOutlines::Shape::Square || solid[i] == TileOutlines::Shape::None) solid[i] = shape;
                 }
@@ -653,8 +675,8 @@ void Builder::run(pugi::xml_node source, pugi::xml_node shared, const fs::path& 
     std::vector<Reach::Cell> cells(solid.size(), Reach::Cell::Open);
     for (size_t i = 0; i < solid.size(); ++i)
         cells[i] = solid[i] == TileOutlines::Shape::Square      ? Reach::Cell::Solid
-                   : solid[i] == TileOutlines::Shape::SlopeUp   ? Reach::Cell::SlopeUp
-                   : solid[i] == TileOutlines::Shape::SlopeDown ? Reach::Cell::SlopeDown
+                   : rising(solid[i])                           ? Reach::Cell::SlopeUp
+                   : falling(solid[i])                          ? Reach::Cell::SlopeDown
                    : ledges[i]                                  ? Reach::Cell::Ledge
                                                                 : Reach::Cell::Open;
     checkReach(source, cells, cols, rows);

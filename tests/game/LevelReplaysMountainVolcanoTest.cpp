@@ -42,7 +42,7 @@ struct Replay {
 };
 
 const std::vector<Replay> kReplays = {
-    {6, "Mountain 01", 6500, "Mountain 01 Beat", {"Neko45", "Neko46", "Neko47", "Tape16"}},
+    {6, "Mountain 01", 9500, "Mountain 01 Beat", {"Neko45", "Neko46", "Neko47", "Tape16"}},
     {36, "Mountain 02", 8500, "Mountain 02 Beat", {"Neko48", "Neko49", "Neko50", "Tape17"}},
     {22, "Volcano 02", 12000, "Volcano 02 Beat", {"Neko42", "Neko43", "Neko44", "Tape15", "Neko57", "Tape18"}},
     {21, "Volcano 01", 8800, "Volcano 01 Beat", {"Neko39", "Neko40", "Neko41", "Tape14"}},

@@ -145,6 +145,36 @@ TEST_F(TileGridReader, MakesTheSizeTilesActorsAndOutlineOfAGrid)
     EXPECT_STREQ(w.attribute("pts").value(), "6,0,32,128,32,160,0,192,0,192,64,0,64");
 }
 
+TEST_F(TileGridReader, AGentleSlopeRisesHalfACellAPerCellAndMeetsAFullSideHalfway)
+{
+    // A gentle mound, then a gentle rise against a block: the rise's low
+    // half meets the block's side halfway up, which leaves the side's upper
+    // half in the outline.
+    ASSERT_TRUE(build(std::string(R"grid(
+  <legend>
+    <tile char="(" tile="gentle-up-low"/>
+    <tile char="[" tile="gentle-up-high"/>
+    <tile char="]" tile="gentle-down-high"/>
+    <tile char=")" tile="gentle-down-low"/>
+  </legend>
+  <grid layer="3">
+    ......
+    ([])(#
+    ######
+  </grid>)grid") + kLayer))
+        << error;
+    // The ground under a slope shows no grass, as under any solid tile.
+    const int _ = -1, top = 4, inside = 0, upLow = 20, upHigh = 21, downHigh = 22, downLow = 23;
+    EXPECT_THAT(cells(), testing::ElementsAre(_, _, _, _, _, _,                           //
+                                              upLow, upHigh, downHigh, downLow, upLow, top, //
+                                              inside, inside, inside, inside, inside, inside));
+    ASSERT_EQ(std::distance(scene().child("terrain").begin(), scene().child("terrain").end()), 1);
+    pugi::xml_node w = scene().child("terrain").child("wireframe");
+    EXPECT_EQ(w.attribute("x").as_int(), 0);
+    EXPECT_EQ(w.attribute("y").as_int(), 32);
+    EXPECT_STREQ(w.attribute("pts").value(), "8,0,32,64,0,128,32,160,16,160,0,192,0,192,64,0,64");
+}
+
 TEST_F(TileGridReader, GroundShowsItsOpenSidesWaterItsSurfaceAndCornersKeepOutlinesApart)
 {
     ASSERT_TRUE(build(std::string(R"(

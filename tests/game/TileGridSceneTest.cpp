@@ -2,7 +2,8 @@
 // player stands and walks on tile ground, collects the coin a grid
 // character placed, jumps the two-tile gap (and falls out of the scene when
 // she walks into it), jumps up through the one-way ledge, stands on it and
-// drops off its end, and walks up a slope onto a hill.
+// drops off its end, walks up a steep slope onto a hill, and walks up a
+// gentle hill from a standstill at its foot and stops on its side.
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,8 @@ constexpr double FLOOR = 192;           // the top of the ground row
 constexpr double GAP_LEFT = 320, GAP_RIGHT = 384; // the two empty columns of the ground
 constexpr double LEDGE_LEFT = 512, LEDGE_RIGHT = 640, LEDGE_TOP = 96;
 constexpr double HILL_LEFT = 768, HILL_RIGHT = 896, HILL_TOP = 128; // two slopes up, two down
+// Three tiles high, up one tile over two: six columns up, two across the top, six down.
+constexpr double GENTLE_LEFT = 928, GENTLE_TOP = 96, GENTLE_PEAK_LEFT = 1120;
 
 class TileGridScene : public GameFixture {
 protected:
@@ -151,6 +154,38 @@ TEST_F(TileGridScene, WalksUpTheSlopesAndOverTheHill)
         << "stopped at " << hero->getX();
     EXPECT_NEAR(highest, HILL_TOP, 1) << "up to the hilltop";
     EXPECT_TRUE(walkedUp) << "walking, not jumping, up the slope";
+}
+
+TEST_F(TileGridScene, WalksUpTheGentleHillFromAStandstillAndStandsOnItsSide)
+{
+    ASSERT_TRUE(crossTheGap());
+    // To the hill's foot, and still there: no speed brought to the climb.
+    ASSERT_TRUE(walkTo(GENTLE_LEFT - hero->getWidth() - 4, 600)) << "stopped at " << hero->getX();
+    release("right");
+    ASSERT_TRUE(stepUntil([&] { return onGround() && std::abs(hero->getXVelocity()) < 0.01; }, 200));
+    ASSERT_NEAR(feet(), FLOOR, 1) << "at the foot, on the flat";
+
+    // Halfway up she stops, and the hill holds her where she stopped.
+    ASSERT_TRUE(walkTo(GENTLE_LEFT + 64, 300)) << "stuck at the foot, at " << hero->getX();
+    release("right");
+    step(30);
+    const double x = hero->getX(), y = feet();
+    step(100);
+    EXPECT_NEAR(hero->getX(), x, 1) << "she slid on the hill's side";
+    EXPECT_NEAR(feet(), y, 1);
+    EXPECT_LT(y, FLOOR - 16) << "up the hill's side";
+
+    // From that standstill on to the top, walking all the way.
+    bool walkedUp = true;
+    press("right");
+    const bool onTop = stepUntil(
+        [&] {
+            if (hero->getX() + hero->getWidth() < GENTLE_PEAK_LEFT) walkedUp = walkedUp && onGround();
+            return hero->getX() > GENTLE_PEAK_LEFT && onGround() && std::abs(feet() - GENTLE_TOP) < 1;
+        },
+        400);
+    EXPECT_TRUE(onTop) << "stopped at " << hero->getX() << ", feet at " << feet();
+    EXPECT_TRUE(walkedUp) << "walking, not jumping, up the hill";
 }
 
 } // namespace

@@ -27,6 +27,8 @@ const std::vector<TileArt::Tile> kTiles = {
     {14, "lava", TileArt::NO_COLLISION, 4},     {15, "lava-top", TileArt::NO_COLLISION, 4},
     {16, "grass", TileArt::NO_COLLISION, 1},    {17, "flower", TileArt::NO_COLLISION, 1},
     {18, "bush", TileArt::NO_COLLISION, 1},     {19, "backdrop", TileArt::NO_COLLISION, 1},
+    {20, "gentle-up-low", TileArt::GENTLE_UP_LOW, 1},     {21, "gentle-up-high", TileArt::GENTLE_UP_HIGH, 1},
+    {22, "gentle-down-high", TileArt::GENTLE_DOWN_HIGH, 1}, {23, "gentle-down-low", TileArt::GENTLE_DOWN_LOW, 1},
 };
 
 // A tileset's colours, opaque ARGB.
@@ -230,11 +232,14 @@ void ground(const Pen& p, const Palette& c, Style st, bool top, bool left, bool 
     if (top && right) p.rect(kSide - 2, 0, 2, 2, 0);
 }
 
-// A slope: earth below the diagonal, grass along it; `up` rises to the right.
-void slope(const Pen& p, const Palette& c, bool up)
+// A slope: earth below its surface, grass along it. `up` rises to the
+// right; a steep slope rises the whole cell, a gentle one half of it, from
+// its bottom (`high` false) or from its middle.
+void slope(const Pen& p, const Palette& c, bool up, bool gentle = false, bool high = false)
 {
     for (int x = 0; x < kSide; ++x) {
-        const int surface = up ? kSide - 1 - x : x;
+        const int along = up ? x : kSide - 1 - x; // pixels from the slope's low end
+        const int surface = !gentle ? kSide - 1 - along : (high ? kSide / 2 : kSide) - 1 - along / 2;
         p.rect(x, surface, 1, kSide - surface, c.earth);
         p.rect(x, surface, 1, std::min(7, kSide - surface), c.grass);
         p.rect(x, surface, 1, 1, shade(c.grass, 0.3));
@@ -410,6 +415,7 @@ void draw(const Pen& p, const Palette& c, Style st, int id, int frame)
     else if (id == 16) grass(p, c);
     else if (id == 17) flower(p, c);
     else if (id == 18) bush(p, c);
+    else if (id >= 20 && id <= 23) slope(p, c, id <= 21, true, id == 21 || id == 22);
     else backdrop(p, c, st);
 }
 

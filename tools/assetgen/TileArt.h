@@ -18,7 +18,12 @@
 //
 // Collision IDs, the shapes of the game description's <collisions>:
 // 0 a full square, 1 a slope rising to the right (solid below the diagonal
-// from bottom-left to top-right), 2 a slope falling to the right; -1 none.
+// from bottom-left to top-right), 2 a slope falling to the right; 3 to 6
+// the halves of a gentle slope, in the order of the tiles 20 to 23 (the low
+// and high halves of one rising to the right, the high and low halves of
+// one falling to the right); -1 none. A steep slope rises faster than the
+// player's walk can climb: she gets up one or two cells of it on the speed
+// she brings; she walks up a gentle one from a standstill.
 
 #include <filesystem>
 #include <map>
@@ -34,6 +39,7 @@ class TileArt {
 public:
     static constexpr int SIDE = 32, ACROSS = 8, DOWN = 3;
     static constexpr int SQUARE = 0, SLOPE_UP = 1, SLOPE_DOWN = 2, NO_COLLISION = -1;
+    static constexpr int GENTLE_UP_LOW = 3, GENTLE_UP_HIGH = 4, GENTLE_DOWN_HIGH = 5, GENTLE_DOWN_LOW = 6;
     struct Tile {
         int id;
         const char* name;
@@ -54,6 +60,9 @@ public:
     //   14, 15 "lava", "lava-top": the same in lava
     //   16-18 "grass", "flower", "bush": decorations, not solid
     //   19   "backdrop": a dark wall for layers behind the play
+//   20-23 "gentle-up-low", "gentle-up-high", "gentle-down-high",
+//        "gentle-down-low": a gentle slope, rising one cell over two, in
+//        two halves (rising to the right: the low half, then the high)
     static const std::vector<Tile>& tiles();
     // The ID of the tile named `name`, or -1.
     static int find(const std::string& name);

@@ -11,14 +11,24 @@ namespace {
 using Point = TileOutlines::Point;
 using Edge = std::pair<Point, Point>;
 
-// The cell's own outline, clockwise on screen, in cell corners.
+// The cell's own outline, clockwise on screen, in half cells (a gentle
+// slope's surface meets the cell's sides halfway up). Every side along the
+// cell's edge is split at its middle, so that a half side, where a gentle
+// slope's low end meets its neighbour, cancels against half of that
+// neighbour's full side.
 std::vector<Point> cellPoints(TileOutlines::Shape s, int c, int r)
 {
-    const Point tl{c, r}, tr{c + 1, r}, br{c + 1, r + 1}, bl{c, r + 1};
+    const int x = 2 * c, y = 2 * r;
+    const Point tl{x, y}, tr{x + 2, y}, br{x + 2, y + 2}, bl{x, y + 2};
+    const Point ml{x, y + 1}, mr{x + 2, y + 1}, mt{x + 1, y}, mb{x + 1, y + 2};
     switch (s) {
-    case TileOutlines::Shape::Square: return {tl, tr, br, bl};
-    case TileOutlines::Shape::SlopeUp: return {bl, tr, br};
-    case TileOutlines::Shape::SlopeDown: return {tl, br, bl};
+    case TileOutlines::Shape::Square: return {tl, mt, tr, mr, br, mb, bl, ml};
+    case TileOutlines::Shape::SlopeUp: return {bl, tr, mr, br, mb};
+    case TileOutlines::Shape::SlopeDown: return {tl, br, mb, bl, ml};
+    case TileOutlines::Shape::GentleUpLow: return {bl, mr, br, mb};
+    case TileOutlines::Shape::GentleUpHigh: return {ml, tr, mr, br, mb, bl};
+    case TileOutlines::Shape::GentleDownHigh: return {tl, mr, br, mb, bl, ml};
+    case TileOutlines::Shape::GentleDownLow: return {ml, br, mb, bl};
     case TileOutlines::Shape::None: break;
     }
     return {};
@@ -95,9 +105,10 @@ std::vector<TileOutlines::Loop> TileOutlines::trace(const std::vector<Shape>& ce
             loop.x = std::min(loop.x, p.x);
             loop.y = std::min(loop.y, p.y);
         }
-        for (const Point& p : kept) loop.points.push_back({(p.x - loop.x) * tw, (p.y - loop.y) * th});
-        loop.x *= tw;
-        loop.y *= th;
+        // Half cells to pixels.
+        for (const Point& p : kept) loop.points.push_back({(p.x - loop.x) * tw / 2, (p.y - loop.y) * th / 2});
+        loop.x = loop.x * tw / 2;
+        loop.y = loop.y * th / 2;
         loops.push_back(std::move(loop));
     }
     return loops;

@@ -1,9 +1,12 @@
 #pragma once
 // The outlines of the solid cells of a tile grid: closed loops round every
 // patch of touching solid cells, for the scene's physics terrain (one
-// "wireframe" per loop). A cell is empty, a full square or a slope: a
+// "wireframe" per loop). A cell is empty, a full square, a slope (a
 // triangle that fills the lower half of the cell below its diagonal, rising
-// to the right or to the left. Sides that two solid cells share are left
+// to the right or to the left) or one half of a gentle slope, which rises
+// one cell over two: its low half fills the cell below the line from a
+// bottom corner to the middle of the far side, its high half below the line
+// from the middle of the near side to a top corner. Sides that two solid cells share are left
 // out, and points in the middle of a straight side are dropped, so a flat
 // floor is one edge however many cells it spans.
 
@@ -13,7 +16,7 @@ namespace assetgen {
 
 class TileOutlines {
 public:
-    enum class Shape { None, Square, SlopeUp, SlopeDown };
+    enum class Shape { None, Square, SlopeUp, SlopeDown, GentleUpLow, GentleUpHigh, GentleDownHigh, GentleDownLow };
     struct Point {
         int x, y;
         bool operator==(const Point&) const = default;

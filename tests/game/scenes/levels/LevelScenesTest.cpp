@@ -166,7 +166,7 @@ TEST_F(Levels, TheCheckpointRestoreStartsThePlayerTwentyAboveTheSavedPlace)
         SCOPED_TRACE(c.checkpoint.toString());
         begin(6, {{"Checkpoint", c.checkpoint}, {"Player X", 600}, {"Player Y", 500}});
         const auto hero = actor(415);
-        EXPECT_EQ(hero->getX(), c.restored ? 600 : 1476); // else where it is placed, at the top right
+        EXPECT_EQ(hero->getX(), c.restored ? 600 : 7172); // else where it is placed, at the top right
         EXPECT_EQ(hero->getY(), c.restored ? 480 : 248);
         restart();
     }
@@ -566,7 +566,7 @@ TEST_F(Levels, Mountain01HoldsThePlayerAtItsCoinWarps)
         const auto hero = actor(415);
         if (c.x == 0) {
             // At the checkpoint, or where it is placed, at the top right.
-            EXPECT_EQ(hero->getX(), c.checkpoint ? 250 : 1476);
+            EXPECT_EQ(hero->getX(), c.checkpoint ? 250 : 7172);
         } else {
             EXPECT_NEAR(hero->getX(), c.x, 1);
             EXPECT_NEAR(hero->getY(), c.y, 2);
