@@ -301,7 +301,7 @@ TEST_F(Levels, AVolcanoShuttleShakesTheScreenOnlyWhenSeenRising)
     restart();
     begin(21);
     const auto hero = actor(0);
-    hero->setX(700); // on the second shore: nothing of the shuttles in view
+    hero->setX(700); // over the gap past the first pillar: nothing of the shuttles in view
     hero->setY(632);
     step(60);
     ASSERT_FALSE(actor(2511)->isOnScreen());
