@@ -20,6 +20,14 @@ namespace {
 
 constexpr int MAP = 24, SECRET = 30, CAVE_02 = 29;
 constexpr int LEFT_01 = 117, LEFT_02 = 118, RIGHT_01 = 119, RIGHT_02 = 120;
+constexpr int WING_START_WAIT = 149; // steps from a wing's first room starting to her first step
+
+// A control pressed or released at a step.
+struct Key {
+    int step;
+    const char* control;
+    bool down;
+};
 
 class CavePlay : public LevelFixture {
 protected:
@@ -44,6 +52,9 @@ protected:
     double x() { return hero() ? hero()->getX() : -1; }
     double y() { return hero() ? hero()->getY() : -1; }
     int scene() const { return loads.empty() ? -1 : loads.back().sceneID; }
+    // Waits in a wing's first room as long as its replay does before setting
+    // off, so that she meets its kappa where the replay meets it.
+    void waitAtTheStart() { step(WING_START_WAIT - now()); }
 
     // Holds `dir` ("right" or "left") and jumps (action1 held 0.3 s) each time
     // the player's left edge passes the next of `jumps`, until another scene
@@ -75,6 +86,13 @@ protected:
         up("action1");
         if (run) up("action2");
         return scene() != from || int(loads.size()) != loaded;
+    }
+    // Presses and releases controls at steps counted from the room's start,
+    // as a replay of controls does; those after step `until` are left out.
+    void play(const std::vector<Key>& keys, int until = 1 << 30)
+    {
+        for (const Key& k : keys)
+            if (k.step <= until) (k.down ? pressAt(k.step, k.control) : releaseAt(k.step, k.control));
     }
     // Walks until the left edge passes `to`.
     bool walkTo(double to, int limit = 3000)
@@ -108,17 +126,31 @@ protected:
     }
 };
 
-// Cave 02 (29): thorns, a pit, the platform that region 0 lowers into reach
-// over the wide pit, the checkpoint, a kappa jumped over, a one-way ledge.
-const std::vector<double> CAVE_02_ROUTE = {684, 914, 1314, 1484, 1854, 2254};
+// Cave 02 (29), played as its replay of controls plays it from the moment the
+// room starts: onto the punching yokai and over the thorns, a running jump
+// over the pit, onto the kappa between the pits, the platform that region 0
+// lowers into reach over the wide pit, the checkpoint, over the punching yokai
+// and the two kappas, the Hitotsume-kozo, onto the one-way ledge over the
+// kappa, and over the last punching yokai to the goal.
+const std::vector<Key> CAVE_02_KEYS = {
+    {150, "right", true},    {180, "action1", true},  {210, "action1", false}, {315, "action2", true},
+    {365, "action1", true},  {395, "action1", false}, {415, "action2", false}, {467, "action1", true},
+    {482, "action1", false}, {560, "action1", true},  {590, "action1", false}, {650, "action1", true},
+    {680, "action1", false}, {749, "action1", true},  {779, "action1", false}, {873, "action1", true},
+    {903, "action1", false}, {973, "action1", true},  {989, "action1", false}, {1020, "right", false},
+    {1055, "right", true},   {1057, "action1", true}, {1069, "action1", false}, {1180, "right", false},
+};
+constexpr int CAVE_02_AT_STATUE = 740;     // the keys up to the statue
+constexpr int CAVE_02_OFF_THE_LEDGE = 1069; // and up to the jump off the ledge
 
 TEST_F(CavePlay, Cave02IsPlayedToItsGoalAndTheMapRevealsItsWay)
 {
     start(CAVE_02, {{"Game List", list({})}});
     EXPECT_EQ(actor(470)->getY(), 82) << "out of reach over the wide pit";
-    route("right", CAVE_02_ROUTE, 1384);
+    play(CAVE_02_KEYS);
+    ASSERT_TRUE(stepUntil([&] { return x() >= 1384; }, 800));
     EXPECT_EQ(actor(470)->getY(), 132) << "lowered once by region 0";
-    ASSERT_TRUE(route("right", CAVE_02_ROUTE, NAN, 2500));
+    ASSERT_TRUE(stepUntil([&] { return scene() == MAP; }, 2500));
     EXPECT_EQ(switches.front().sceneID, MAP);
     expectInList({"Neko36", "Neko37", "Neko38", "Tape13"});
     expectMapReveals("Cave 02 Beat");
@@ -157,7 +189,12 @@ TEST_F(CavePlay, Cave02HidesASecretGateBehindItsStart)
     EXPECT_EQ(sensor->getAnimation(), "Green");
     bool flinched = false, flashed = false;
     down("left");
-    for (int i = 0; i < 600 && !flinched; ++i) {
+    for (int i = 0, jumped = 0; i < 600 && !flinched; ++i) {
+        if (!jumped && x() <= 482) { // over the kappa that paces behind the start
+            pressAt(now() + 1, "action1");
+            releaseAt(now() + 13, "action1");
+            jumped = 1;
+        }
         step(1);
         flinched = target->getAnimation() == "Injured";
         flashed = lamp->currAnimation && lamp->currAnimation->tint;
@@ -175,7 +212,7 @@ TEST_F(CavePlay, Cave02HidesASecretGateBehindItsStart)
     complaintsFree();
 }
 
-// Cave 01 LEFT 01 (117): a pit, the step that takes the wall away, the lift
+// Cave 01 LEFT 01 (117): a pit, the step that takes the wall away, a kappa, the lift
 // set in the floor up to the cat's ledge, thorns, a pit, the checkpoint, a
 // kappa; region 2 leads on to the second room.
 // Cave 01 LEFT 02 (118): thorns, a pit, the stone steps up onto the two
@@ -183,11 +220,12 @@ TEST_F(CavePlay, Cave02HidesASecretGateBehindItsStart)
 // punching yokai, the spikes, the checkpoint, a pit, and the goal in the
 // fade-out region at the end.
 const std::vector<double> LEFT_02_ROUTE = {85, 266, 423, 516, 678, 839, 1160, 1338};
-const std::vector<double> LEFT_01_ROUTE = {350, 1580, 1790, 2114};
+const std::vector<double> LEFT_01_ROUTE = {350, 610, 1580, 1790, 2114};
 
 TEST_F(CavePlay, TheLeftWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
 {
     start(LEFT_01, {{"Game List", list({})}});
+    waitAtTheStart();
     route("right", LEFT_01_ROUTE, 868);
     EXPECT_FALSE(actor(275)) << "the wall is gone";
     const double liftTop = actor(308)->getY();
@@ -205,21 +243,23 @@ TEST_F(CavePlay, TheLeftWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
     complaintsFree();
 }
 
-// Cave 01 RIGHT 01 (119): the lift set in the floor throws her onto the
+// Cave 01 RIGHT 01 (119): over a kappa; the lift set in the floor throws her onto the
 // cat's ledge; a jump off it over the thorns, onto the stone mound and from
 // it over the pit, the checkpoint, over the punching yokai; region 3 leads on.
-const std::vector<double> RIGHT_01_ROUTE = {1151, 1383, 1524, 1761};
+const std::vector<double> RIGHT_01_ROUTE = {308, 1151, 1383, 1524, 1761};
 // Cave 01 RIGHT 02 (120), walked leftwards: the lift and its ledge, over the
 // first Hitotsume-kozo onto the block, a pit, thorns, onto the kappa, a pit,
-// the checkpoint, a pit, thorns, over the second Hitotsume-kozo, spikes,
-// onto the one-way ledge over the widest pit and off it, over the last
-// kappa, the last pit, and the goal in the fade-out region.
-const std::vector<double> RIGHT_02_ROUTE = {4599, 4399, 4120, 3933, 3518, 3341, 2723, 2488,
-                                            2311, 2177, 1938, 1789, 1612, 1439, 1099, 836};
+// over a punching yokai, the checkpoint, a pit, thorns, over the second
+// Hitotsume-kozo, spikes, onto the one-way ledge over the widest pit and off
+// it, over the last kappa, the last pit, over a punching yokai, and the goal
+// in the fade-out region.
+const std::vector<double> RIGHT_02_ROUTE = {4599, 4399, 4120, 3933, 3518, 3341, 3049, 2723, 2488,
+                                            2311, 2177, 1938, 1789, 1612, 1439, 1099, 836,  609};
 
 TEST_F(CavePlay, TheRightWingIsPlayedRoomToRoomToTheGoalAtItsEnd)
 {
     start(RIGHT_01, {{"Game List", list({})}});
+    waitAtTheStart();
     route("right", RIGHT_01_ROUTE, 612);
     const double liftTop = actor(308)->getY();
     ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < liftTop - 10; }, 100)) << "the lift rises";
@@ -258,6 +298,7 @@ TEST_F(CavePlay, TheHiddenRoomIsReachedFromBothWingsAndItsGoalRecordsItsWay)
     for (const Case& c : {Case{LEFT_01, &LEFT_01_ROUTE, 868, 2330}, Case{RIGHT_01, &RIGHT_01_ROUTE, 612, 2110}}) {
         SCOPED_TRACE(c.room);
         start(c.room, {{"Game List", list({})}});
+        waitAtTheStart();
         route("right", *c.route, c.lift);
         const double liftTop = actor(308)->getY();
         ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < liftTop - 10; }, 100));
@@ -294,7 +335,7 @@ TEST_F(CavePlay, ADeathInEachRoomRestartsAtItsCheckpoint)
         double lift, statue;
         const char* death;
     };
-    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, "right", NAN, 1724, "the wide pit behind it"},
+    for (const Case& c : {Case{CAVE_02, nullptr, "right", NAN, 1668, "the wide pit behind it"},
                           Case{LEFT_01, &LEFT_01_ROUTE, "right", 868, 2050, "the pit behind it"},
                           Case{LEFT_02, &LEFT_02_ROUTE, "right", NAN, 1286, "the spikes behind it"},
                           Case{RIGHT_01, &RIGHT_01_ROUTE, "right", 612, 1800, "the pit behind it"},
@@ -302,20 +343,30 @@ TEST_F(CavePlay, ADeathInEachRoomRestartsAtItsCheckpoint)
         SCOPED_TRACE(std::to_string(c.room) + ": " + c.death);
         start(c.room);
         const bool right = std::string(c.dir) == "right";
+        if (c.room == LEFT_01 || c.room == RIGHT_01) waitAtTheStart();
         if (!std::isnan(c.lift)) {
             route(c.dir, *c.route, c.lift);
             const double liftTop = actor(308)->getY();
             ASSERT_TRUE(stepUntil([&] { return actor(308)->getY() < liftTop - 10; }, 100));
         }
-        route(c.dir, *c.route, c.statue + (right ? 40 : -40));
+        if (c.route) {
+            route(c.dir, *c.route, c.statue + (right ? 40 : -40));
+        } else {
+            play(CAVE_02_KEYS, CAVE_02_AT_STATUE);
+            ASSERT_TRUE(stepUntil([&] { return isTrue(game("Checkpoint")); }, 1000));
+            for (const char* control : {"right", "action1", "action2"}) release(control);
+        }
         ASSERT_TRUE(isTrue(game("Checkpoint"))) << "the statue touched";
         step(40);
         const size_t loaded = loads.size();
         // Right wing's second room: on leftwards past the kappa, into the pit.
         const char* deathWay = c.room == RIGHT_02 ? "left" : (right ? "left" : "right");
         press(deathWay);
+        if (c.room == CAVE_02) press("action1"); // back over the punching yokai
+
         ASSERT_TRUE(stepUntil([&] { return loads.size() > loaded; }, 1500)) << "the room starts again";
         release(deathWay);
+        release("action1");
         EXPECT_EQ(scene(), c.room);
         step(5);
         EXPECT_NEAR(x(), c.statue, 30) << "at the statue";
@@ -334,11 +385,16 @@ TEST_F(CavePlay, ARunningJumpAtTheGoalStillTouchesIt)
         double runFrom, jumpAt;
         const char* cut;
     };
-    for (const Case& c : {Case{CAVE_02, &CAVE_02_ROUTE, 2464, 2534, "Cave 02 CUT"},
+    for (const Case& c : {Case{CAVE_02, nullptr, 2464, 2534, "Cave 02 CUT"},
                           Case{LEFT_02, &LEFT_02_ROUTE, 1250, 1320, "Cave 01 LEFT CUT"}}) {
         SCOPED_TRACE(c.room);
         start(c.room, {{"Game List", list({})}});
-        route("right", *c.route, c.runFrom);
+        if (c.route) {
+            route("right", *c.route, c.runFrom);
+        } else {
+            play(CAVE_02_KEYS, CAVE_02_OFF_THE_LEDGE);
+            ASSERT_TRUE(stepUntil([&] { return x() >= c.runFrom; }, 1500));
+        }
         press("action2");
         press("right");
         ASSERT_TRUE(stepUntil([&] { return x() >= c.jumpAt; }, 200));
