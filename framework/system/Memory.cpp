@@ -1,14 +1,19 @@
 #include "framework/system/Memory.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #if defined(YORVANE_HAVE_MIMALLOC)
 #include <mimalloc.h>
 #endif
 
 #if defined(__linux__)
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
+#if defined(_WIN32)
+#include <malloc.h>
 #endif
 
 namespace fw {
@@ -41,6 +46,40 @@ void Memory::returnFreedAtOnce()
 {
 #if defined(YORVANE_HAVE_MIMALLOC)
     mi_option_set(mi_option_decommit_delay, 0);
+#endif
+}
+
+void* Memory::reserveLargePages(size_t bytes)
+{
+#if defined(__linux__)
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+#if defined(MADV_HUGEPAGE)
+    madvise(p, bytes, MADV_HUGEPAGE); // a hint: without it the pages are small, nothing else changes
+#endif
+    return p;
+#else
+    (void)bytes;
+    return nullptr;
+#endif
+}
+
+void* Memory::allocateAligned(size_t bytes, size_t alignment)
+{
+    const size_t rounded = (bytes + alignment - 1) / alignment * alignment; // aligned_alloc's rule
+#if defined(_WIN32)
+    return _aligned_malloc(rounded ? rounded : alignment, alignment);
+#else
+    return std::aligned_alloc(alignment, rounded ? rounded : alignment);
+#endif
+}
+
+void Memory::freeAligned(void* p)
+{
+#if defined(_WIN32)
+    _aligned_free(p);
+#else
+    std::free(p);
 #endif
 }
 
