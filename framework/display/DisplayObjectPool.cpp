@@ -15,6 +15,9 @@ static_assert(alignof(DisplayObject) == kLine, "display objects are what the poo
 constexpr size_t kLargest = 4096;                // larger blocks go to the general allocator
 constexpr size_t kClasses = kLargest / kLine + 1; // block sizes 64, 128, ... kLargest (class 0 unused)
 constexpr size_t kLargePage = size_t(2) << 20;   // the large pages asked for
+// Large pages are asked for past this much only: a large page is resident whole once
+// touched, which a scene of a few thousand objects would pay for and not gain from.
+constexpr size_t kSmallPagesFirst = size_t(4) << 20;
 constexpr size_t kReserved = size_t(1) << 30;    // address space only: memory comes as it is touched
 constexpr size_t kChunk = size_t(64) << 10;      // the pool hands out this much at a time to one size
 constexpr size_t kChunks = kReserved / kChunk;
@@ -56,7 +59,7 @@ void* take(size_t size)
     }
     if (!p.reserved) {
         p.reserved = true;
-        if (auto* r = static_cast<char*>(Memory::reserveLargePages(kReserved + kLargePage))) {
+        if (auto* r = static_cast<char*>(Memory::reserveAddressSpace(kReserved + kLargePage))) {
             const auto at = reinterpret_cast<uintptr_t>(r);
             p.base = r + ((kLargePage - at % kLargePage) % kLargePage);
         }
@@ -64,8 +67,10 @@ void* take(size_t size)
     if (!p.base) return nullptr;
     if (size_t(p.end[c] - p.next[c]) < bytes) {
         if (p.chunksUsed == kChunks) return nullptr;
+        const size_t at = p.chunksUsed * kChunk;
+        if (at >= kSmallPagesFirst && at % kLargePage == 0) Memory::adviseLargePages(p.base + at, kLargePage);
         p.chunkSize[p.chunksUsed] = uint8_t(c);
-        p.next[c] = p.base + p.chunksUsed * kChunk;
+        p.next[c] = p.base + at;
         p.end[c] = p.next[c] + kChunk / bytes * bytes;
         ++p.chunksUsed;
     }

@@ -49,18 +49,24 @@ void Memory::returnFreedAtOnce()
 #endif
 }
 
-void* Memory::reserveLargePages(size_t bytes)
+void* Memory::reserveAddressSpace(size_t bytes)
 {
 #if defined(__linux__)
     void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
-#if defined(MADV_HUGEPAGE)
-    madvise(p, bytes, MADV_HUGEPAGE); // a hint: without it the pages are small, nothing else changes
-#endif
-    return p;
+    return p == MAP_FAILED ? nullptr : p;
 #else
     (void)bytes;
     return nullptr;
+#endif
+}
+
+void Memory::adviseLargePages(void* p, size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(p, bytes, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
 #endif
 }
 
