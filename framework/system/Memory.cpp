@@ -1,5 +1,6 @@
 #include "framework/system/Memory.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -72,6 +73,7 @@ void Memory::adviseLargePages(void* p, size_t bytes)
 
 void* Memory::allocateAligned(size_t bytes, size_t alignment)
 {
+    if (bytes > SIZE_MAX - alignment) return nullptr;
     const size_t rounded = (bytes + alignment - 1) / alignment * alignment; // aligned_alloc's rule
 #if defined(_WIN32)
     return _aligned_malloc(rounded ? rounded : alignment, alignment);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <random>
 #include <utility>
 #include <vector>
@@ -96,4 +97,9 @@ TEST(DisplayObjectPool, OtherAllocationsGoToTheGeneralAllocator)
     EXPECT_EQ(reinterpret_cast<uintptr_t>(large.get()) % 64, 0u);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(narrower.get()) % 32, 0u);
     large->bytes[8191] = 1; // the whole block is usable
+
+    // A size no allocator can serve fails as such, even where rounding it up would wrap.
+    volatile size_t hopeless = SIZE_MAX - 8;
+    EXPECT_THROW(::operator delete(::operator new(hopeless, std::align_val_t(64)), std::align_val_t(64)), std::bad_alloc);
+    EXPECT_EQ(::operator new(hopeless, std::align_val_t(64), std::nothrow), nullptr);
 }
