@@ -33,7 +33,9 @@ ClipRect intersect(const ClipRect& a, const ClipRect& b)
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-constexpr size_t kAhead = 16;
+// How many children ahead a walk asks for an object's line: far enough ahead to cover a
+// miss to memory at the pace the walk writes quads.
+constexpr size_t kAhead = 32;
 
 // Neither rotated nor scaled: rotation 0 and scales of 1, compared as bits, which
 // costs no branch per number. An object this misses (a rotation of -0) takes the
