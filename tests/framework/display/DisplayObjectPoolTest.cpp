@@ -99,7 +99,10 @@ TEST(DisplayObjectPool, OtherAllocationsGoToTheGeneralAllocator)
     large->bytes[8191] = 1; // the whole block is usable
 
     // A size no allocator can serve fails as such, even where rounding it up would wrap.
+    // (The sanitizers keep their own allocator, which ends the program on such a size.)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     volatile size_t hopeless = SIZE_MAX - 8;
     EXPECT_THROW(::operator delete(::operator new(hopeless, std::align_val_t(64)), std::align_val_t(64)), std::bad_alloc);
     EXPECT_EQ(::operator new(hopeless, std::align_val_t(64), std::nothrow), nullptr);
+#endif
 }
