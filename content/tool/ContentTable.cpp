@@ -16,8 +16,6 @@ constexpr int kCat = 133, kTape = 208, kBone = 753, kCheckpoint = 3304;
 constexpr int kHazardGroup = 9;
 constexpr int kFightingGroup = 3, kCreatureGroup = 37, kNoWallPushGroup = 8;
 constexpr int kPlayerTypes[] = {0, 608};
-// What carries her up, though drawn as a creature (the mud riser).
-constexpr int kLifts[] = {6704};
 
 // The open levels in the order the map opens them (the road): a level is
 // one scene or several, and House 02 has two ways down to one goal.
@@ -36,10 +34,9 @@ const std::vector<Level> kLevels = {
 // The temple: its entrance, hallway and rooms in the order of its doors.
 const std::vector<int> kTemple = {78, 47, 66, 67, 68, 69, 14, 70, 104, 90, 91, 81, 113, 115, 103};
 
-// What carries her over a pit: the horizontal mover (a raft, a boat), and
-// the lifts, risers and geysers, and the Umibozu she rides out of the sea.
-constexpr int kMover = 1140;
-constexpr int kCarriers[] = {4301, 6704, 8312, 8310, 8311, 8316, 4724, 8210};
+// What carries her over a pit besides the horizontal mover and the lifts:
+// the Umibozu she rides out of the sea.
+constexpr int kRiddenUmibozu = 8210;
 // The groups of solid actors she stands on: terrain pieces (a one-way
 // ledge, a wood block), boxes she pushes, platforms, puzzle blocks.
 constexpr int kFootholdGroups[] = {1, 4, 10, 19};
@@ -119,12 +116,12 @@ SceneCounts ContentTable::count(int id, const std::string& name, pugi::xml_node 
         const int type = a.attribute("id").as_int();
         auto kind = kinds.find(type);
         const double x = a.attribute("x").as_double(), w = kind != kinds.end() ? std::max(1, kind->second.width) : 1;
-        pugi::xml_node mover = a.child("snippets").find_child_by_attribute("snip", "id", std::to_string(kMover).c_str());
+        pugi::xml_node mover = a.child("snippets").find_child_by_attribute("snip", "id", std::to_string(kHorizontalMover).c_str());
         if (mover) {
             auto value = [&](const char* id) { return mover.find_child_by_attribute("value", "id", id).attribute("val"); };
             mark(carried, std::min({x, value("1").as_double(x), value("2").as_double(x)}),
                  std::max({x, value("1").as_double(x), value("2").as_double(x)}) + w - 1);
-        } else if (std::find(std::begin(kCarriers), std::end(kCarriers), type) != std::end(kCarriers)) {
+        } else if (kLiftTypes.count(type) || type == kRiddenUmibozu) {
             mark(carried, x, x + w - 1);
         } else if ((kind != kinds.end() && kind->second.solid &&
                     std::find(std::begin(kFootholdGroups), std::end(kFootholdGroups), kind->second.group) !=
@@ -175,7 +172,7 @@ SceneCounts ContentTable::count(int id, const std::string& name, pugi::xml_node 
             const int col = int(std::floor(a.attribute("x").as_double() / layout.tileWidth));
             const int row = int(std::floor(a.attribute("y").as_double() / layout.tileHeight));
             hazardCells.insert({type, row, col});
-        } else if (isCreature(kind->second) && std::find(std::begin(kLifts), std::end(kLifts), type) == std::end(kLifts)) {
+        } else if (isCreature(kind->second) && !kLiftTypes.count(type)) { // the mud riser is drawn as one
             ++s.creatures[kind->second.name];
         }
     }

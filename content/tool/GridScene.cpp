@@ -54,9 +54,6 @@ bool falling(TileOutlines::Shape s)
     return s == TileOutlines::Shape::SlopeDown || s == TileOutlines::Shape::GentleDownHigh ||
            s == TileOutlines::Shape::GentleDownLow;
 }
-// What carries her up: the cave lift, the mud riser, the lava lift, the
-// geyser's vent, jet and platform, the temple's mover.
-const std::set<int> kLifts = {4301, 6704, 8312, 8310, 8311, 8316, 4724};
 
 // A fault, with the file it is in.
 struct Fault {
@@ -427,7 +424,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
                 // "Enter Door": "up" in front of it puts her at the position it gives.
                 const auto [c, r] = cellOf(value("3").as_double() + pw / 2.0, value("4").as_double() + ph / 2.0);
                 link.to = {c, r, c, r};
-            } else if (behaviour == 1140 && value("1") && value("2")) {
+            } else if (behaviour == kHorizontalMover && value("1") && value("2")) {
                 // The horizontal mover (a boat, a raft): she rides it along its track, from x to x.
                 const double from = std::min(value("1").as_double(), value("2").as_double()),
                              to = std::max(value("1").as_double(), value("2").as_double());
@@ -445,7 +442,7 @@ void Builder::checkReach(pugi::xml_node source, const std::vector<Reach::Cell>& 
             links.push_back(link);
         }
         // The lifts, risers and geysers carry her up the open shaft above them, as far as the rock.
-        if (kLifts.count(a.attribute("id").as_int())) {
+        if (kLiftTypes.count(a.attribute("id").as_int())) {
             Reach::Link link;
             link.from = link.to = boxOf(a);
             link.rides = true;

@@ -34,6 +34,13 @@
 
 namespace content {
 
+// What carries her up: the cave lift, the mud riser, the lava lift, the
+// geyser's vent, jet and platform, the temple's mover (actor types).
+inline const std::set<int> kLiftTypes = {4301, 6704, 8312, 8310, 8311, 8316, 4724};
+// The behaviour of the horizontal mover (a raft, a boat), which carries her
+// along its track.
+constexpr int kHorizontalMover = 1140;
+
 // A grid scene's cells as the player meets them (solid, slopes, one-way
 // ledges, open), row by row, for the content table.
 struct GridLayout {
