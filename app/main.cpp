@@ -167,7 +167,8 @@ int64_t picturesLoaded()
     if (!data || !data->resourceAssets) return 0;
     int64_t bytes = 0;
     for (const auto& [key, value] : data->resourceAssets->entries())
-        if (auto picture = value.tryAs<fw::BitmapData>()) bytes += int64_t(picture->width()) * picture->height() * 4;
+        if (auto picture = value.tryAs<fw::BitmapData>(); picture && picture->pixelsRead())
+            bytes += int64_t(picture->width()) * picture->height() * 4;
     return bytes;
 }
 

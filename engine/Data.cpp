@@ -176,9 +176,9 @@ std::shared_ptr<Resource> Data::getResource(int ID) const
 
 std::vector<std::shared_ptr<ActorType>> Data::getAllActorTypes() const { return getResourcesOfType<ActorType>(); }
 
-std::shared_ptr<fw::BitmapData> Data::getGraphicAsset(const std::string& key, const std::string& path)
+std::shared_ptr<fw::BitmapData> Data::getGraphicAsset(const std::string& key, const std::string& path, bool whenDrawn)
 {
-    if (resourceAssets->get(key).isNull()) resourceAssets->set(key, fw::Assets::getBitmapData(path));
+    if (resourceAssets->get(key).isNull()) resourceAssets->set(key, fw::Assets::getBitmapData(path, whenDrawn));
     return resourceAssets->get(key).tryAs<fw::BitmapData>();
 }
 

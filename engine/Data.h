@@ -75,8 +75,10 @@ public:
     std::vector<std::shared_ptr<ActorType>> getAllActorTypes() const;
 
     // The bitmap kept under `key`, loaded from the asset `path` and kept
-    // when there is none yet; null when the picture cannot be loaded.
-    std::shared_ptr<fw::BitmapData> getGraphicAsset(const std::string& key, const std::string& path);
+    // when there is none yet; null when the picture cannot be loaded. With
+    // `whenDrawn` a PNG's pixels are read only when it is first drawn.
+    std::shared_ptr<fw::BitmapData> getGraphicAsset(const std::string& key, const std::string& path,
+                                                    bool whenDrawn = false);
 
     void loadAtlas(int ID);
     void unloadAtlas(int ID);

@@ -183,6 +183,13 @@ std::shared_ptr<fw::BitmapData> DefaultAssetLibrary::getBitmapData(const std::st
     return fw::BitmapData::fromFile(*p);
 }
 
+std::shared_ptr<fw::BitmapData> DefaultAssetLibrary::getBitmapDataWhenDrawn(const std::string& id) const
+{
+    auto p = getPath(id);
+    if (!p) return nullptr;
+    return fw::BitmapData::fromFileWhenDrawn(*p);
+}
+
 std::shared_ptr<fw::Sound> DefaultAssetLibrary::getSound(const std::string& id) const
 {
     bool music = false;

@@ -28,6 +28,7 @@ public:
     std::optional<std::vector<uint8_t>> getBytes(const std::string& id) const override;
     std::optional<std::string> getText(const std::string& id) const override;
     std::shared_ptr<fw::BitmapData> getBitmapData(const std::string& id) const override;
+    std::shared_ptr<fw::BitmapData> getBitmapDataWhenDrawn(const std::string& id) const override;
     std::vector<std::string> list(std::optional<fw::AssetType> type) const override;
     // A sound from the recorded file: streamed while it plays when it is
     // recorded as MUSIC, else decoded whole. getMusic always streams.

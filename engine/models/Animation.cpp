@@ -54,9 +54,12 @@ std::string sheetKey(int parentID, int animID) { return std::to_string(parentID)
 
 void Animation::loadGraphics()
 {
-    imgData = Data::get()->getGraphicAsset(sheetKey(parentID, animID), "assets/graphics/" + Engine::IMG_BASE + "/sprite-" +
-                                                                           std::to_string(parentID) + "-" +
-                                                                           std::to_string(animID) + ".png");
+    // A sprite's sheets are read when first drawn: an actor shows one of its
+    // animations at a time, and most scenes show few of each sprite's.
+    imgData = Data::get()->getGraphicAsset(sheetKey(parentID, animID),
+                                           "assets/graphics/" + Engine::IMG_BASE + "/sprite-" + std::to_string(parentID) +
+                                               "-" + std::to_string(animID) + ".png",
+                                           true);
 }
 
 void Animation::unloadGraphics()

@@ -22,19 +22,27 @@ constexpr int kMaxSide = BitmapData::MAX_SIDE; // the largest texture side the r
 
 bool tooLarge(int64_t w, int64_t h) { return w > kMaxSide || h > kMaxSide || w * h > BitmapData::MAX_DECODED_PIXELS; }
 
-// Security check before decoding: a PNG declares its size in its first
-// chunk, and a few bytes may declare a picture of gigabytes. Reads the first
-// 24 bytes of `rw` and puts it back at its start; false (with the reason
-// kept) for a picture too large. Other formats pass unchecked here.
-bool declaredSizeFits(SDL_RWops* rw, const std::string& what)
+// The size a PNG declares in its first chunk; nothing for another format.
+// Reads the first 24 bytes of `rw` and puts it back at its start.
+std::optional<std::pair<int64_t, int64_t>> declaredSize(SDL_RWops* rw)
 {
     uint8_t head[24];
     const size_t got = SDL_RWread(rw, head, 1, sizeof head);
     SDL_RWseek(rw, 0, RW_SEEK_SET);
     static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    if (got < sizeof head || std::memcmp(head, png, sizeof png) != 0) return true;
+    if (got < sizeof head || std::memcmp(head, png, sizeof png) != 0) return std::nullopt;
     auto u32 = [](const uint8_t* p) { return int64_t(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]); };
-    const int64_t w = u32(head + 16), h = u32(head + 20);
+    return std::pair{u32(head + 16), u32(head + 20)};
+}
+
+// Security check before decoding: a few bytes may declare a picture of
+// gigabytes. False (with the reason kept) for a picture too large; other
+// formats than PNG pass unchecked here.
+bool declaredSizeFits(SDL_RWops* rw, const std::string& what)
+{
+    const auto size = declaredSize(rw);
+    if (!size) return true;
+    const auto [w, h] = *size;
     if (!tooLarge(w, h)) return true;
     tLastError = "The picture " + what + " is too large: it declares " + std::to_string(w) + " x " + std::to_string(h) +
                  " pixels";
@@ -149,6 +157,30 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path)
     return picture;
 }
 
+std::shared_ptr<BitmapData> BitmapData::fromFileWhenDrawn(const std::string& path)
+{
+    const std::string what = "\"" + path + "\"";
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        tLastError = "Could not read the picture " + what + ": " + SDL_GetError();
+        return nullptr;
+    }
+    const auto size = declaredSize(rw);
+    SDL_RWclose(rw);
+    if (!size) return fromFile(path); // not a PNG: read it whole now
+    if (tooLarge(size->first, size->second) || size->first <= 0 || size->second <= 0) {
+        tLastError = "The picture " + what + (size->first <= 0 || size->second <= 0 ? " is empty" : " is too large") +
+                     ": it declares " + std::to_string(size->first) + " x " + std::to_string(size->second) + " pixels";
+        return nullptr;
+    }
+    auto picture = std::make_shared<BitmapData>(0, 0);
+    picture->width_ = int(size->first);
+    picture->height_ = int(size->second);
+    picture->source_ = path;
+    picture->released_ = picture->unread_ = true;
+    return picture;
+}
+
 void BitmapData::releasePixels()
 {
     if (released_ || source_.empty() || pixels_.empty()) return;
@@ -158,16 +190,21 @@ void BitmapData::releasePixels()
 
 void BitmapData::readAgain() const
 {
-    released_ = false;
-    const std::string path = std::move(source_);
-    source_.clear(); // asked for once after a texture took them: kept from now on
+    const bool first = unread_;
+    released_ = unread_ = false;
+    const std::string path = source_;
+    // Read for the first time, the pixels may still be freed once a texture
+    // holds them; asked for again after that, they are kept from now on.
+    if (!first) source_.clear();
     auto again = fromFile(path);
     if (again && again->width_ == width_ && again->height_ == height_) {
         pixels_ = std::move(again->pixels_);
         return;
     }
-    // The file went away or changed under the running program.
-    trace(Pos{"BitmapData", __LINE__}, "[Assets] Could not read \"" + path + "\" again: " +
+    // The file is broken past its header, or went away or changed under the
+    // running program.
+    source_.clear();
+    trace(Pos{"BitmapData", __LINE__}, "[Assets] Could not read \"" + path + (first ? "\": " : "\" again: ") +
                                            (again ? std::string("its size changed") : lastError()));
     pixels_.assign(size_t(width_) * size_t(height_), 0);
 }

@@ -34,6 +34,13 @@ public:
     // kept in lastError(). A PNG's declared size is checked before anything
     // is decoded.
     static std::shared_ptr<BitmapData> fromFile(const std::string& path);
+    // The same for a PNG whose pixels are read only when first asked for or
+    // drawn: its size comes from the file's header, so a picture that is
+    // never shown (most frames of most sprites in a scene) costs no memory.
+    // A file that is not a PNG is read at once, as fromFile reads it. Pixels
+    // that cannot be read when asked for leave a transparent picture and a
+    // trace naming the file.
+    static std::shared_ptr<BitmapData> fromFileWhenDrawn(const std::string& path);
     static std::shared_ptr<BitmapData> fromBytes(const std::vector<uint8_t>& bytes);
     static const std::string& lastError();
 
@@ -60,6 +67,15 @@ public:
     // kept. Does nothing for any other picture.
     void releasePixels();
     bool pixelsReleased() const { return released_; }
+    // False for a picture of fromFileWhenDrawn not read yet.
+    bool pixelsRead() const { return !unread_; }
+    // Reads the pixels of such a picture now; the draw list calls it for
+    // every picture it draws, so a run without a window holds the pictures a
+    // windowed run holds.
+    void readIfUnread() const
+    {
+        if (unread_) readAgain();
+    }
 
     // Fills the part of `rect` inside the picture with `argb`.
     void fillRect(const Rect& rect, uint32_t argb);
@@ -99,6 +115,7 @@ private:
     int width_, height_;
     bool transparent_;
     mutable bool released_ = false;
+    mutable bool unread_ = false; // released_ too: never read yet
     mutable std::vector<uint32_t> pixels_;
     uint64_t version_ = 1;
     // The file the pixels were read from, while they are unchanged since and

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/display/BitmapData.h"
+
 namespace fw {
 
 void DrawList::clear()
@@ -15,6 +17,7 @@ void DrawList::clear()
 
 void DrawList::changeTexture(const std::shared_ptr<BitmapData>& texture, bool smooth, bool repeat)
 {
+    if (texture) texture->readIfUnread(); // a picture is read when first drawn
     state_.texture = texture;
     state_.smooth = smooth;
     state_.repeat = repeat;

@@ -111,11 +111,11 @@ std::optional<std::vector<uint8_t>> Assets::getBytes(const std::string& id)
     return bytes;
 }
 
-std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id)
+std::shared_ptr<BitmapData> Assets::getBitmapData(const std::string& id, bool whenDrawn)
 {
     auto lib = holder(id, AssetType::IMAGE);
     if (!lib) return nullptr;
-    auto bmp = lib->getBitmapData(id);
+    auto bmp = whenDrawn ? lib->getBitmapDataWhenDrawn(id) : lib->getBitmapData(id);
     if (!bmp) traceUnreadable(*lib, id, AssetType::IMAGE, BitmapData::lastError());
     return bmp;
 }

@@ -33,6 +33,9 @@ public:
     virtual std::optional<std::vector<uint8_t>> getBytes(const std::string& id) const = 0;
     virtual std::optional<std::string> getText(const std::string& id) const = 0;
     virtual std::shared_ptr<BitmapData> getBitmapData(const std::string& id) const = 0;
+    // The same, its pixels read only when first drawn or asked for where the
+    // library can (BitmapData::fromFileWhenDrawn); read at once here.
+    virtual std::shared_ptr<BitmapData> getBitmapDataWhenDrawn(const std::string& id) const { return getBitmapData(id); }
     // A sound from the asset's file, decoded whole; null when it cannot be
     // had (Sound::lastError says why).
     virtual std::shared_ptr<Sound> getSound(const std::string& id) const;
@@ -59,7 +62,7 @@ public:
     static bool exists(const std::string& id, std::optional<AssetType> type = std::nullopt);
     static std::optional<std::string> getText(const std::string& id);
     static std::optional<std::vector<uint8_t>> getBytes(const std::string& id);
-    static std::shared_ptr<BitmapData> getBitmapData(const std::string& id);
+    static std::shared_ptr<BitmapData> getBitmapData(const std::string& id, bool whenDrawn = false);
     static std::optional<std::string> getPath(const std::string& id);
 };
 

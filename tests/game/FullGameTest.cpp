@@ -65,25 +65,25 @@ const std::map<std::string, const char*> kSeenApart = {
 
 // The largest resident set of one link's program on this content. Each
 // scene holds only its atlases' pictures: "Always" (the fonts, the player,
-// the HUD, the pause menus: 32 MiB of pixels at the 3x scale) and its
-// area's; the asset loader decodes none at the start. Freed memory goes
-// back to the system at once, so a scene switch does not hold the last
-// scene's pictures beside the next one's. The links peak at 130,000 to
-// 194,000 KiB: the top one is the final fight's (95: the Festival holds its
-// own atlas, whose forty-six performers take 63 MiB of pixels, beside the
-// towns' and the bosses' atlases that the ending marks for it), then Town
+// the HUD, the pause menus) and its area's; and of a sprite's sheets, only
+// those drawn so far are read from their files (an actor shows one
+// animation at a time). Freed memory goes back to the system at once, so a
+// scene switch does not hold the last scene's pictures beside the next
+// one's. The links peak at 93,000 to 110,200 KiB: the top ones are Town
 // 03's (72, whose square on the map marks the stores' and the houses'
-// atlases beside the towns') and Boss 04's (41). It was 383,900 KiB when one
-// atlas held every picture (291 MiB of pixels, all decoded as the program
-// started), and up to 225,200 KiB while freed memory stayed with the
-// allocator for a while. The sanitizers' bound is from the time of one atlas
-// (their links peaked at 1,162,000 to 1,226,100 KiB) and has not been
-// measured again. Each bound is the top figure with a margin of a quarter
-// for other machines' allocators and drivers.
+// atlases beside the towns'), the late houses' (89) and the final fight's
+// (95, ending at the Festival of forty-six performers). With every sheet of
+// the loaded atlases read at once they peaked at 130,000 to 199,600 KiB; it
+// was 383,900 KiB when one atlas held every picture, and up to 225,200 KiB
+// while freed memory stayed with the allocator for a while. The sanitizers'
+// bound is from the time of one atlas (their links peaked at 1,162,000 to
+// 1,226,100 KiB) and has not been measured again. Each bound is the top
+// figure with a margin of a quarter for other machines' allocators and
+// drivers.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kPeakResidentKiB = 1'533'000;
 #else
-constexpr long kPeakResidentKiB = 240'000;
+constexpr long kPeakResidentKiB = 140'000;
 #endif
 
 struct Link {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/display/BitmapData.h"
+#include "framework/render/DrawList.h"
 #include "framework/rt/Trace.h"
 
 using fw::BitmapData;
@@ -140,6 +141,59 @@ TEST(BitmapData, PixelsReleasedOnlyWhereTheirFileHoldsThem)
     EXPECT_NE(trace.lines()[0].find(path), std::string::npos);
 }
 
+// A picture read when drawn knows its size from the file's header and holds
+// no pixels until it is drawn or its pixels are asked for; once read, a
+// texture can still take them. A file broken past its header gives a
+// transparent picture and a trace naming it; a missing or unreadable file
+// gives none, as fromFile does.
+TEST(BitmapData, APictureReadWhenDrawnHoldsNoPixelsBefore)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_when_drawn.png").string();
+    BitmapData b(3, 2, true, 0x00000000);
+    b.setPixel32(2, 1, 0x7F00FF00);
+    ASSERT_TRUE(b.savePNG(path)) << BitmapData::lastError();
+
+    auto drawn = BitmapData::fromFileWhenDrawn(path);
+    ASSERT_TRUE(drawn) << BitmapData::lastError();
+    EXPECT_EQ(drawn->width(), 3);
+    EXPECT_EQ(drawn->height(), 2);
+    EXPECT_FALSE(drawn->pixelsRead());
+    fw::DrawList list;
+    list.setTexture(drawn);
+    EXPECT_TRUE(drawn->pixelsRead());
+    EXPECT_FALSE(drawn->pixelsReleased());
+    drawn->releasePixels(); // a texture took them: they may go
+    EXPECT_TRUE(drawn->pixelsReleased());
+    EXPECT_EQ(drawn->getPixel32(2, 1), 0x7F00FF00u);
+
+    auto asked = BitmapData::fromFileWhenDrawn(path);
+    EXPECT_EQ(asked->getPixel32(2, 1), 0x7F00FF00u);
+    EXPECT_TRUE(asked->pixelsRead());
+
+    std::string png;
+    {
+        std::ifstream in(path, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto broken = (std::filesystem::temp_directory_path() / "fw_bitmapdata_broken.png").string();
+    std::ofstream(broken, std::ios::binary) << png.substr(0, 40); // the header, then nothing
+    auto cut = BitmapData::fromFileWhenDrawn(broken);
+    ASSERT_TRUE(cut);
+    fw::TraceCapture trace;
+    EXPECT_EQ(cut->pixels().size(), 6u);
+    EXPECT_EQ(cut->getPixel32(2, 1), 0u);
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_NE(trace.lines()[0].find(broken), std::string::npos);
+
+    std::ofstream(broken, std::ios::binary) << "not a picture";
+    EXPECT_FALSE(BitmapData::fromFileWhenDrawn(broken));
+    EXPECT_NE(BitmapData::lastError().find(broken), std::string::npos);
+    std::filesystem::remove(broken);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(BitmapData::fromFileWhenDrawn(path));
+    EXPECT_NE(BitmapData::lastError().find(path), std::string::npos);
+}
+
 // A PNG states its size in its first chunk: a picture too large is refused
 // from that, naming the file, before a byte is decoded (a decode would take
 // a gigabyte for the 75 bytes below).
@@ -170,6 +224,9 @@ TEST(BitmapData, PicturesDeclaredTooLargeAreRefusedBeforeDecoding)
         EXPECT_NE(BitmapData::lastError().find("The picture in memory " + says), std::string::npos) << BitmapData::lastError();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         EXPECT_EQ(BitmapData::fromFile(path), nullptr);
+        EXPECT_NE(BitmapData::lastError().find("The picture \"" + path + "\" " + says), std::string::npos)
+            << BitmapData::lastError();
+        EXPECT_EQ(BitmapData::fromFileWhenDrawn(path), nullptr);
         EXPECT_NE(BitmapData::lastError().find("The picture \"" + path + "\" " + says), std::string::npos)
             << BitmapData::lastError();
     }
