@@ -154,10 +154,11 @@ bool writeClassLog()
 }
 
 // Test hook: YORVANE_MEMORY_LOG=file writes, at exit, the peak of the
-// process's resident memory and the decoded bytes of the pictures loaded
-// (those the game data holds) at the end of the frame that was most
-// resident: "peak <KiB> KiB, pictures <bytes> bytes". A relative path is
-// taken from the folder the program was started in.
+// process's resident memory and the decoded bytes of the pictures the game
+// data holds that were read (a sprite sheet is read when first drawn) by
+// the end of the frame that was most resident: "peak <KiB> KiB, pictures
+// <bytes> bytes". A relative path is taken from the folder the program was
+// started in.
 std::string gMemoryLog;
 int64_t gMostResident = 0, gPicturesThen = 0;
 
