@@ -75,13 +75,13 @@ const std::map<std::string, const char*> kSeenApart = {
 // (95, ending at the Festival of forty-six performers). With every sheet of
 // the loaded atlases read at once they peaked at 130,000 to 199,600 KiB; it
 // was 383,900 KiB when one atlas held every picture, and up to 225,200 KiB
-// while freed memory stayed with the allocator for a while. The sanitizers'
-// bound is from the time of one atlas (their links peaked at 1,162,000 to
-// 1,226,100 KiB) and has not been measured again. Each bound is the top
-// figure with a margin of a quarter for other machines' allocators and
-// drivers.
+// while freed memory stayed with the allocator for a while. Under the
+// sanitizers (their shadow memory, redzones and quarantine of freed blocks)
+// the top link peaks at 877,300 KiB; it was 1,162,000 to 1,226,100 KiB when
+// one atlas held every picture. Each bound is the top figure with a margin
+// of a quarter for other machines' allocators and drivers.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kPeakResidentKiB = 1'533'000;
+constexpr long kPeakResidentKiB = 1'100'000;
 #else
 constexpr long kPeakResidentKiB = 140'000;
 #endif
