@@ -77,11 +77,13 @@ const std::map<std::string, const char*> kSeenApart = {
 // was 383,900 KiB when one atlas held every picture, and up to 225,200 KiB
 // while freed memory stayed with the allocator for a while. Under the
 // sanitizers (their shadow memory, redzones and quarantine of freed blocks)
-// the top link peaks at 877,300 KiB; it was 1,162,000 to 1,226,100 KiB when
-// one atlas held every picture. Each bound is the top figure with a margin
-// of a quarter for other machines' allocators and drivers.
+// the top link peaks at 877,300 KiB, and at 923,100 KiB with the leak
+// checker on and Mesa's driver kept loaded, as CI runs it; it was 1,162,000
+// to 1,226,100 KiB when one atlas held every picture. Each bound is the top
+// figure with a margin of a quarter for other machines' allocators and
+// drivers.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kPeakResidentKiB = 1'100'000;
+constexpr long kPeakResidentKiB = 1'160'000;
 #else
 constexpr long kPeakResidentKiB = 140'000;
 #endif
