@@ -162,7 +162,7 @@ bool writeClassLog()
 std::string gMemoryLog;
 int64_t gMostResident = 0, gPicturesThen = 0;
 
-int64_t picturesLoaded()
+int64_t picturesRead()
 {
     auto data = brisane::Data::instance;
     if (!data || !data->resourceAssets) return 0;
@@ -183,7 +183,7 @@ void sampleMemoryIfAsked(fw::Stage* stage)
     stage->on(fw::Event::ENTER_FRAME, [](fw::Event&) {
         if (const int64_t now = fw::Memory::residentBytes(); now > gMostResident) {
             gMostResident = now;
-            gPicturesThen = picturesLoaded();
+            gPicturesThen = picturesRead();
         }
     });
 }

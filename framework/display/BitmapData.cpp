@@ -38,9 +38,8 @@ std::optional<std::pair<int64_t, int64_t>> declaredSize(SDL_RWops* rw)
 // Security check before decoding: a few bytes may declare a picture of
 // gigabytes. False (with the reason kept) for a picture too large; other
 // formats than PNG pass unchecked here.
-bool declaredSizeFits(SDL_RWops* rw, const std::string& what)
+bool declaredSizeFits(const std::optional<std::pair<int64_t, int64_t>>& size, const std::string& what)
 {
-    const auto size = declaredSize(rw);
     if (!size) return true;
     const auto [w, h] = *size;
     if (!tooLarge(w, h)) return true;
@@ -57,7 +56,7 @@ SDL_Surface* decode(SDL_RWops* rw, const std::string& what)
         tLastError = "Could not read the picture " + what + ": " + SDL_GetError();
         return nullptr;
     }
-    if (!declaredSizeFits(rw, what)) {
+    if (!declaredSizeFits(declaredSize(rw), what)) {
         SDL_RWclose(rw);
         return nullptr;
     }
@@ -161,16 +160,14 @@ std::shared_ptr<BitmapData> BitmapData::fromFileWhenDrawn(const std::string& pat
 {
     const std::string what = "\"" + path + "\"";
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        tLastError = "Could not read the picture " + what + ": " + SDL_GetError();
-        return nullptr;
-    }
-    const auto size = declaredSize(rw);
-    SDL_RWclose(rw);
-    if (!size) return fromFile(path); // not a PNG: read it whole now
-    if (tooLarge(size->first, size->second) || size->first <= 0 || size->second <= 0) {
-        tLastError = "The picture " + what + (size->first <= 0 || size->second <= 0 ? " is empty" : " is too large") +
-                     ": it declares " + std::to_string(size->first) + " x " + std::to_string(size->second) + " pixels";
+    const auto size = rw ? declaredSize(rw) : std::nullopt;
+    if (rw) SDL_RWclose(rw);
+    // Not a PNG, or not readable: read now, or refused with the reason, as fromFile does.
+    if (!size) return fromFile(path);
+    if (!declaredSizeFits(size, what)) return nullptr;
+    if (size->first <= 0 || size->second <= 0) {
+        tLastError = "The picture " + what + " is empty: it declares " + std::to_string(size->first) + " x " +
+                     std::to_string(size->second) + " pixels";
         return nullptr;
     }
     auto picture = std::make_shared<BitmapData>(0, 0);

@@ -10,8 +10,6 @@
 // Objects larger than a few kilobytes, allocations at other alignments, and every
 // allocation where the system offers no such address space go to the general allocator.
 
-#include <cstddef>
-
 namespace fw::DisplayObjectPool {
 
 // True when `p` was handed out by the pool (false for memory of the general allocator).

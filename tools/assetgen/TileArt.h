@@ -60,9 +60,9 @@ public:
     //   14, 15 "lava", "lava-top": the same in lava
     //   16-18 "grass", "flower", "bush": decorations, not solid
     //   19   "backdrop": a dark wall for layers behind the play
-//   20-23 "gentle-up-low", "gentle-up-high", "gentle-down-high",
-//        "gentle-down-low": a gentle slope, rising one cell over two, in
-//        two halves (rising to the right: the low half, then the high)
+    //   20-23 "gentle-up-low", "gentle-up-high", "gentle-down-high",
+    //        "gentle-down-low": a gentle slope, rising one cell over two, in
+    //        two halves (rising to the right: the low half, then the high)
     static const std::vector<Tile>& tiles();
     // The ID of the tile named `name`, or -1.
     static int find(const std::string& name);

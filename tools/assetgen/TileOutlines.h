@@ -6,9 +6,9 @@
 // to the right or to the left) or one half of a gentle slope, which rises
 // one cell over two: its low half fills the cell below the line from a
 // bottom corner to the middle of the far side, its high half below the line
-// from the middle of the near side to a top corner. Sides that two solid cells share are left
-// out, and points in the middle of a straight side are dropped, so a flat
-// floor is one edge however many cells it spans.
+// from the middle of the near side to a top corner. Sides that two solid
+// cells share are left out, and points in the middle of a straight side are
+// dropped, so a flat floor is one edge however many cells it spans.
 
 #include <vector>
 
