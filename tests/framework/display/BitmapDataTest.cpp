@@ -11,6 +11,28 @@
 
 using fw::BitmapData;
 
+namespace {
+// A file in the temporary folder, by name.
+std::string tempFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+// A 3 x 2 transparent picture with one half-transparent green pixel at
+// (2, 1), saved as a PNG in the temporary folder: its path.
+std::string savedPicture(const char* name)
+{
+    const std::string path = tempFile(name);
+    BitmapData b(3, 2, true, 0x00000000);
+    b.setPixel32(2, 1, 0x7F00FF00);
+    EXPECT_TRUE(b.savePNG(path)) << BitmapData::lastError();
+    return path;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+} // namespace
+
 TEST(BitmapData, PixelsFillAndOpaquePictures)
 {
     BitmapData t(4, 3, true, 0x00000000);
@@ -76,7 +98,7 @@ TEST(BitmapData, CopyPixelsClipsAndBlends)
 
 TEST(BitmapData, PngRoundTripAndBadInput)
 {
-    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_test.png").string();
+    const auto path = tempFile("fw_bitmapdata_test.png");
     BitmapData b(3, 2, true, 0x00000000);
     b.setPixel32(0, 0, 0xFFFF0000);
     b.setPixel32(2, 1, 0x7F00FF00);
@@ -103,10 +125,7 @@ TEST(BitmapData, PngRoundTripAndBadInput)
 // a trace naming it, never a crash.
 TEST(BitmapData, PixelsReleasedOnlyWhereTheirFileHoldsThem)
 {
-    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_release.png").string();
-    BitmapData b(3, 2, true, 0x00000000);
-    b.setPixel32(2, 1, 0x7F00FF00);
-    ASSERT_TRUE(b.savePNG(path)) << BitmapData::lastError();
+    const auto path = savedPicture("fw_bitmapdata_release.png");
 
     auto read = BitmapData::fromFile(path);
     ASSERT_TRUE(read);
@@ -148,10 +167,7 @@ TEST(BitmapData, PixelsReleasedOnlyWhereTheirFileHoldsThem)
 // gives none, as fromFile does.
 TEST(BitmapData, APictureReadWhenDrawnHoldsNoPixelsBefore)
 {
-    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_when_drawn.png").string();
-    BitmapData b(3, 2, true, 0x00000000);
-    b.setPixel32(2, 1, 0x7F00FF00);
-    ASSERT_TRUE(b.savePNG(path)) << BitmapData::lastError();
+    const auto path = savedPicture("fw_bitmapdata_when_drawn.png");
 
     auto drawn = BitmapData::fromFileWhenDrawn(path);
     ASSERT_TRUE(drawn) << BitmapData::lastError();
@@ -170,12 +186,8 @@ TEST(BitmapData, APictureReadWhenDrawnHoldsNoPixelsBefore)
     EXPECT_EQ(asked->getPixel32(2, 1), 0x7F00FF00u);
     EXPECT_TRUE(asked->pixelsRead());
 
-    std::string png;
-    {
-        std::ifstream in(path, std::ios::binary);
-        png.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const auto broken = (std::filesystem::temp_directory_path() / "fw_bitmapdata_broken.png").string();
+    const std::string png = fileBytes(path);
+    const auto broken = tempFile("fw_bitmapdata_broken.png");
     std::ofstream(broken, std::ios::binary) << png.substr(0, 40); // the header, then nothing
     auto cut = BitmapData::fromFileWhenDrawn(broken);
     ASSERT_TRUE(cut);
@@ -199,13 +211,9 @@ TEST(BitmapData, APictureReadWhenDrawnHoldsNoPixelsBefore)
 // a gigabyte for the 75 bytes below).
 TEST(BitmapData, PicturesDeclaredTooLargeAreRefusedBeforeDecoding)
 {
-    const auto path = (std::filesystem::temp_directory_path() / "fw_bitmapdata_large.png").string();
+    const auto path = tempFile("fw_bitmapdata_large.png");
     ASSERT_TRUE(BitmapData(8, 8).savePNG(path));
-    std::string png;
-    {
-        std::ifstream in(path, std::ios::binary);
-        png.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string png = fileBytes(path);
     const auto declaring = [&](uint32_t w, uint32_t h) {
         std::string bytes = png.substr(0, 75);
         for (int i = 0; i < 4; ++i) {
